@@ -1,0 +1,40 @@
+// The selector window: the program's main window, listing the four gates.
+#pragma once
+
+#include "forms/forms.h"
+
+#include <cstdint>
+
+class TfQuorvel : public TForm {
+  Q_OBJECT
+public:
+  TfQuorvel();
+  std::int32_t CurrentGate() const { return CurrentGate_; }
+
+public slots:
+  void FormCreate();
+  void rbGate1Change();
+  void rbGate2Change();
+  void rbGate3Change();
+  void rbGate4Change();
+  void mGateExitClick();
+  void mHelpAboutClick();
+
+private:
+  void GateChange(const char* button, std::int32_t gate);
+
+  std::int32_t CurrentGate_ = -1;
+};
+
+extern TfQuorvel* fQuorvel;
+
+// Closes (hides) the gate window of that index; any other index does nothing.
+void CloseGateWindow(std::int32_t gate);
+
+// The About box's caption and text, line breaks as CR LF.
+extern const char* const AboutCaption;
+extern const char* const AboutText;
+
+// Creates every window of the program in start-up order: the selector
+// first, which makes it the main window, then the four gate windows.
+void CreateForms(TApplication& app);

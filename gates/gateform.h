@@ -1,0 +1,55 @@
+// What the four gate windows share: their element records, the creation
+// handler that subscripts the transistor names and binds the records, the
+// reset on every activation and the two switch clicks. A window differs
+// from the others only by its layout and the routines it names.
+#pragma once
+
+#include "circuit/circuit.h"
+#include "forms/forms.h"
+
+class TGateForm;
+
+// What is particular to one gate: how many transistors it has (2 with a
+// pull-up resistor, 4 in CMOS) and its reset and evaluation routines.
+struct TGateKind {
+  int Transistors;
+  void (*Reset)(TGateForm& f);
+  void (*Evaluate)(TGateForm& f);
+};
+
+class TGateForm : public TForm {
+  Q_OBJECT
+public:
+  TGateForm(const TFormSpec& layout, const TGateKind& kind);
+  const TGateKind& Kind() const { return kind_; }
+
+  // The window's element records, bound by FormCreate.
+  TSwitch Switch1;
+  TSwitch Switch2;
+  TLed LedA;
+  TLed LedB;
+  TLed LedOut;
+  TMosfet M1;
+  TMosfet M2;
+  TMosfet M3;
+  TMosfet M4;
+
+public slots:
+  void FormCreate();
+  void FormActivate();
+  void imSwitch1Click();
+  void imSwitch2Click();
+
+private:
+  template <class T>
+  T* Need(const char* name) const;
+
+  const TGateKind& kind_;
+};
+
+// Every ASCII digit k in text replaced by the subscript digit k.
+QString SubscriptDigit(QString text, int k);
+
+// The reset and evaluation routines the gate windows name.
+void ResetResistorGate(TGateForm& f);
+void ResetCmosGate(TGateForm& f);

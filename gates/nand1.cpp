@@ -1,0 +1,15 @@
+#include "gates/nand1.h"
+
+#include "gates/layouts.h"
+
+TfNand1* fNand1 = nullptr;
+
+namespace {
+
+void Evaluate(TGateForm& f) { EvalResistorNand(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
+
+constexpr TGateKind kNand1Kind{2, ResetResistorGate, Evaluate};
+
+}  // namespace
+
+TfNand1::TfNand1() : TGateForm(kNand1Layout, kNand1Kind) {}

@@ -1,0 +1,15 @@
+#include "gates/nand2.h"
+
+#include "gates/layouts.h"
+
+TfNand2* fNand2 = nullptr;
+
+namespace {
+
+void Evaluate(TGateForm& f) { EvalCmosNand(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
+
+constexpr TGateKind kNand2Kind{4, ResetCmosGate, Evaluate};
+
+}  // namespace
+
+TfNand2::TfNand2() : TGateForm(kNand2Layout, kNand2Kind) {}

@@ -1,0 +1,15 @@
+#include "gates/nor2.h"
+
+#include "gates/layouts.h"
+
+TfNor2* fNor2 = nullptr;
+
+namespace {
+
+void Evaluate(TGateForm& f) { EvalCmosNor(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
+
+constexpr TGateKind kNor2Kind{4, ResetCmosGate, Evaluate};
+
+}  // namespace
+
+TfNor2::TfNor2() : TGateForm(kNor2Layout, kNor2Kind) {}
