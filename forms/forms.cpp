@@ -72,6 +72,13 @@ void ApplyFont(QWidget* w, const TFontSpec& f) {
   }
 }
 
+// The window font: a sans family with the metrics the layouts were drawn
+// with, so that every caption fits its designed box.
+QStringList DefaultFamilies() {
+  return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+          QStringLiteral("Nimbus Sans")};
+}
+
 const QImage* PictureOf(TPictureId id) {
   switch (id) {
     case TPictureId::None: return nullptr;
@@ -346,6 +353,10 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       label->adjustSize();  // labels size themselves to their caption
       if (s.Font.Color != clDefault) label->ViewSetFontColor(s.Font.Color);
     }
+    if (row.Kind == TControlKind::RadioButton) {
+      // Radio buttons size themselves to their caption, as labels do.
+      w->resize(std::max(w->sizeHint().width(), 0), row.Height);
+    }
     if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
       SetupGrid(static_cast<TStringGrid*>(w), *s.Grid, &form);
     if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
@@ -379,6 +390,10 @@ QStringList TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowTitle(QString::fromUtf8(spec_.Caption));
+  QFont windowFont = font();
+  windowFont.setFamilies(DefaultFamilies());
+  windowFont.setStyleHint(QFont::SansSerif);
+  setFont(windowFont);
   if (spec_.FontHeight != 0) ApplyFont(this, TFontSpec{.Height = spec_.FontHeight});
   if (spec_.Color != clDefault) SetPaletteColor(this, QPalette::Window, ToQColor(spec_.Color, palette()));
 
