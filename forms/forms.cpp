@@ -389,6 +389,7 @@ TForm::~TForm() = default;
 QStringList TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   setObjectName(QString::fromLatin1(spec_.Name));
+  setWindowRole(objectName());  // tells the windows apart on the desktop
   setWindowTitle(QString::fromUtf8(spec_.Caption));
   QFont windowFont = font();
   windowFont.setFamilies(DefaultFamilies());

@@ -1,0 +1,33 @@
+// Test support shared by the window tests: the program's windows created
+// in start-up order, and what a person sees of a gate window.
+#pragma once
+
+#include "app/quorvel.h"
+#include "gates/nand1.h"
+#include "gates/nand2.h"
+#include "gates/nor1.h"
+#include "gates/nor2.h"
+
+#include <QtTest>
+
+// The four gate windows by selector index.
+inline TGateForm* GateByIndex(int gate) {
+  TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};
+  return gate >= 0 && gate < 4 ? windows[gate] : nullptr;
+}
+
+// Chooses a gate in the selector by clicking its radio button.
+inline void ChooseGate(int gate) {
+  auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
+  QVERIFY(rb != nullptr);
+  QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
+}
+
+// Clicks the window at a point of its client area, delivered to the window
+// as the window system delivers it, so that the window's own hit testing
+// picks the control under the point.
+inline void ClickWindowAt(TForm* form, QPoint clientPoint) {
+  QWidget* client = form->Client();
+  const QPoint p = client == form ? clientPoint : client->mapTo(form, clientPoint);
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p);
+}

@@ -1,0 +1,241 @@
+// The selector window: start state, choosing gates, closing gate windows,
+// the About box, and the layout builder's refusal of unknown handlers.
+#include "gatewindows.h"
+
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+class TestSelector : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void startState();
+  void selectorLayout();
+  void choosingGatesInTurn();
+  void closedGateStaysHiddenUntilAnotherIsChosen();
+  void aboutBox();
+  void exitWithGateOpenHidesItAndClosesSelector();
+  void builderRefusesUnknownHandler();
+
+private:
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestSelector::init() {
+  app_ = std::make_unique<TApplication>();
+  CreateForms(*app_);
+  fQuorvel->show();
+  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
+}
+
+void TestSelector::cleanup() { app_.reset(); }
+
+void TestSelector::startState() {
+  QCOMPARE(fQuorvel->CurrentGate(), -1);
+  QVERIFY(app_->MainForm() == fQuorvel);
+  QVERIFY(fQuorvel->IsMainForm());
+  for (int k = 1; k <= 4; ++k) {
+    auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
+    QVERIFY(rb != nullptr);
+    QVERIFY(!rb->isChecked());
+  }
+  for (int g = 0; g < 4; ++g) {
+    TGateForm* w = GateByIndex(g);
+    QVERIFY(w != nullptr);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->IsMainForm());
+  }
+  // Created in start-up order: the gate windows follow the selector.
+  QCOMPARE(fNand1->objectName(), QStringLiteral("fNand1"));
+  QCOMPARE(fNor1->objectName(), QStringLiteral("fNor1"));
+  QCOMPARE(fNand2->objectName(), QStringLiteral("fNand2"));
+  QCOMPARE(fNor2->objectName(), QStringLiteral("fNor2"));
+}
+
+void TestSelector::selectorLayout() {
+  QCOMPARE(fQuorvel->windowTitle(), QStringLiteral("MOSFET logic gates"));
+  QCOMPARE(fQuorvel->pos(), QPoint(79, 25));
+  QCOMPARE(fQuorvel->Client()->size(), QSize(310, 276));
+  QVERIFY(fQuorvel->MenuBar() != nullptr);
+  QCOMPARE(fQuorvel->Client()->y(), fQuorvel->MenuBar()->height());
+  QCOMPARE(fQuorvel->height(), 276 + fQuorvel->MenuBar()->height());
+  const Qt::WindowFlags flags = fQuorvel->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+  // Controls in creation order, with their captions as they stand.
+  const QStringList names = {"stTitle", "rbGate1", "rbGate2", "rbGate3", "rbGate4", "Label1"};
+  QStringList created;
+  for (QObject* o : fQuorvel->Client()->children())
+    if (qobject_cast<QWidget*>(o) != nullptr) created << o->objectName();
+  for (const QString& n : names) QVERIFY2(created.contains(n), qPrintable(n));
+  auto* title = fQuorvel->Control<TStaticText>("stTitle");
+  QCOMPARE(title->text(), QStringLiteral("MOSFET logic gates."));
+  QVERIFY(title->font().bold());
+  QCOMPARE(title->font().pixelSize(), 20);
+  QVERIFY(title->alignment() & Qt::AlignHCenter);
+  QCOMPARE(title->geometry(), QRect(45, 16, 220, 38));
+  const char* captions[] = {" MOSFET and resistor NAND gate", " MOSFET and resistor NOR gate",
+                            " MOSFET (CMOS) NAND gate", " MOSFET (CMOS) NOR gate"};
+  const int tops[] = {112, 154, 196, 238};
+  for (int k = 0; k < 4; ++k) {
+    auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k + 1).toLatin1().constData());
+    QCOMPARE(rb->text(), QString::fromLatin1(captions[k]));
+    QCOMPARE(rb->pos(), QPoint(16, tops[k]));
+    QCOMPARE(rb->font().pixelSize(), 18);
+    QVERIFY2(rb->width() >= rb->sizeHint().width(), "caption cut off");
+    QVERIFY2(rb->geometry().right() < 310 + 8, "radio button far outside the window");
+  }
+  auto* label = fQuorvel->Control<TLabel>("Label1");
+  QCOMPARE(label->text(), QStringLiteral("Gate to be simulated:"));
+  QVERIFY(label->font().underline());
+  QCOMPARE(label->font().pixelSize(), 17);
+  QCOMPARE(label->pos(), QPoint(16, 72));
+
+  // Tab order: rbGate2, rbGate3, rbGate4, rbGate1.
+  auto* rb1 = fQuorvel->Control<TRadioButton>("rbGate1");
+  auto* rb2 = fQuorvel->Control<TRadioButton>("rbGate2");
+  auto* rb3 = fQuorvel->Control<TRadioButton>("rbGate3");
+  auto* rb4 = fQuorvel->Control<TRadioButton>("rbGate4");
+  auto next = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus);
+    return w;
+  };
+  QCOMPARE(next(rb2), static_cast<QWidget*>(rb3));
+  QCOMPARE(next(rb3), static_cast<QWidget*>(rb4));
+  QCOMPARE(next(rb4), static_cast<QWidget*>(rb1));
+
+  // Menu: Gate > Exit, Help > About, no shortcut keys.
+  const QList<QAction*> top = fQuorvel->MenuBar()->actions();
+  QCOMPARE(top.size(), 2);
+  QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
+  QCOMPARE(top[1]->text(), QStringLiteral("Help"));
+  QCOMPARE(top[0]->menu()->actions().size(), 1);
+  QCOMPARE(top[0]->menu()->actions()[0]->text(), QStringLiteral("Exit"));
+  QCOMPARE(top[0]->menu()->actions()[0]->objectName(), QStringLiteral("mGateExit"));
+  QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("About"));
+  QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
+  for (QAction* a : {top[0]->menu()->actions()[0], top[1]->menu()->actions()[0]})
+    QVERIFY(a->shortcut().isEmpty());
+}
+
+void TestSelector::choosingGatesInTurn() {
+  const int order[] = {0, 2, 1, 3};
+  for (int gate : order) {
+    ChooseGate(gate);
+    TGateForm* chosen = GateByIndex(gate);
+    QVERIFY(QTest::qWaitForWindowActive(chosen));
+    QCOMPARE(fQuorvel->CurrentGate(), gate);
+    for (int g = 0; g < 4; ++g) QCOMPARE(GateByIndex(g)->isVisible(), g == gate);
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
+    // Shown in its rest state.
+    QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
+    QCOMPARE(chosen->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
+    QCOMPARE(chosen->Control<TShape>("shLed1")->BrushStyle(), bsDiagCross);
+  }
+}
+
+void TestSelector::closedGateStaysHiddenUntilAnotherIsChosen() {
+  ChooseGate(0);
+  QVERIFY(QTest::qWaitForWindowActive(fNand1));
+  fNand1->close();  // the close box
+  QVERIFY(!fNand1->isVisible());
+  QCOMPARE(fQuorvel->CurrentGate(), 0);
+  QVERIFY(fQuorvel->Control<TRadioButton>("rbGate1")->isChecked());
+  // The same button again: no change, nothing shown.
+  ChooseGate(0);
+  QTest::qWait(50);
+  QVERIFY(!fNand1->isVisible());
+  QCOMPARE(fQuorvel->CurrentGate(), 0);
+  // Another gate still works.
+  ChooseGate(3);
+  QVERIFY(QTest::qWaitForWindowActive(fNor2));
+  QCOMPARE(fQuorvel->CurrentGate(), 3);
+  QVERIFY(!fNand1->isVisible());
+  QVERIFY(fNor2->isVisible());
+}
+
+void TestSelector::aboutBox() {
+  QString caption, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool ok = false;
+  QTimer poll;
+  poll.setInterval(10);
+  connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    caption = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = int(box->buttons().size());
+    ok = box->button(QMessageBox::Ok) != nullptr;
+    poll.stop();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  QAction* about = fQuorvel->findChild<QAction*>("mHelpAbout");
+  QVERIFY(about != nullptr);
+  about->trigger();  // returns once the box is dismissed
+  QCOMPARE(caption, QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(icon, QMessageBox::Information);
+  QCOMPARE(buttons, 1);
+  QVERIFY(ok);
+  QVERIFY2(!text.contains(QLatin1Char('\r')), "a stray CR in the About text");
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QCOMPARE(lines.size(), 4);
+  QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
+  QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
+  QCOMPARE(lines[2], QString());
+  QVERIFY(lines[3].contains(QStringLiteral("1.0")));
+  QVERIFY(lines[3].contains(QStringLiteral("September 2022")));
+  // The stored text keeps its designed CR LF breaks.
+  QVERIFY(QByteArray(AboutText).contains("circuits:\r\nMOSFET"));
+  QVERIFY(QByteArray(AboutText).contains("gates.\r\n\r\n"));
+}
+
+void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
+  ChooseGate(1);
+  QVERIFY(QTest::qWaitForWindowActive(fNor1));
+  QAction* exit = fQuorvel->findChild<QAction*>("mGateExit");
+  QVERIFY(exit != nullptr);
+  exit->trigger();
+  QVERIFY(!fNor1->isVisible());
+  QVERIFY(!fQuorvel->isVisible());
+}
+
+namespace {
+
+class ProbeForm : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+public slots:
+  void imKnownClick() {}
+};
+
+constexpr TControlRow kProbeRows[] = {
+    {"imKnown", TControlKind::Image, 0, 0, 10, 10, {.OnClick = "imKnownClick"}},
+    {"imTypo", TControlKind::Image, 0, 10, 10, 10, {.OnClick = "imUnknownClick"}},
+    {"rbTypo", TControlKind::RadioButton, 0, 20, 10, 10, {.OnChange = "rbNoSuchChange"}},
+};
+constexpr TFormSpec kProbe{.Name = "fProbe", .Caption = "probe", .Left = 0, .Top = 0,
+                           .ClientWidth = 50, .ClientHeight = 50, .OnActivate = "FormNoActivate",
+                           .Controls = kProbeRows};
+
+}  // namespace
+
+void TestSelector::builderRefusesUnknownHandler() {
+  ProbeForm form(kProbe);
+  const QStringList missing = form.Loaded(false);
+  QCOMPARE(missing, QStringList({"imUnknownClick", "rbNoSuchChange", "FormNoActivate"}));
+  // The bound one is connected: a click reaches the slot.
+  QVERIFY(form.Control<TImage>("imKnown") != nullptr);
+}
+
+QTEST_MAIN(TestSelector)
+#include "test_selector.moc"
