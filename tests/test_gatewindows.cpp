@@ -1,0 +1,633 @@
+// The four gate windows, driven through real input: clicks delivered to
+// the window at points of its client area, activation, and what the
+// window then shows, down to the pixels of lamps and picture leads.
+#include "gatewindows.h"
+
+#include "gates/layouts.h"
+#include "pictures/pictures.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <optional>
+
+namespace {
+
+const TFormSpec* LayoutOf(int gate) {
+  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
+  return layouts[gate];
+}
+
+const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
+
+const TControlRow& Row(int gate, const char* name) {
+  for (const TControlRow& r : LayoutOf(gate)->Controls)
+    if (qstrcmp(r.Name, name) == 0) return r;
+  qFatal("no control %s in the layout", name);
+}
+
+QRect DesignedBox(const TControlRow& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+int Transistors(int gate) { return gate >= 2 ? 4 : 2; }
+
+bool IsNand(int gate) { return gate == 0 || gate == 2; }
+
+// What the window shows of its circuit.
+struct Shown {
+  int tops[6];  // shSwitch1H, shSwitch1V, imSwitch1, shSwitch2H, shSwitch2V, imSwitch2
+  TBrushStyle lamps[3];
+  QString captions[4];
+  TColor colors[4];
+  bool operator==(const Shown& o) const {
+    for (int i = 0; i < 6; ++i) if (tops[i] != o.tops[i]) return false;
+    for (int i = 0; i < 3; ++i) if (lamps[i] != o.lamps[i]) return false;
+    for (int i = 0; i < 4; ++i) if (captions[i] != o.captions[i] || colors[i] != o.colors[i]) return false;
+    return true;
+  }
+};
+
+const char* const kLevers[] = {"shSwitch1H", "shSwitch1V", "imSwitch1", "shSwitch2H", "shSwitch2V", "imSwitch2"};
+
+Shown Observe(TGateForm* w) {
+  Shown s{};
+  for (int i = 0; i < 6; ++i) s.tops[i] = w->Control<QWidget>(kLevers[i])->y();
+  const char* lamps[] = {"shLed1", "shLed2", "shLed3"};
+  for (int i = 0; i < 3; ++i) s.lamps[i] = w->Control<TShape>(lamps[i])->BrushStyle();
+  for (int i = 0; i < 4; ++i) {
+    auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(i + 1).toLatin1().constData());
+    s.captions[i] = l != nullptr ? l->text() : QString();
+    s.colors[i] = l != nullptr ? l->FontColor() : clDefault;
+  }
+  return s;
+}
+
+// The centre of a click area where it stands now.
+QPoint ClickAreaCentre(TGateForm* w, int input) {
+  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
+  return area->geometry().center();
+}
+
+void ClickSwitch(TGateForm* w, int input) { ClickWindowAt(w, ClickAreaCentre(w, input)); }
+
+// The expected lever tops for a switch state, from the designed tops.
+void CheckLever(TGateForm* w, int gate, int input, bool closed) {
+  const char* h = input == 1 ? "shSwitch1H" : "shSwitch2H";
+  const char* v = input == 1 ? "shSwitch1V" : "shSwitch2V";
+  const char* a = input == 1 ? "imSwitch1" : "imSwitch2";
+  const int drop = closed ? 10 : 0;
+  QCOMPARE(w->Control<TShape>(h)->y(), Row(gate, h).Top + drop);
+  QCOMPARE(w->Control<TShape>(v)->y(), Row(gate, v).Top + drop);
+  QCOMPARE(w->Control<TImage>(a)->y(), Row(gate, v).Top + drop - 2);
+  // Left edges never change.
+  QCOMPARE(w->Control<TShape>(h)->x(), Row(gate, h).Left);
+  QCOMPARE(w->Control<TImage>(a)->x(), Row(gate, a).Left);
+}
+
+void CheckStatus(TGateForm* w, int k, bool on) {
+  auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+  QVERIFY(l != nullptr);
+  QCOMPARE(l->text(), on ? QStringLiteral("on") : QStringLiteral("off"));
+  QCOMPARE(l->FontColor(), on ? clLime : clRed);
+  QCOMPARE(l->palette().color(QPalette::WindowText), on ? QColor(0, 255, 0) : QColor(255, 0, 0));
+  QVERIFY(l->autoFillBackground());
+  QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+// What a state must show: lamps, every transistor, and the levers.
+void CheckState(TGateForm* w, int gate, bool a, bool b) {
+  const bool out = IsNand(gate) ? !(a && b) : !(a || b);
+  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
+  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
+  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), out ? bsSolid : bsDiagCross);
+  for (const char* lamp : {"shLed1", "shLed2", "shLed3"}) QCOMPARE(w->Control<TShape>(lamp)->BrushColor(), clYellow);
+  CheckStatus(w, 1, a);
+  CheckStatus(w, 2, b);
+  if (Transistors(gate) == 4) {
+    CheckStatus(w, 3, !a);
+    CheckStatus(w, 4, !b);
+  }
+  CheckLever(w, gate, 1, a);
+  CheckLever(w, gate, 2, b);
+}
+
+// Output of the window's own truth table for inputs a, b.
+std::optional<bool> GridOutput(TGateForm* w, bool a, bool b) {
+  auto* g = w->Control<TStringGrid>("sgTruthTable");
+  for (int r = 1; r < g->rowCount(); ++r) {
+    if (g->Cell(0, r).trimmed() == (a ? "1" : "0") && g->Cell(1, r).trimmed() == (b ? "1" : "0"))
+      return g->Cell(2, r).trimmed() == "1";
+  }
+  return std::nullopt;
+}
+
+bool IsYellow(QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 0; }
+
+// How many pixels of a patch around the lamp's centre are yellow.
+std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
+  const QImage img = w->Client()->grab().toImage();
+  const QPoint c = w->Control<TShape>(lamp)->geometry().center();
+  int yellow = 0, other = 0;
+  for (int dy = -6; dy <= 6; ++dy)
+    for (int dx = -6; dx <= 6; ++dx) (IsYellow(img.pixel(c.x() + dx, c.y() + dy)) ? yellow : other)++;
+  return {yellow, other};
+}
+
+}  // namespace
+
+class TestGateWindows : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void frame_data();
+  void frame();
+  void designedStateBeforeFirstActivation_data();
+  void designedStateBeforeFirstActivation();
+  void statesByClicks_data();
+  void statesByClicks();
+  void secondClickUndoesFirst_data();
+  void secondClickUndoesFirst();
+  void clicksBesideClickAreasChangeNothing_data();
+  void clicksBesideClickAreasChangeNothing();
+  void reactivationGivesRestState_data();
+  void reactivationGivesRestState();
+  void subscripts_data();
+  void subscripts();
+  void clickAreasHintAndCursor_data();
+  void clickAreasHintAndCursor();
+  void lampFill_data();
+  void lampFill();
+  void leadsMeetTheirWires_data();
+  void leadsMeetTheirWires();
+  void stacking_data();
+  void stacking();
+
+private:
+  TGateForm* Open(int gate);
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestGateWindows::init() {
+  app_ = std::make_unique<TApplication>();
+  CreateForms(*app_);
+  fQuorvel->show();
+  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
+}
+
+void TestGateWindows::cleanup() { app_.reset(); }
+
+// Opens a gate from the selector, as the user does.
+TGateForm* TestGateWindows::Open(int gate) {
+  ChooseGate(gate);
+  TGateForm* w = GateByIndex(gate);
+  if (!QTest::qWaitForWindowActive(w)) return nullptr;
+  return w;
+}
+
+#define GATE_ROWS()                                                        \
+  QTest::addColumn<int>("gate");                                           \
+  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g
+
+void TestGateWindows::frame_data() { GATE_ROWS(); }
+
+void TestGateWindows::frame() {
+  QFETCH(int, gate);
+  TGateForm* w = GateByIndex(gate);
+  const TFormSpec& spec = *LayoutOf(gate);
+  QVERIFY(!w->isVisible());
+  QCOMPARE(w->windowTitle(), QStringLiteral("MOSFET logic gates"));
+  QCOMPARE(w->pos(), QPoint(spec.Left, spec.Top));
+  QCOMPARE(w->size(), QSize(spec.ClientWidth, spec.ClientHeight));
+  QCOMPARE(w->Client(), static_cast<QWidget*>(w));  // no menu bar
+  QCOMPARE(w->font().pixelSize(), 18);
+  const Qt::WindowFlags flags = w->windowFlags();
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+  // Every control of the layout, where it was designed (labels keep left
+  // and top, their size follows the caption).
+  int drawn = 0;
+  for (const TControlRow& r : spec.Controls) {
+    QWidget* c = w->Control<QWidget>(r.Name);
+    QVERIFY2(c != nullptr, r.Name);
+    if (r.Kind == TControlKind::Label) {
+      QCOMPARE(c->pos(), QPoint(r.Left, r.Top));
+    } else if (qstrncmp(r.Name, "imSwitch", 8) != 0) {
+      QCOMPARE(c->geometry(), DesignedBox(r));
+    }
+    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label) ++drawn;
+  }
+  // The memos and the grid take no focus; the grid is disabled.
+  QCOMPARE(w->Control<TMemo>("edGate")->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(w->Control<TMemo>("edMosfet")->focusPolicy(), Qt::NoFocus);
+  QVERIFY(w->Control<TMemo>("edMosfet")->isReadOnly());
+  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  QVERIFY(!grid->isEnabled());
+  QCOMPARE(grid->columnCount(), 3);
+  QCOMPARE(grid->rowCount(), 5);
+  QCOMPARE(grid->Cell(0, 0), QStringLiteral("    A"));
+  QCOMPARE(grid->Cell(2, 0), QStringLiteral("  Out"));
+  QVERIFY(grid->item(0, 0)->font().bold());
+  QVERIFY(!grid->item(1, 0)->font().bold());
+  // The whole table is visible: rows fit the grid, columns fill it.
+  int width = 0;
+  for (int c = 0; c < 3; ++c) width += grid->columnWidth(c);
+  QCOMPARE(width, grid->viewport()->width());
+  QVERIFY(grid->rowViewportPosition(4) + grid->rowHeight(4) <= grid->viewport()->height());
+  for (bool a : {false, true})
+    for (bool b : {false, true}) {
+      const std::optional<bool> out = GridOutput(w, a, b);
+      QVERIFY(out.has_value());
+      QCOMPARE(*out, IsNand(gate) ? !(a && b) : !(a || b));
+    }
+  QVERIFY(drawn > 0);
+}
+
+void TestGateWindows::designedStateBeforeFirstActivation_data() { GATE_ROWS(); }
+
+void TestGateWindows::designedStateBeforeFirstActivation() {
+  QFETCH(int, gate);
+  TGateForm* w = GateByIndex(gate);
+  // Designed: hatched input lamps, solid output lamp, the stored captions
+  // with their blanks, click areas at their designed tops.
+  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
+  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), bsBDiagonal);
+  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
+  QCOMPARE(w->Control<TImage>("imSwitch1")->y(), Row(gate, "imSwitch1").Top);
+  QCOMPARE(w->Control<TImage>("imSwitch2")->y(), Row(gate, "imSwitch2").Top);
+  int widths[4] = {};
+  for (int k = 1; k <= Transistors(gate); ++k) {
+    const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
+    auto* l = w->Control<TLabel>(name.constData());
+    QCOMPARE(l->text(), QString::fromLatin1(Row(gate, name.constData()).Set.Caption));
+    QVERIFY(l->text().startsWith(' ') && l->text().endsWith(' '));
+    QCOMPARE(l->FontColor(), k <= 2 ? clRed : clLime);
+    widths[k - 1] = l->width();
+  }
+  QVERIFY(Open(gate) == w);
+  for (int k = 1; k <= Transistors(gate); ++k) {
+    const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
+    auto* l = w->Control<TLabel>(name.constData());
+    QVERIFY2(l->width() < widths[k - 1], "status label did not shrink to its caption");
+    QCOMPARE(l->pos(), QPoint(Row(gate, name.constData()).Left, Row(gate, name.constData()).Top));
+    QCOMPARE(l->width(), l->sizeHint().width());
+  }
+  CheckState(w, gate, false, false);
+}
+
+void TestGateWindows::statesByClicks_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<QString>("clicks");
+  QTest::addColumn<bool>("a");
+  QTest::addColumn<bool>("b");
+  struct { const char* clicks; bool a, b; } states[] = {
+      {"", false, false}, {"1", true, false}, {"2", false, true}, {"12", true, true}, {"21", true, true},
+      {"122", true, false}, {"1221", false, false},
+  };
+  for (int g = 0; g < 4; ++g)
+    for (const auto& s : states)
+      QTest::addRow("%s clicks '%s'", kGateNames[g], s.clicks) << g << QString::fromLatin1(s.clicks) << s.a << s.b;
+}
+
+void TestGateWindows::statesByClicks() {
+  QFETCH(int, gate);
+  QFETCH(QString, clicks);
+  QFETCH(bool, a);
+  QFETCH(bool, b);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  for (QChar c : clicks) {
+    const int input = c.digitValue();
+    const Shown before = Observe(w);
+    ClickSwitch(w, input);
+    const Shown after = Observe(w);
+    // The other switch and its lamp stay as they were.
+    const int other = input == 1 ? 3 : 0;
+    for (int i = other; i < other + 3; ++i) QCOMPARE(after.tops[i], before.tops[i]);
+    QCOMPARE(after.lamps[input == 1 ? 1 : 0], before.lamps[input == 1 ? 1 : 0]);
+  }
+  CheckState(w, gate, a, b);
+  // The output lamp agrees with the window's own truth table.
+  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle() == bsSolid, GridOutput(w, a, b).value());
+}
+
+void TestGateWindows::secondClickUndoesFirst_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<int>("input");
+  QTest::addColumn<bool>("otherClosed");
+  for (int g = 0; g < 4; ++g)
+    for (int input : {1, 2})
+      for (bool otherClosed : {false, true})
+        QTest::addRow("%s switch %d, other %s", kGateNames[g], input, otherClosed ? "closed" : "open")
+            << g << input << otherClosed;
+}
+
+void TestGateWindows::secondClickUndoesFirst() {
+  QFETCH(int, gate);
+  QFETCH(int, input);
+  QFETCH(bool, otherClosed);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  if (otherClosed) ClickSwitch(w, 3 - input);
+  const Shown before = Observe(w);
+  ClickSwitch(w, input);
+  QVERIFY(!(Observe(w) == before));
+  ClickSwitch(w, input);
+  QVERIFY(Observe(w) == before);
+}
+
+void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<QString>("where");
+  QTest::addColumn<bool>("switchClosed");
+  const char* places[] = {"lamp A", "output lamp", "symbol M1", "wire to lamp A", "grid", "memo",
+                          "status M1", "above click area A", "left of click area A",
+                          "below click area B", "right of click area B", "wire from input A"};
+  for (int g = 0; g < 4; ++g)
+    for (const char* p : places)
+      for (bool closed : {false, true})
+        QTest::addRow("%s %s, switches %s", kGateNames[g], p, closed ? "closed" : "open")
+            << g << QString::fromLatin1(p) << closed;
+}
+
+void TestGateWindows::clicksBesideClickAreasChangeNothing() {
+  QFETCH(int, gate);
+  QFETCH(QString, where);
+  QFETCH(bool, switchClosed);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  if (switchClosed) {
+    ClickSwitch(w, 1);
+    ClickSwitch(w, 2);
+  }
+  const QRect area1 = w->Control<TImage>("imSwitch1")->geometry();
+  const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
+  QPoint p;
+  if (where == "lamp A") p = DesignedBox(Row(gate, "shLed1")).center();
+  else if (where == "output lamp") p = DesignedBox(Row(gate, "shLed3")).center();
+  else if (where == "symbol M1") p = DesignedBox(Row(gate, "Image1")).center();
+  else if (where == "wire to lamp A") p = DesignedBox(Row(gate, "Shape18")).center() + QPoint(20, 0);
+  else if (where == "grid") p = DesignedBox(Row(gate, "sgTruthTable")).center();
+  else if (where == "memo") p = DesignedBox(Row(gate, "edMosfet")).center();
+  else if (where == "status M1") p = w->Control<TLabel>("laM1Status")->geometry().center();
+  else if (where == "above click area A") p = QPoint(area1.center().x(), area1.top() - 1);
+  else if (where == "left of click area A") p = QPoint(area1.left() - 1, area1.center().y());
+  else if (where == "below click area B") p = QPoint(area2.center().x(), area2.bottom() + 1);
+  else if (where == "right of click area B") p = QPoint(area2.right() + 1, area2.center().y());
+  else if (where == "wire from input A") p = DesignedBox(Row(gate, "Shape21")).topLeft() + QPoint(5, 1);
+  QVERIFY(!area1.contains(p) && !area2.contains(p));
+  const Shown before = Observe(w);
+  ClickWindowAt(w, p);
+  QVERIFY(Observe(w) == before);
+  // The same kind of click on a click area does act: the click reached
+  // the window.
+  ClickWindowAt(w, area1.center());
+  QVERIFY(!(Observe(w) == before));
+}
+
+void TestGateWindows::reactivationGivesRestState_data() { GATE_ROWS(); }
+
+void TestGateWindows::reactivationGivesRestState() {
+  QFETCH(int, gate);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
+  const QString name = w->Control<TLabel>("laM1")->text();
+  ClickSwitch(w, 1);
+  ClickSwitch(w, 2);
+  CheckState(w, gate, true, true);
+  // Work in the selector, then come back.
+  fQuorvel->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
+  CheckState(w, gate, true, true);  // leaving changes nothing
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w));
+  CheckState(w, gate, false, false);
+  QCOMPARE(w->Control<TMemo>("edMosfet")->toPlainText(), memo);
+  QCOMPARE(w->Control<TLabel>("laM1")->text(), name);
+  // Hidden and shown again from the selector: the rest state again.
+  ClickSwitch(w, 2);
+  ChooseGate((gate + 1) % 4);
+  QVERIFY(QTest::qWaitForWindowActive(GateByIndex((gate + 1) % 4)));
+  QVERIFY(!w->isVisible());
+  QVERIFY(Open(gate) == w);
+  CheckState(w, gate, false, false);
+}
+
+void TestGateWindows::subscripts_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<QString>("memo");
+  QTest::newRow("resistor NAND") << 0 << QString::fromUtf8(
+      "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
+      "series require both M₁ and M₂ to be turned on to pull the output low. Thus, when both "
+      "inputs A and B are high, the output voltage is pulled low; else it is high.");
+  QTest::newRow("resistor NOR") << 1 << QString::fromUtf8(
+      "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
+      "parallel pull the output low for either M₁ or M₂ being turned on . Thus, when either "
+      "input A or B is high, the output voltage is pulled low; when the two inputs are low, it "
+      "is high.");
+  QTest::newRow("CMOS NAND") << 2 << QString::fromUtf8(
+      "When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M₃ "
+      "and M₄ is turned on and the output voltage is pulled high. Otherwise, it is pulled low "
+      "via the N-channel MOSFETs M₁ and M₂. Thus, when both inputs A and B are high, the output "
+      "voltage is pulled low; else it is high.");
+  QTest::newRow("CMOS NOR") << 3 << QString::fromUtf8(
+      "When both input A and input B are low, the two P-channel MOSFETs in series M₃ and M₄ are "
+      "turned on and the output voltage is pulled high. Otherwise, it is pulled low via the "
+      "N-channel MOSFETs M₁ and/or M₂. Thus, when the two inputs A and B are low, the output "
+      "voltage is pulled high; else it is low.");
+}
+
+void TestGateWindows::subscripts() {
+  QFETCH(int, gate);
+  QFETCH(QString, memo);
+  TGateForm* w = GateByIndex(gate);
+  const QString subs[] = {QString::fromUtf8("M₁"), QString::fromUtf8("M₂"), QString::fromUtf8("M₃"),
+                          QString::fromUtf8("M₄")};
+  auto check = [&] {
+    for (int k = 1; k <= Transistors(gate); ++k)
+      QCOMPARE(w->Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData())->text(), subs[k - 1]);
+    QCOMPARE(w->Control<TMemo>("edMosfet")->toPlainText(), memo);
+  };
+  check();
+  // Nothing else is touched: the title, the gate memo, the other labels.
+  QVERIFY(!w->Control<TStaticText>("stTitle")->text().contains(QChar(0x2081)));
+  const char* plain[] = {"+5V", "0V"};
+  for (const TControlRow& r : LayoutOf(gate)->Controls)
+    for (const char* p : plain)
+      if (r.Set.Caption != nullptr && qstrcmp(r.Set.Caption, p) == 0)
+        QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromLatin1(p));
+  // Applied once: activations do not apply them again.
+  QVERIFY(Open(gate) == w);
+  fQuorvel->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w));
+  check();
+}
+
+void TestGateWindows::clickAreasHintAndCursor_data() { GATE_ROWS(); }
+
+void TestGateWindows::clickAreasHintAndCursor() {
+  QFETCH(int, gate);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  for (const char* name : {"imSwitch1", "imSwitch2"}) {
+    auto* area = w->Control<TImage>(name);
+    QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(area->Picture() == nullptr);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(area, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Click to open/close the switch"));
+    QToolTip::hideText();
+  }
+}
+
+void TestGateWindows::lampFill_data() { GATE_ROWS(); }
+
+void TestGateWindows::lampFill() {
+  QFETCH(int, gate);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  // Rest: lamp A dark (hatched), output lit (solid).
+  auto [yellow, other] = LampPatch(w, "shLed1");
+  QVERIFY2(yellow > 0 && other > 0, "a dark lamp shows the yellow cross hatch");
+  std::tie(yellow, other) = LampPatch(w, "shLed3");
+  QCOMPARE(other, 0);
+  ClickSwitch(w, 1);
+  std::tie(yellow, other) = LampPatch(w, "shLed1");
+  QCOMPARE(other, 0);
+  QVERIFY(yellow > 0);
+  // The hatch is a cross: a probe along either diagonal crosses yellow
+  // lines (two pixels wide, since one-pixel diagonals can pass each other).
+  ClickSwitch(w, 1);
+  const QImage img = w->Client()->grab().toImage();
+  const QRect lamp = w->Control<TShape>("shLed1")->geometry();
+  int along = 0, across = 0;
+  for (int i = -12; i <= 12; ++i) {
+    const QPoint d1 = lamp.center() + QPoint(i, i), d2 = lamp.center() + QPoint(i, -i);
+    along += IsYellow(img.pixel(d1)) || IsYellow(img.pixel(d1 + QPoint(1, 0)));
+    across += IsYellow(img.pixel(d2)) || IsYellow(img.pixel(d2 + QPoint(1, 0)));
+  }
+  QVERIFY(along > 0 && across > 0);
+}
+
+void TestGateWindows::leadsMeetTheirWires_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<QString>("image");
+  QTest::addColumn<int>("offset");  // lead core from the wire's centre line, px
+  // Every lead lies inside the wire laid over it, except in the CMOS NOR
+  // window, where the P-channel leads run alongside their wires.
+  for (int g = 0; g < 4; ++g)
+    for (const TControlRow& r : LayoutOf(g)->Controls)
+      if (r.Kind == TControlKind::Image && r.Set.Picture != TPictureId::None) {
+        const bool alongside = g == 3 && r.Set.Picture == TPictureId::PChannel;
+        QTest::addRow("%s %s", kGateNames[g], r.Name) << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
+      }
+}
+
+void TestGateWindows::leadsMeetTheirWires() {
+  QFETCH(int, gate);
+  QFETCH(QString, image);
+  QFETCH(int, offset);
+  const QByteArray imageName = image.toLatin1();
+  const TControlRow& pic = Row(gate, imageName.constData());
+  int leadX0 = 0, leadX1 = 0, gateY = -1;
+  switch (pic.Set.Picture) {
+    case TPictureId::NChannel: leadX0 = leadX1 = pictures::NChannelLeadX; gateY = pictures::NChannelGateY; break;
+    case TPictureId::PChannel: leadX0 = leadX1 = pictures::PChannelLeadX; gateY = pictures::PChannelGateY; break;
+    case TPictureId::Resistor: leadX0 = pictures::ResistorLeadX0; leadX1 = pictures::ResistorLeadX1; break;
+    case TPictureId::None: QFAIL("no picture");
+  }
+  const QRect box = DesignedBox(pic);
+  const int leadLeft = box.left() + leadX0, leadRight = box.left() + leadX1;
+  const int gateRow = gateY >= 0 ? box.top() + gateY : -1;
+
+  // Wires laid over the picture: thin rectangles created after it that
+  // touch its box, near the lead.
+  bool afterPicture = false;
+  int vertical = 0, horizontal = 0;
+  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+    if (&r == &pic) { afterPicture = true; continue; }
+    if (!afterPicture || r.Kind != TControlKind::Shape || r.Set.Shape != stRectangle) continue;
+    const QRect wire = DesignedBox(r);
+    if (!wire.intersects(box) || (wire.width() > 3 && wire.height() > 3)) continue;
+    const bool isVertical = wire.height() > wire.width();
+    // In pixel-edge coordinates: column c spans [c, c + 1).
+    if (isVertical && wire.left() <= leadRight + 3 && wire.right() >= leadLeft - 3) {
+      ++vertical;
+      const double lead = (leadLeft + leadRight + 1) / 2.0;
+      const double centre = (wire.left() + wire.right() + 1) / 2.0;
+      const bool inside = lead >= wire.left() && lead <= wire.right() + 1;
+      if (offset == 0) {
+        QVERIFY2(inside, r.Name);
+      } else {
+        QVERIFY2(!inside, r.Name);  // alongside
+        QVERIFY2(std::abs(lead - centre) >= offset && std::abs(lead - centre) <= offset + 1, r.Name);
+      }
+    } else if (!isVertical && gateRow >= 0 && wire.top() <= gateRow + 3 && wire.bottom() >= gateRow - 3) {
+      ++horizontal;
+      const double centre = (wire.top() + wire.bottom() + 1) / 2.0;
+      const double lead = gateRow + 0.5;
+      if (offset == 0)
+        QVERIFY2(lead >= wire.top() && lead <= wire.bottom() + 1, r.Name);
+      else
+        QVERIFY2(std::abs(lead - centre) == offset, r.Name);
+    }
+  }
+  QVERIFY2(vertical > 0, "no wire over the full-height lead");
+  if (gateRow >= 0) QVERIFY2(horizontal > 0, "no wire over the gate lead");
+
+  // On screen, the picture is shown 1:1 at its place: its lead pixels are
+  // dark where nothing lies over them.
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  const QImage shot = w->Client()->grab().toImage();
+  const QImage& picture = *w->Control<TImage>(imageName.constData())->Picture();
+  QCOMPARE(picture.size(), box.size());
+  int matching = 0, compared = 0;
+  for (int y = 0; y < box.height(); ++y)
+    for (int x = 0; x < box.width(); ++x) {
+      const QPoint at = box.topLeft() + QPoint(x, y);
+      if (w->Client()->childAt(at) != w->Control<QWidget>(imageName.constData())) continue;
+      ++compared;
+      matching += shot.pixel(at) == picture.pixel(x, y);
+    }
+  QVERIFY(compared > box.width() * box.height() / 3);
+  QCOMPARE(matching, compared);
+}
+
+void TestGateWindows::stacking_data() { GATE_ROWS(); }
+
+void TestGateWindows::stacking() {
+  QFETCH(int, gate);
+  TGateForm* w = GateByIndex(gate);
+  // Drawn controls stack in creation order; windowed ones lie above them.
+  QStringList drawnOrder, windowedNames;
+  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label)
+      drawnOrder << QString::fromLatin1(r.Name);
+    else
+      windowedNames << QString::fromLatin1(r.Name);
+  }
+  QStringList stack;
+  for (QObject* o : w->Client()->children())
+    if (qobject_cast<QWidget*>(o) != nullptr) stack << o->objectName();
+  QStringList drawnInStack;
+  for (const QString& n : stack)
+    if (drawnOrder.contains(n)) drawnInStack << n;
+  QCOMPARE(drawnInStack, drawnOrder);
+  const qsizetype lastDrawn = stack.indexOf(drawnOrder.last());
+  for (const QString& n : windowedNames) QVERIFY2(stack.indexOf(n) > lastDrawn, qPrintable(n));
+  // Each click area lies over its lever: hit testing finds it.
+  for (int input : {1, 2}) {
+    const QByteArray h = QStringLiteral("shSwitch%1H").arg(input).toLatin1();
+    const QByteArray v = QStringLiteral("shSwitch%1V").arg(input).toLatin1();
+    for (const QByteArray& part : {h, v}) {
+      const QPoint p = w->Control<QWidget>(part.constData())->geometry().center();
+      QCOMPARE(w->Client()->childAt(p)->objectName(), QStringLiteral("imSwitch%1").arg(input));
+    }
+  }
+}
+
+QTEST_MAIN(TestGateWindows)
+#include "test_gatewindows.moc"
