@@ -10,7 +10,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 #include <utility>
 
 // ---------------------------------------------------------------- colours
@@ -158,6 +163,28 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
   }
   QWidget::mouseReleaseEvent(e);
 }
+
+namespace {
+
+// A picture control that answers clicks is a button to assistive
+// technology: it can be pressed, and its name tells what it is.
+class TClickAreaAccessible : public QAccessibleWidget {
+public:
+  explicit TClickAreaAccessible(TImage* w) : QAccessibleWidget(w, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<TImage*>(widget())->Click();
+  }
+};
+
+QAccessibleInterface* ClickAreaFactory(const QString& key, QObject* object) {
+  if (key != QLatin1String("TImage")) return nullptr;
+  auto* image = qobject_cast<TImage*>(object);
+  if (image == nullptr || image->Picture() != nullptr) return nullptr;
+  return new TClickAreaAccessible(image);
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- TLabel
 
@@ -485,12 +512,46 @@ TApplication::~TApplication() {
   app_.reset();
 }
 
+namespace {
+
+// While the toolkit starts, its messages are held back: if no display can
+// be opened, the user gets one clear line and the program ends with a
+// failure status instead of an abort.
+QtMessageHandler previousHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> heldMessages;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+  if (type == QtFatalMsg) {
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr, "quorvel: cannot open a display%s%s%s\n",
+                 display.isEmpty() ? " (DISPLAY is not set)" : " (DISPLAY=",
+                 display.constData(), display.isEmpty() ? "" : ")");
+    std::fflush(stderr);
+    _exit(1);
+  }
+  heldMessages.append({type, QString::fromUtf8(context.category), msg});
+}
+
+}  // namespace
+
 void TApplication::Initialize(int& argc, char** argv) {
-  if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance() == nullptr) {
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
+    app_ = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const auto& [type, category, msg] : heldMessages) {
+      const QByteArray cat = category.toUtf8();
+      const QMessageLogContext context(nullptr, 0, nullptr, cat.constData());
+      qt_message_output(type, context, msg);
+    }
+    heldMessages.clear();
+  }
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ClickAreaFactory), true);
+  Q_UNUSED(factoryInstalled);
   const QStringList missing = form->Loaded(forms_.empty());
   if (!missing.isEmpty())
     qFatal("%s: no handler named %s", qPrintable(form->objectName()),

@@ -49,18 +49,57 @@ void TGateForm::FormCreate() {
     M4.StatusLabel = Need<TLabel>("laM4Status");
     M4.Channel = 'P';
   }
+  DescribeCircuit();
 }
 
-void TGateForm::FormActivate() { kind_.Reset(*this); }
+void TGateForm::FormActivate() {
+  kind_.Reset(*this);
+  DescribeCircuit();
+}
 
 void TGateForm::imSwitch1Click() {
   ToggleSwitch(Switch1, LedA);
   kind_.Evaluate(*this);
+  DescribeCircuit();
 }
 
 void TGateForm::imSwitch2Click() {
   ToggleSwitch(Switch2, LedB);
   kind_.Evaluate(*this);
+  DescribeCircuit();
+}
+
+namespace {
+
+void SetAccessibleName(QWidget* w, const QString& name) {
+  if (w->accessibleName() != name) w->setAccessibleName(name);
+}
+
+}  // namespace
+
+void TGateForm::DescribeCircuit() {
+  const struct { const TSwitch& sw; const char* input; } switches[] = {{Switch1, "A"}, {Switch2, "B"}};
+  for (const auto& s : switches) {
+    auto* area = static_cast<TImage*>(s.sw.ClickArea);
+    SetAccessibleName(area, QStringLiteral("Switch %1, %2")
+                                .arg(QLatin1String(s.input), s.sw.Closed ? QStringLiteral("closed")
+                                                                         : QStringLiteral("open")));
+    area->setAccessibleDescription(area->toolTip());
+  }
+  const struct { const TLed& led; const char* name; } lamps[] = {
+      {LedA, "Lamp A"}, {LedB, "Lamp B"}, {LedOut, "Output lamp"}};
+  for (const auto& l : lamps) {
+    auto* shape = static_cast<TShape*>(l.led.Shape);
+    const bool lit = shape->BrushStyle() == bsSolid;
+    SetAccessibleName(shape, QStringLiteral("%1, %2").arg(QLatin1String(l.name),
+                                                          lit ? QStringLiteral("lit") : QStringLiteral("dark")));
+  }
+  const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
+  for (int k = 1; k <= kind_.Transistors; ++k) {
+    auto* status = static_cast<TLabel*>(mosfets[k - 1]->StatusLabel);
+    auto* name = Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
+    SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), status->text().trimmed()));
+  }
 }
 
 void ResetResistorGate(TGateForm& f) {

@@ -41,6 +41,10 @@ public slots:
   void imSwitch2Click();
 
 private:
+  // Tells assistive technology what every switch, lamp and transistor
+  // shows now.
+  void DescribeCircuit();
+
   template <class T>
   T* Need(const char* name) const;
 

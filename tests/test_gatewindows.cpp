@@ -6,6 +6,7 @@
 #include "gates/layouts.h"
 #include "pictures/pictures.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -161,6 +162,8 @@ private slots:
   void leadsMeetTheirWires();
   void stacking_data();
   void stacking();
+  void accessibleNamesFollowTheCircuit_data();
+  void accessibleNamesFollowTheCircuit();
 
 private:
   TGateForm* Open(int gate);
@@ -627,6 +630,54 @@ void TestGateWindows::stacking() {
       QCOMPARE(w->Client()->childAt(p)->objectName(), QStringLiteral("imSwitch%1").arg(input));
     }
   }
+}
+
+void TestGateWindows::accessibleNamesFollowTheCircuit_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<bool>("a");
+  QTest::addColumn<bool>("b");
+  for (int g = 0; g < 4; ++g)
+    for (int ab = 0; ab < 4; ++ab)
+      QTest::addRow("%s A=%d B=%d", kGateNames[g], ab >> 1, ab & 1) << g << bool(ab & 2) << bool(ab & 1);
+}
+
+void TestGateWindows::accessibleNamesFollowTheCircuit() {
+  QFETCH(int, gate);
+  QFETCH(bool, a);
+  QFETCH(bool, b);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  auto nameOf = [&](const char* control) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->Control<QWidget>(control));
+    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+  };
+  // Through assistive technology the switches are buttons that can be
+  // pressed; pressing one acts as a click does.
+  const struct { const char* area; bool closed; } presses[] = {{"imSwitch1", a}, {"imSwitch2", b}};
+  for (const auto& p : presses) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->Control<QWidget>(p.area));
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->actionInterface() != nullptr);
+    if (p.closed) iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  CheckState(w, gate, a, b);
+  const bool out = IsNand(gate) ? !(a && b) : !(a || b);
+  auto state = [](bool on, const char* yes, const char* no) { return QString::fromLatin1(on ? yes : no); };
+  QCOMPARE(nameOf("imSwitch1"), "Switch A, " + state(a, "closed", "open"));
+  QCOMPARE(nameOf("imSwitch2"), "Switch B, " + state(b, "closed", "open"));
+  QCOMPARE(nameOf("shLed1"), "Lamp A, " + state(a, "lit", "dark"));
+  QCOMPARE(nameOf("shLed2"), "Lamp B, " + state(b, "lit", "dark"));
+  QCOMPARE(nameOf("shLed3"), "Output lamp, " + state(out, "lit", "dark"));
+  QCOMPARE(nameOf("laM1Status"), QString::fromUtf8("M₁ ") + state(a, "on", "off"));
+  QCOMPARE(nameOf("laM2Status"), QString::fromUtf8("M₂ ") + state(b, "on", "off"));
+  if (Transistors(gate) == 4) {
+    QCOMPARE(nameOf("laM3Status"), QString::fromUtf8("M₃ ") + state(!a, "on", "off"));
+    QCOMPARE(nameOf("laM4Status"), QString::fromUtf8("M₄ ") + state(!b, "on", "off"));
+  }
+  // The hint is there for the click areas too.
+  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(w->Control<QWidget>("imSwitch1"));
+  QCOMPARE(area->text(QAccessible::Description), QStringLiteral("Click to open/close the switch"));
 }
 
 QTEST_MAIN(TestGateWindows)
