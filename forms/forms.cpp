@@ -270,8 +270,10 @@ void SetupGrid(TStringGrid* g, const TGridSpec& spec, QWidget* form) {
       g->setItem(r, c, it);
     }
   }
-  // Row height: the grid's own default for its font.
-  const int rowHeight = std::max(QFontMetrics(g->font()).height() + 8, 24);
+  // Row height: enough for the font, and the rows share the grid's height
+  // so that no empty strip is left under the last one.
+  const int inner = g->height() - 2 * g->frameWidth();
+  const int rowHeight = std::max(QFontMetrics(g->font()).height() + 6, inner / std::max(spec.RowCount, 1));
   g->verticalHeader()->setMinimumSectionSize(1);
   g->verticalHeader()->setDefaultSectionSize(rowHeight);
   // Stored widths, stretched to fill the inner width when asked.
@@ -279,15 +281,15 @@ void SetupGrid(TStringGrid* g, const TGridSpec& spec, QWidget* form) {
   for (std::size_t c = 0; c < widths.size() && c < spec.ColWidths.size(); ++c)
     if (spec.ColWidths[c] > 0) widths[c] = spec.ColWidths[c];
   if (spec.AutoFillColumns) {
-    const int inner = g->width() - 2 * g->frameWidth();
+    const int innerWidth = g->width() - 2 * g->frameWidth();
     int total = 0;
     for (int w : widths) total += w;
     int used = 0;
     for (std::size_t c = 0; c + 1 < widths.size(); ++c) {
-      widths[c] = widths[c] * inner / std::max(total, 1);
+      widths[c] = widths[c] * innerWidth / std::max(total, 1);
       used += widths[c];
     }
-    widths.back() = inner - used;
+    widths.back() = innerWidth - used;
   }
   for (std::size_t c = 0; c < widths.size(); ++c) g->setColumnWidth(static_cast<int>(c), widths[c]);
   // A disabled grid still reads clearly on a projector.
