@@ -1,4 +1,5 @@
-// The designed layouts of the four gate windows.
+// The designed layouts of the four gate windows, and the settings their
+// controls have in common.
 #pragma once
 
 #include "forms/layout.h"
@@ -7,3 +8,63 @@ extern const TFormSpec kNand1Layout;  // MOSFET and resistor NAND gate
 extern const TFormSpec kNor1Layout;   // MOSFET and resistor NOR gate
 extern const TFormSpec kNand2Layout;  // CMOS NAND gate
 extern const TFormSpec kNor2Layout;   // CMOS NOR gate
+
+// The truth tables, as their grids show them.
+extern const TGridSpec kNandTruthTable;
+extern const TGridSpec kNorTruthTable;
+
+namespace gatelayout {
+
+inline constexpr TControlKind Shape = TControlKind::Shape;
+inline constexpr TControlKind Image = TControlKind::Image;
+inline constexpr TControlKind Label = TControlKind::Label;
+inline constexpr TControlKind StaticText = TControlKind::StaticText;
+inline constexpr TControlKind Memo = TControlKind::Memo;
+inline constexpr TControlKind StringGrid = TControlKind::StringGrid;
+
+// A wire, lever part or frame: a rectangle filled with its brush colour.
+constexpr TSettings Wire(TColor brush) { return {.BrushColor = brush}; }
+// A junction dot or switch contact.
+constexpr TSettings Dot() { return {.Shape = stEllipse, .BrushColor = clBackground}; }
+// A yellow lamp with its designed brush style.
+constexpr TSettings Lamp(TBrushStyle style) {
+  return {.Shape = stEllipse, .BrushColor = clYellow, .BrushStyle = style};
+}
+constexpr TSettings Picture(TPictureId id) { return {.Picture = id}; }
+constexpr TSettings Caption(const char* caption) { return {.Caption = caption}; }
+// A transistor's status: black box, 17-px monospaced caption.
+constexpr TSettings Status(const char* caption, TColor color) {
+  return {.Caption = caption, .Color = clBlack, .Transparent = false,
+          .Font = {.Height = -17, .Name = "Consolas", .Color = color}};
+}
+// The transparent area over a switch lever that answers the clicks.
+constexpr TSettings ClickArea(const char* onClick) {
+  return {.Cursor = crHandPoint, .Hint = "Click to open/close the switch", .ShowHint = true,
+          .OnClick = onClick};
+}
+constexpr TSettings Title(const char* caption) {
+  return {.Caption = caption, .Font = {.Height = -20, .Bold = true}, .TabOrder = 0};
+}
+// A read-only explanatory text.
+constexpr TSettings Text(const char* text, int tabOrder) {
+  return {.Caption = text, .Font = {.Height = -15, .Color = clBackground}, .ReadOnly = true,
+          .TabOrder = tabOrder, .TabStop = TTriState::Off};
+}
+constexpr TSettings TruthHeading() {
+  return {.Caption = "Truth table", .Font = {.Height = -17, .Bold = true}, .Alignment = taCenter,
+          .TabOrder = 4};
+}
+constexpr TSettings TruthGrid(const TGridSpec& grid) {
+  return {.Font = {.Height = -15}, .Enabled = false, .TabOrder = 1, .TabStop = TTriState::Off,
+          .Grid = &grid};
+}
+
+// Every gate window's frame: same caption, font and handlers.
+constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, int height,
+                              std::span<const TControlRow> controls) {
+  return {.Name = name, .Caption = "MOSFET logic gates", .Left = left, .Top = top,
+          .ClientWidth = width, .ClientHeight = height, .FontHeight = -18, .Visible = false,
+          .OnCreate = "FormCreate", .OnActivate = "FormActivate", .Controls = controls};
+}
+
+}  // namespace gatelayout
