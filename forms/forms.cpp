@@ -549,6 +549,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     heldMessages.clear();
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
