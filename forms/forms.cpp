@@ -232,7 +232,11 @@ QString TStringGrid::Cell(int col, int row) const {
   return it != nullptr ? it->text() : QString();
 }
 
-TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {}
+// The captions begin with a blank that keeps them off the indicator, so the
+// style adds no gap of its own.
+TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
+  setStyleSheet(QStringLiteral("QRadioButton { spacing: 0px; }"));
+}
 
 // ---------------------------------------------------------------- builder
 

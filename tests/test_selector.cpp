@@ -87,7 +87,7 @@ void TestSelector::selectorLayout() {
     QCOMPARE(rb->pos(), QPoint(16, tops[k]));
     QCOMPARE(rb->font().pixelSize(), 18);
     QVERIFY2(rb->width() >= rb->sizeHint().width(), "caption cut off");
-    QVERIFY2(rb->geometry().right() < 310 + 8, "radio button far outside the window");
+    QVERIFY2(rb->geometry().right() < 310, "caption runs past the window's edge");
   }
   auto* label = fQuorvel->Control<TLabel>("Label1");
   QCOMPARE(label->text(), QStringLiteral("Gate to be simulated:"));

@@ -16,7 +16,17 @@ echo "Gate > Exit with a gate window open"
 start_quorvel
 sel=$(window_of fQuorvel)
 choose_gate "$sel" 2
-wait_window fNand2 >/dev/null
+gate=$(wait_window fNand2)
+# Both windows ask the window manager for a close box and no minimise or
+# maximise box (Motif hints: functions and decorations).
+for w in "$sel" "$gate"; do
+  read -r flags functions decorations < <(xprop -id "$w" _MOTIF_WM_HINTS |
+    sed -e 's/.*= //' -e 's/,//g' | awk '{print $1, $2, $3}')
+  [ $((flags & 3)) -eq 3 ] || fail "window $w sets no Motif hints"
+  [ $((functions & 0x20)) -ne 0 ] || fail "window $w cannot be closed"
+  [ $((functions & 0x18)) -eq 0 ] || fail "window $w offers minimise or maximise"
+  [ $((decorations & 0x60)) -eq 0 ] || fail "window $w asks for minimise or maximise boxes"
+done
 menu_exit "$sel"
 wait_exit "Gate > Exit with a gate open"
 

@@ -21,10 +21,11 @@ trap cleanup EXIT
 start_wm() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WMPID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     wmctrl -m >/dev/null 2>&1 && return 0
     sleep 0.05
   done
+  cat "$WORK/openbox.log" >&2
   fail "window manager did not start"
 }
 
@@ -95,4 +96,236 @@ menu_exit() {
 choose_gate() {
   local sel=$1 k=$2
   click_at "$sel" 40 $((26 + 112 + 42 * k + 14))
+}
+
+# ---------------------------------------------------------------------------
+# Reading the gate windows: where their controls are, taken from the
+# layout tables of the source tree, and what a screenshot shows there.
+
+SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Integer constant $1 of the circuit model (circuit/circuit.h).
+circuit_const() {
+  local v
+  v=$(grep -o "\b$1 = [0-9]*" "$SRC_DIR/circuit/circuit.h" | grep -o '[0-9]*$' || true)
+  [ -n "$v" ] || fail "no constant $1 in circuit/circuit.h"
+  echo "$v"
+}
+
+# The layout file of the window named $1 (fNand1 ...): the one file of
+# gates/*_layout.cpp that holds that name as a string.
+layout_file() {
+  local f
+  f=$(grep -l "\"$1\"" "$SRC_DIR"/gates/*_layout.cpp || true)
+  [ -n "$f" ] && [ "$(echo "$f" | wc -l)" = 1 ] || fail "no single layout of window $1"
+  echo "$f"
+}
+
+# "left top width height" of control $2 in the layout of window $1, from
+# its row {"name", kind, left, top, width, height, ...}.
+layout_box() {
+  local f rows
+  f=$(layout_file "$1")
+  rows=$(grep -o "{\"$2\", *\(TControlKind::\)\?[A-Za-z]*\(, *-\?[0-9]*\)\{4\}" "$f" || true)
+  [ -n "$rows" ] && [ "$(echo "$rows" | wc -l)" = 1 ] || fail "no single control $2 in $f"
+  echo "$rows" | sed 's/^{"[^"]*", *[A-Za-z:]*, *//; s/, */ /g'
+}
+
+# Name of the first shape of window $1's layout: the frame drawn round
+# the schematic.
+layout_frame() {
+  local f n
+  f=$(layout_file "$1")
+  n=$(grep -m1 -o '{"[A-Za-z0-9]*", *\(TControlKind::\)\?Shape,' "$f" | sed 's/{"\([^"]*\)".*/\1/' || true)
+  [ -n "$n" ] || fail "no shape in $f"
+  echo "$n"
+}
+
+# Has window $1's layout a control named $2?
+layout_has() {
+  local f
+  f=$(layout_file "$1")
+  grep -q "{\"$2\", " "$f"
+}
+
+# Screenshot of window $1's client area into file $2.
+shoot() {
+  rm -f "$2"
+  import -window "$1" "$2" 2>/dev/null || true
+}
+
+# Moves the pointer off every window, so no hover tooltip covers what a
+# screenshot should show.
+pointer_away() {
+  local gw gh
+  read -r gw gh <<<"$(xdotool getdisplaygeometry)"
+  xdotool mousemove --sync $((gw - 1)) $((gh - 1))
+}
+
+# Waits until window $1 is the active window.
+wait_active() {
+  for _ in $(seq 200); do
+    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "window $1 never became active"
+}
+
+# Reads regions of screenshot $1, one "kind left top width height" a line
+# on standard input, with a single ImageMagick run; prints one word per
+# region:
+#   lamp:  lit (all pure yellow), dark (yellow and other: the hatch), none
+#   label: on (pure green text, no pure red), off (red, no green), none, both
+#   dot:   black, other
+read_regions() {
+  local file=$1 k x y w h
+  local -a kinds=() args=()
+  while read -r k x y w h; do
+    kinds+=("$k")
+    args+=("(" -clone 0 -crop "${w}x${h}+${x}+${y}" +repage ")")
+  done
+  if [ ! -s "$file" ]; then
+    printf 'none %.0s' "${kinds[@]}" | sed 's/ $//'
+    echo
+    return 0
+  fi
+  convert "$file" "${args[@]}" -delete 0 -depth 8 txt:- 2>/dev/null |
+    awk -v kinds="${kinds[*]}" '
+      BEGIN { nk = split(kinds, K, " "); i = 0 }
+      /^#/ { i++; next }
+      {
+        if (!match($0, /#[0-9A-Fa-f]+/)) next
+        c = toupper(substr($0, RSTART, RLENGTH))
+        n[i]++
+        if (c == "#FFFF00") yel[i]++
+        if (c == "#00FF00") grn[i]++
+        if (c == "#FF0000") red[i]++
+        if (c == "#000000") blk[i]++
+      }
+      END {
+        for (j = 1; j <= nk; j++) {
+          if (K[j] == "lamp")
+            w = (n[j] > 0 && yel[j] == n[j]) ? "lit" : (yel[j] > 0 ? "dark" : "none")
+          else if (K[j] == "label")
+            w = grn[j] > 0 ? (red[j] > 0 ? "both" : "on") : (red[j] > 0 ? "off" : "none")
+          else
+            w = (n[j] > 0 && blk[j] == n[j]) ? "black" : "other"
+          printf "%s%s", (j > 1 ? " " : ""), w
+        }
+        print ""
+      }'
+}
+
+# Where gate window $1 (role) shows its state, read once from its layout
+# into GATE_NAMES[$1] (lamp and label words) and GATE_REGIONS[$1] (for
+# read_regions). Call it outside command substitutions to keep the cache.
+# GATE_CLICK[$1.k.c] is "x top middle bottom": points of switch k's click
+# area while open (c = 0) or closed (c = 1), the top and bottom ones 3 px
+# inside its edges. The area stands ClickAreaMargin above the handle,
+# which is lowered by SwitchTravel while closed; the layout's own top is
+# only where the area starts before the first activation.
+declare -A GATE_NAMES=() GATE_REGIONS=() GATE_CLICK=()
+load_gate() {
+  local role=$1 travel margin names regions box x y bw bh ax aw ah k c top
+  [ -n "${GATE_REGIONS[$role]:-}" ] && return 0
+  travel=$(circuit_const SwitchTravel)
+  margin=$(circuit_const ClickAreaMargin)
+  names="A B Out" regions=""
+  for k in 1 2 3; do
+    box=$(layout_box "$role" "shLed$k")
+    read -r x y bw bh <<<"$box"
+    regions+="lamp $((x + bw / 2 - 4)) $((y + bh / 2 - 4)) 9 9"$'\n'
+  done
+  for k in 1 2 3 4; do
+    layout_has "$role" "laM${k}Status" || continue
+    box=$(layout_box "$role" "laM${k}Status")
+    read -r x y bw bh <<<"$box"
+    regions+="label $x $y 30 20"$'\n'
+    names+=" M$k"
+  done
+  for k in 1 2; do
+    box=$(layout_box "$role" "shSwitch${k}V")
+    read -r x y bw bh <<<"$box"
+    # The handle's top while open, and its bottom while closed.
+    regions+="dot $((x + 1)) $((y + 1)) 1 1"$'\n'
+    regions+="dot $((x + 1)) $((y + bh + travel - 2)) 1 1"$'\n'
+    box=$(layout_box "$role" "imSwitch$k")
+    read -r ax _ aw ah <<<"$box"
+    for c in 0 1; do
+      top=$((y - margin + c * travel))
+      GATE_CLICK[$role.$k.$c]="$((ax + aw / 2)) $((top + 3)) $((top + ah / 2)) $((top + ah - 4))"
+    done
+  done
+  GATE_NAMES[$role]=$names
+  GATE_REGIONS[$role]=$regions
+}
+
+# What gate window $2 (role) with id $1 shows, as words NAME=value:
+#   A B Out   lamps shLed1..3: lit, dark (hatched), none
+#   M1..M4    status labels laM1Status..: on, off, none, both
+#   S1 S2     switch handles shSwitch1V/2V: open, closed (lowered by the
+#             switch travel), ? (neither)
+# A screenshot of the client area is left in $WORK/$2.miff.
+gate_state() {
+  local w=$1 role=$2 shot="$WORK/$2.miff" out="" i k
+  load_gate "$role"
+  local -a names got
+  read -ra names <<<"${GATE_NAMES[$role]}"
+  shoot "$w" "$shot"
+  read -ra got <<<"$(printf '%s' "${GATE_REGIONS[$role]}" | read_regions "$shot")"
+  for i in "${!names[@]}"; do
+    out+="${names[$i]}=${got[$i]:-none} "
+  done
+  i=${#names[@]}
+  for k in 1 2; do
+    case "${got[$i]:-} ${got[$((i + 1))]:-}" in
+      "black other") out+="S$k=open " ;;
+      "other black") out+="S$k=closed " ;;
+      *) out+="S$k=? " ;;
+    esac
+    i=$((i + 2))
+  done
+  echo "${out% }"
+}
+
+# Waits until gate window $2 (role, id $1) shows state $3 (words as
+# gate_state prints them, in its order); $4 says when, for the message.
+# On failure names every word that differs and keeps the last screenshot
+# in the current directory.
+wait_state() {
+  local w=$1 role=$2 want=$3 what=$4 seen="" diff="" i
+  load_gate "$role"
+  for _ in $(seq 40); do
+    seen=$(gate_state "$w" "$role")
+    [ "$seen" = "$want" ] && return 0
+    sleep 0.05
+  done
+  local -a wa ga
+  read -ra wa <<<"$want"
+  read -ra ga <<<"$seen"
+  for i in "${!wa[@]}"; do
+    local name=${wa[$i]%%=*} shown=${ga[$i]:-nothing}
+    [ "${shown%%=*}" = "$name" ] && shown=${shown#*=}
+    [ "${wa[$i]}" = "${ga[$i]:-}" ] || diff+=" $name expected ${wa[$i]#*=}, shown $shown;"
+  done
+  [ ${#ga[@]} -gt ${#wa[@]} ] && diff+=" more shown than expected: $seen;"
+  convert "$WORK/$role.miff" "./failed-$role.png" 2>/dev/null || true
+  fail "$role $what:$diff (screenshot: $PWD/failed-$role.png)"
+}
+
+# Real click on switch $3 (1 or 2) of gate window $2 (role, id $1) whose
+# switch is closed ($4 = 1) or open ($4 = 0), near the top, at the middle
+# or near the bottom of its click area ($5, default middle); then the
+# pointer moves away.
+click_switch() {
+  load_gate "$2"
+  local x top middle bottom
+  read -r x top middle bottom <<<"${GATE_CLICK[$2.$3.$4]}"
+  case ${5:-middle} in
+    top) click_at "$1" "$x" "$top" ;;
+    middle) click_at "$1" "$x" "$middle" ;;
+    bottom) click_at "$1" "$x" "$bottom" ;;
+    *) fail "click_switch: no point $5" ;;
+  esac
+  pointer_away
 }

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Screenshots of the program for the documentation, each window with its
+# window-manager frame: the selector as it starts, and every gate window
+# at rest and with both switches closed.
+#
+#   tools/screenshots.sh [outdir]     (default: the docs/ folder)
+#
+# Builds nothing: runs $QUORVEL, else build/app/quorvel. Starts its own
+# virtual X server (xvfb-run) with openbox, and writes selector.png,
+# fNand1-rest.png, fNand1-closed.png, ... fNor2-closed.png.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ -z "${QUORVEL_SCREENSHOTS_DISPLAY:-}" ]; then
+  bin=${QUORVEL:-$root/build/app/quorvel}
+  [ -x "$bin" ] || { echo "no program at $bin: build it first, or set QUORVEL" >&2; exit 1; }
+  bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+  out=${1:-$root/docs}
+  mkdir -p "$out"
+  out=$(cd "$out" && pwd)
+  exec env QUORVEL="$bin" QUORVEL_SCREENSHOTS_DISPLAY=1 \
+    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$out"
+fi
+
+out=$1
+. "$root/tests/x11/lib.sh"
+
+# Window $1 with its frame into $out/$2.png, without time stamps, so that
+# an unchanged window gives an unchanged file.
+framed() {
+  import -frame -window "$1" miff:"$WORK/framed.miff"
+  convert "$WORK/framed.miff" -strip "$out/$2.png"
+  echo "$out/$2.png"
+}
+
+# The state words of gate window $1 with both switches open (0) or
+# closed (1): NAND and NOR alike are dark with both inputs high.
+all_inputs() {
+  local role=$1 c=$2 s
+  if [ "$c" = 1 ]; then
+    s="A=lit B=lit Out=dark M1=on M2=on"
+    layout_has "$role" laM3Status && s+=" M3=off M4=off"
+    s+=" S1=closed S2=closed"
+  else
+    s="A=dark B=dark Out=lit M1=off M2=off"
+    layout_has "$role" laM3Status && s+=" M3=on M4=on"
+    s+=" S1=open S2=open"
+  fi
+  echo "$s"
+}
+
+start_wm
+start_quorvel
+sel=$(window_of fQuorvel)
+wait_active "$sel"
+pointer_away
+framed "$sel" selector
+
+roles=(fNand1 fNor1 fNand2 fNor2)  # windows of radio buttons 0..3
+for k in "${!roles[@]}"; do
+  role=${roles[$k]}
+  choose_gate "$sel" "$k"
+  pointer_away
+  w=$(wait_window "$role")
+  wait_active "$w"
+  wait_state "$w" "$role" "$(all_inputs "$role" 0)" "at rest"
+  framed "$w" "$role-rest"
+  click_switch "$w" "$role" 1 0
+  click_switch "$w" "$role" 2 0
+  wait_state "$w" "$role" "$(all_inputs "$role" 1)" "with both switches closed"
+  framed "$w" "$role-closed"
+done
+
+wmctrl -i -c "$sel"
+wait_exit "closing the selector"
