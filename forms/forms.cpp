@@ -58,11 +58,15 @@ void ApplyFont(QWidget* w, const TFontSpec& f) {
     if (f.Bold) font.setBold(true);
     if (f.Underline) font.setUnderline(true);
     if (f.Name != nullptr) {
-      font.setFamilies({QString::fromLatin1(f.Name)});
+      QStringList families{QString::fromLatin1(f.Name)};
       if (IsMonospacedFamily(f.Name)) {
+        // Installed monospaced families next, so that a missing one does
+        // not send the font matcher on a search through every font.
+        families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
         font.setStyleHint(QFont::Monospace);
         font.setFixedPitch(true);
       }
+      font.setFamilies(families);
     }
     w->setFont(font);
   }
@@ -84,12 +88,12 @@ QStringList DefaultFamilies() {
           QStringLiteral("Nimbus Sans")};
 }
 
-const QImage* PictureOf(TPictureId id) {
+TImage::TPictureSource PictureOf(TPictureId id) {
   switch (id) {
     case TPictureId::None: return nullptr;
-    case TPictureId::NChannel: return &NChannelPicture();
-    case TPictureId::PChannel: return &PChannelPicture();
-    case TPictureId::Resistor: return &ResistorPicture();
+    case TPictureId::NChannel: return NChannelPicture;
+    case TPictureId::PChannel: return PChannelPicture;
+    case TPictureId::Resistor: return ResistorPicture;
   }
   return nullptr;
 }
@@ -134,15 +138,22 @@ void TShape::paintEvent(QPaintEvent*) {
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-void TImage::SetPicture(const QImage* picture) {
-  picture_ = picture;
+const QImage* TImage::Picture() const {
+  if (picture_ == nullptr && source_ != nullptr) picture_ = &source_();
+  return picture_;
+}
+
+void TImage::SetPictureSource(TPictureSource source) {
+  picture_ = nullptr;
+  source_ = source;
   update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  if (picture_ == nullptr) return;
+  const QImage* picture = Picture();
+  if (picture == nullptr) return;
   QPainter p(this);
-  p.drawImage(0, 0, *picture_);
+  p.drawImage(0, 0, *picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {
@@ -180,7 +191,7 @@ public:
 QAccessibleInterface* ClickAreaFactory(const QString& key, QObject* object) {
   if (key != QLatin1String("TImage")) return nullptr;
   auto* image = qobject_cast<TImage*>(object);
-  if (image == nullptr || image->Picture() != nullptr) return nullptr;
+  if (image == nullptr || image->HasPicture()) return nullptr;
   return new TClickAreaAccessible(image);
 }
 
@@ -334,7 +345,7 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       }
       case TControlKind::Image: {
         auto* image = new TImage(parent);
-        image->SetPicture(PictureOf(s.Picture));
+        image->SetPictureSource(PictureOf(s.Picture));
         bind(image, "Click()", s.OnClick);
         w = image;
         break;
@@ -356,7 +367,6 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       }
       case TControlKind::Memo: {
         auto* memo = new TMemo(parent);
-        memo->setPlainText(caption);
         memo->setReadOnly(s.ReadOnly);
         w = memo;
         break;
@@ -379,6 +389,11 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
     if (s.Color != clDefault && !s.Transparent) {
       w->setAutoFillBackground(true);
       SetPaletteColor(w, QPalette::Window, ToQColor(s.Color, w->palette()));
+    }
+    if (row.Kind == TControlKind::Memo) {
+      // The text last, once the box has its width and font: it is laid
+      // out once instead of once for every change.
+      static_cast<TMemo*>(w)->setPlainText(caption);
     }
     if (row.Kind == TControlKind::Label) {
       auto* label = static_cast<TLabel*>(w);

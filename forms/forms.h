@@ -50,9 +50,16 @@ private:
 class TImage : public QWidget, public TViewControl {
   Q_OBJECT
 public:
+  // Where a picture comes from: drawn on its first call and kept.
+  using TPictureSource = const QImage& (*)();
+
   explicit TImage(QWidget* parent);
-  const QImage* Picture() const { return picture_; }
-  void SetPicture(const QImage* picture);
+  // The picture, drawn now if it has not been drawn yet.
+  const QImage* Picture() const;
+  bool HasPicture() const { return picture_ != nullptr || source_ != nullptr; }
+  // The picture is drawn when it is first needed (painted or asked for),
+  // not when the window is built.
+  void SetPictureSource(TPictureSource source);
 
   int ViewTop() const override { return y(); }
   void ViewSetTop(int top) override { move(x(), top); }
@@ -66,7 +73,8 @@ protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-  const QImage* picture_ = nullptr;
+  mutable const QImage* picture_ = nullptr;
+  TPictureSource source_ = nullptr;
   bool pressed_ = false;
 };
 

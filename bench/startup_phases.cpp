@@ -1,0 +1,84 @@
+// Where the start-up goes: the program's start-up sequence, as in
+// startup_probe, with the wall time and the resident memory taken after
+// each step (the application object, each window, the first paint of the
+// selector, the teardown). Prints one line per step; run it a few times,
+// the first run warms the caches.
+#include "app/quorvel.h"
+#include "bench/probe.h"
+#include "gates/nand1.h"
+#include "gates/nand2.h"
+#include "gates/nor1.h"
+#include "gates/nor2.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long ResidentKiB(const char* field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return -1;
+  char line[256];
+  long kib = -1;
+  const std::size_t n = std::strlen(field);
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    if (std::strncmp(line, field, n) == 0) {
+      kib = std::strtol(line + n, nullptr, 10);
+      break;
+    }
+  }
+  std::fclose(f);
+  return kib;
+}
+
+class TPhases {
+public:
+  void Step(const char* what) {
+    const auto now = Clock::now();
+    std::printf("%-28s %7.2f ms  %7.2f ms  RSS %6.1f MiB  peak %6.1f MiB\n", what,
+                std::chrono::duration<double, std::milli>(now - last_).count(),
+                std::chrono::duration<double, std::milli>(now - start_).count(),
+                static_cast<double>(ResidentKiB("VmRSS:")) / 1024,
+                static_cast<double>(ResidentKiB("VmHWM:")) / 1024);
+    last_ = now;
+  }
+
+private:
+  Clock::time_point start_ = Clock::now();
+  Clock::time_point last_ = start_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::printf("%-28s %10s  %10s\n", "step", "took", "since main");
+  TPhases phases;
+  phases.Step("main entered");
+  int rc = 0;
+  TQuitAfterFirstPaint quitter;
+  {
+    TApplication app;
+    app.Initialize(argc, argv);
+    phases.Step("QApplication");
+    app.CreateForm(fQuorvel);
+    phases.Step("fQuorvel created");
+    app.CreateForm(fNand1);
+    phases.Step("fNand1 created");
+    app.CreateForm(fNor1);
+    phases.Step("fNor1 created");
+    app.CreateForm(fNand2);
+    phases.Step("fNand2 created");
+    app.CreateForm(fNor2);
+    phases.Step("fNor2 created");
+    fQuorvel->installEventFilter(&quitter);
+    rc = app.Run();
+    phases.Step("selector shown and painted");
+  }
+  phases.Step("torn down");
+  return quitter.Painted() ? rc : 2;
+}
