@@ -506,8 +506,16 @@ bool TForm::event(QEvent* e) {
 }
 
 void TForm::closeEvent(QCloseEvent* e) {
-  e->accept();
-  if (mainForm_) QCoreApplication::quit();
+  if (mainForm_) {
+    e->accept();
+    QCoreApplication::quit();
+    return;
+  }
+  // Any other window only hides. Refusing the close keeps its native
+  // window: an accepted close destroys it, and Qt then leaves a stale
+  // focus connection behind on every close and show.
+  e->ignore();
+  hide();
 }
 
 void TForm::resizeEvent(QResizeEvent* e) {

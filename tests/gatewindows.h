@@ -10,6 +10,9 @@
 
 #include <QtTest>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 // The four gate windows by selector index.
 inline TGateForm* GateByIndex(int gate) {
   TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};
@@ -30,4 +33,16 @@ inline void ClickWindowAt(TForm* form, QPoint clientPoint) {
   QWidget* client = form->Client();
   const QPoint p = client == form ? clientPoint : client->mapTo(form, clientPoint);
   QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p);
+}
+
+// Offscreen activation is queued: delivers events until the window is the
+// active one, without the fixed sleeps of the stock wait.
+inline bool WaitUntilActive(QWidget* w, int timeoutMs = 10000) {
+  QDeadlineTimer deadline(timeoutMs);
+  for (int spins = 0; QApplication::activeWindow() != w; ++spins) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (spins > 1000) QThread::usleep(200);
+  }
+  return true;
 }

@@ -1,0 +1,116 @@
+// Runs the real program and uses it from inside, for the leak and growth
+// checks (tools/leakcheck.sh): the real start-up, then a number of cycles
+// of choosing a gate in the selector and clicking its switches, then
+// Gate > Exit, which ends the event loop the way the menu does.
+//
+//   leak_driver [cycles]     (default 20)
+//
+// Prints "VmRSS after N cycles: K kB" after 1,000 and 10,000 cycles and at
+// the end (every N cycles as well with QUORVEL_RSS_EVERY=N). Exits 0 when
+// the program ended through Gate > Exit with every step seen to take
+// effect, 2 when a step did not.
+#include "gatewindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long VmRssKb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+bool WaitActive(QWidget* w) { return WaitUntilActive(w, 30000); }
+
+// A click delivered to the window at a point of its client area.
+void ClickAt(TForm* form, QPoint clientPoint) {
+  ClickWindowAt(form, clientPoint);
+  QCoreApplication::processEvents();
+}
+
+// The middle of a click area where it stands now.
+QPoint SwitchPoint(TGateForm* w, int input) {
+  return w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2")->geometry().center();
+}
+
+bool Fail(const char* what, long cycle) {
+  std::fprintf(stderr, "leak_driver: %s (cycle %ld)\n", what, cycle);
+  return false;
+}
+
+bool Drive(long cycles) {
+  const long every = qEnvironmentVariableIntValue("QUORVEL_RSS_EVERY");
+  long printed = -1;
+  if (!WaitActive(fQuorvel)) return Fail("the selector never became active", -1);
+  for (long c = 0; c < cycles; ++c) {
+    const int g = static_cast<int>(c % 4);  // always another gate than the one shown
+    TGateForm* w = GateByIndex(g);
+    const QByteArray name = QStringLiteral("rbGate%1").arg(g + 1).toLatin1();
+    auto* rb = fQuorvel->Control<TRadioButton>(name.constData());
+    if (rb == nullptr) return Fail("no radio button", c);
+    ClickAt(fQuorvel, rb->geometry().topLeft() + QPoint(10, rb->height() / 2));
+    if (!WaitActive(w)) return Fail("the chosen gate window never became active", c);
+    auto* led1 = w->Control<TShape>("shLed1");
+    ClickAt(w, SwitchPoint(w, 1));
+    if (led1->BrushStyle() != bsSolid) return Fail("switch 1 did not close", c);
+    ClickAt(w, SwitchPoint(w, 2));
+    ClickAt(w, SwitchPoint(w, 1));
+    if (led1->BrushStyle() != bsDiagCross) return Fail("switch 1 did not open", c);
+    ClickAt(w, QPoint(5, 5));  // beside every control
+    if (c % 8 == 3) {
+      // Over to the selector and back: the gate window starts afresh.
+      fQuorvel->activateWindow();
+      if (!WaitActive(fQuorvel)) return Fail("the selector never became active again", c);
+      w->activateWindow();
+      if (!WaitActive(w)) return Fail("the gate window never became active again", c);
+    }
+    if (c % 16 == 7) w->close();  // its close box
+    const long done = c + 1;
+    if (done == 1000 || done == 10000 || (every > 0 && done % every == 0)) {
+      std::printf("VmRSS after %ld cycles: %ld kB\n", done, VmRssKb());
+      printed = done;
+    }
+  }
+  if (printed != cycles) std::printf("VmRSS after %ld cycles: %ld kB\n", cycles, VmRssKb());
+  std::fflush(stdout);
+
+  QAction* exit = fQuorvel->findChild<QAction*>(QStringLiteral("mGateExit"));
+  if (exit == nullptr) return Fail("no Gate > Exit", cycles);
+  exit->trigger();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long cycles = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20;
+  TApplication app;
+  app.Initialize(argc, argv);
+  CreateForms(app);
+  bool driven = false;
+  QTimer::singleShot(0, [&] {
+    driven = Drive(cycles);
+    if (!driven) QCoreApplication::exit(2);
+  });
+  const int rc = app.Run();
+  if (rc != 0 || !driven) return 2;
+  bool hidden = !fQuorvel->isVisible();
+  for (int g = 0; g < 4; ++g) hidden = hidden && !GateByIndex(g)->isVisible();
+  if (!hidden) {
+    Fail("a window outlived Gate > Exit", cycles);
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,477 @@
+// Random use of the whole program, checked after every step against a
+// model of what it should show. The model is written here from the
+// program's described behaviour alone: it never runs the program's circuit
+// routines nor reads its element records; the only thing it takes from the
+// program's sources is the designed geometry of the layout tables.
+//
+// QUORVEL_SEED picks the sequence (default below), QUORVEL_EVENTS its
+// length. A failure prints the seed and the steps that led to it.
+#include "gatewindows.h"
+
+#include "gates/layouts.h"
+
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20220901;
+constexpr long kDefaultEvents = 3000;
+
+// What the program is described to do with a switch lever.
+constexpr int kAreaWidth = 70;
+constexpr int kAreaHeight = 34;
+constexpr int kTravel = 10;     // a closed switch's lever stands this much lower
+constexpr int kAreaMargin = 2;  // the click area starts this far above the handle
+
+// splitmix64: small, and the same sequence on every platform.
+class Random {
+public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+
+private:
+  std::uint64_t state_;
+};
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  const QByteArray v = qgetenv(name);
+  if (v.isEmpty()) return fallback;
+  bool ok = false;
+  const qulonglong n = v.toULongLong(&ok, 0);
+  if (!ok) qFatal("%s=%s is not a number", name, v.constData());
+  return n;
+}
+
+const TFormSpec* LayoutOf(int gate) {
+  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
+  return layouts[gate];
+}
+
+int RowIndex(const TFormSpec& spec, const char* name) {
+  for (std::size_t i = 0; i < spec.Controls.size(); ++i)
+    if (qstrcmp(spec.Controls[i].Name, name) == 0) return static_cast<int>(i);
+  qFatal("%s has no control %s in its layout", spec.Name, name);
+}
+
+bool IsWindowed(TControlKind k) {
+  return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
+         k == TControlKind::RadioButton;
+}
+
+// ---------------------------------------------------------------- model
+
+// One gate window as the person using the program should see it.
+struct GateModel {
+  bool activated = false;  // shown and activated at least once
+  std::array<bool, 2> closed{};
+};
+
+struct ProgramModel {
+  int chosen = -1;   // the checked radio button, -1 none
+  int visible = -1;  // the gate window on screen, -1 none
+  std::array<GateModel, 4> gates{};
+};
+
+bool IsNand(int gate) { return gate == 0 || gate == 2; }
+bool IsCmos(int gate) { return gate >= 2; }
+
+bool OutputLit(int gate, bool a, bool b) { return IsNand(gate) ? !(a && b) : !(a || b); }
+
+// The fixed facts about one window: its controls and designed geometry.
+struct GateView {
+  TGateForm* window = nullptr;
+  const TFormSpec* layout = nullptr;
+  std::array<TShape*, 3> lamps{};    // A, B, out
+  std::array<TLabel*, 4> status{};   // M1..M4 (M3, M4 only in CMOS)
+  std::array<TShape*, 2> bladeH{};   // per input
+  std::array<TShape*, 2> handleV{};
+  std::array<TImage*, 2> area{};
+  std::array<int, 2> areaLeft{};
+  std::array<int, 2> areaDesignedTop{};
+  std::array<int, 2> restTopH{};
+  std::array<int, 2> restTopV{};
+  // Boxes of controls stacked above a click area that reach into the
+  // space it can ever occupy: click points there are not generated.
+  std::array<std::vector<QRect>, 2> coveredBy{};
+};
+
+// Where input k's click area stands in the model.
+QRect AreaBox(const GateView& v, const GateModel& m, int k) {
+  int top = v.areaDesignedTop[k];
+  if (m.activated) top = v.restTopV[k] + (m.closed[k] ? kTravel : 0) - kAreaMargin;
+  return {v.areaLeft[k], top, kAreaWidth, kAreaHeight};
+}
+
+QString Text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString Text(int v) { return QString::number(v); }
+QString Text(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
+QString Text(TBrushStyle v) {
+  switch (v) {
+    case bsSolid: return QStringLiteral("bsSolid");
+    case bsClear: return QStringLiteral("bsClear");
+    case bsBDiagonal: return QStringLiteral("bsBDiagonal");
+    case bsDiagCross: return QStringLiteral("bsDiagCross");
+  }
+  return QStringLiteral("brush %1").arg(int(v));
+}
+QString TextColour(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+
+// ---------------------------------------------------------------- log
+
+enum class Kind : std::uint8_t { Click, Choose, Revisit, CloseBox };
+
+struct Step {
+  Kind kind;
+  std::int8_t gate;  // window clicked / radio chosen / window closed
+  std::int16_t x, y;
+  std::int8_t hit;   // model: input whose switch the click toggles, -1 none
+};
+
+QString Describe(const Step& s) {
+  switch (s.kind) {
+    case Kind::Click:
+      return QStringLiteral("click gate %1 at %2,%3 (%4)")
+          .arg(s.gate)
+          .arg(s.x)
+          .arg(s.y)
+          .arg(s.hit < 0 ? QStringLiteral("no switch") : QStringLiteral("switch %1").arg(s.hit + 1));
+    case Kind::Choose: return QStringLiteral("choose radio rbGate%1").arg(s.gate + 1);
+    case Kind::Revisit:
+      return s.gate < 0 ? QStringLiteral("activate the selector")
+                        : QStringLiteral("activate the selector, back to gate %1").arg(s.gate);
+    case Kind::CloseBox: return QStringLiteral("close box of gate %1").arg(s.gate);
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------- test
+
+class TestRandomUse : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void randomUse();
+
+private:
+  void Bind();
+  QString Mismatches(const QWidget* expectedActive) const;
+  QPoint ClickPoint(int gate, Random& rng, int& hit) const;
+  bool WaitActive(QWidget* w) const;
+  void Report(const QString& what, long index) const;
+
+  std::unique_ptr<TApplication> app_;
+  std::array<GateView, 4> views_{};
+  std::array<TRadioButton*, 4> radios_{};
+  ProgramModel model_;
+  std::uint64_t seed_ = kDefaultSeed;
+  std::vector<Step> log_;
+};
+
+// The offscreen platform cannot raise windows and says so at every Show():
+// keep that out of the log of a long run, pass everything else on.
+QtMessageHandler gPreviousHandler = nullptr;
+
+void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text == QLatin1String("This plugin does not support raise()")) return;
+  gPreviousHandler(type, context, text);
+}
+
+void TestRandomUse::initTestCase() {
+  gPreviousHandler = qInstallMessageHandler(DropRaiseNotice);
+  app_ = std::make_unique<TApplication>();
+  CreateForms(*app_);
+  fQuorvel->show();
+  QVERIFY(WaitActive(fQuorvel));
+  Bind();
+}
+
+void TestRandomUse::cleanupTestCase() {
+  app_.reset();
+  qInstallMessageHandler(gPreviousHandler);
+}
+
+// Finds the controls the checks read and takes the designed geometry from
+// the layout tables.
+void TestRandomUse::Bind() {
+  for (int k = 0; k < 4; ++k) {
+    const QByteArray name = QStringLiteral("rbGate%1").arg(k + 1).toLatin1();
+    radios_[k] = fQuorvel->Control<TRadioButton>(name.constData());
+    QVERIFY(radios_[k] != nullptr);
+  }
+  for (int g = 0; g < 4; ++g) {
+    GateView& v = views_[g];
+    v.window = GateByIndex(g);
+    v.layout = LayoutOf(g);
+    QVERIFY(v.window != nullptr);
+    auto need = [&](auto* c, const char* name) {
+      if (c == nullptr) qFatal("%s has no control %s", v.layout->Name, name);
+      return c;
+    };
+    const char* lamps[] = {"shLed1", "shLed2", "shLed3"};
+    for (int i = 0; i < 3; ++i) v.lamps[i] = need(v.window->Control<TShape>(lamps[i]), lamps[i]);
+    const int transistors = IsCmos(g) ? 4 : 2;
+    for (int i = 0; i < transistors; ++i) {
+      const QByteArray name = QStringLiteral("laM%1Status").arg(i + 1).toLatin1();
+      v.status[i] = need(v.window->Control<TLabel>(name.constData()), name.constData());
+    }
+    const std::span<const TControlRow> rows = v.layout->Controls;
+    std::array<QRect, 2> sweptBoxes;
+    for (int k = 0; k < 2; ++k) {
+      const QByteArray h = QStringLiteral("shSwitch%1H").arg(k + 1).toLatin1();
+      const QByteArray vv = QStringLiteral("shSwitch%1V").arg(k + 1).toLatin1();
+      const QByteArray a = QStringLiteral("imSwitch%1").arg(k + 1).toLatin1();
+      v.bladeH[k] = need(v.window->Control<TShape>(h.constData()), h.constData());
+      v.handleV[k] = need(v.window->Control<TShape>(vv.constData()), vv.constData());
+      v.area[k] = need(v.window->Control<TImage>(a.constData()), a.constData());
+      const int areaRow = RowIndex(*v.layout, a.constData());
+      v.areaLeft[k] = rows[areaRow].Left;
+      v.areaDesignedTop[k] = rows[areaRow].Top;
+      v.restTopH[k] = rows[RowIndex(*v.layout, h.constData())].Top;
+      v.restTopV[k] = rows[RowIndex(*v.layout, vv.constData())].Top;
+
+      // Every place the click area can stand: designed, open, closed.
+      const int lowest = std::min(v.areaDesignedTop[k], v.restTopV[k] - kAreaMargin);
+      const int highest = std::max(v.areaDesignedTop[k], v.restTopV[k] + kTravel - kAreaMargin);
+      const QRect swept(v.areaLeft[k], lowest, kAreaWidth, highest - lowest + kAreaHeight);
+      sweptBoxes[k] = swept;
+      for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        const TControlRow& r = rows[i];
+        if (i == areaRow || (i < areaRow && !IsWindowed(r.Kind))) continue;
+        QRect box(r.Left, r.Top, r.Width, r.Height);
+        // Labels size themselves to their caption: allow for that.
+        if (r.Kind == TControlKind::Label) box.adjust(-2, -2, 12, 8);
+        if (box.intersects(swept)) v.coveredBy[k].push_back(box);
+      }
+    }
+    // The model's hit test assumes the two areas never overlap.
+    QVERIFY2(!sweptBoxes[0].intersects(sweptBoxes[1]), v.layout->Name);
+  }
+}
+
+bool TestRandomUse::WaitActive(QWidget* w) const { return WaitUntilActive(w); }
+
+// A click point in the window's client area: half of them inside a click
+// area where the model has it, the others anywhere. Points on a control
+// stacked above a click area are avoided. hit: the input the model expects
+// the click to toggle, or -1.
+QPoint TestRandomUse::ClickPoint(int gate, Random& rng, int& hit) const {
+  const GateView& v = views_[gate];
+  const GateModel& m = model_.gates[gate];
+  for (;;) {
+    QPoint p;
+    if (rng.Below(2) == 0) {
+      const QRect box = AreaBox(v, m, rng.Below(2));
+      p = QPoint(box.left() + rng.Below(box.width()), box.top() + rng.Below(box.height()));
+    } else {
+      p = QPoint(rng.Below(v.layout->ClientWidth), rng.Below(v.layout->ClientHeight));
+    }
+    bool covered = false;
+    hit = -1;
+    for (int k = 0; k < 2; ++k) {
+      for (const QRect& c : v.coveredBy[k]) covered = covered || c.contains(p);
+      const QRect box = AreaBox(v, m, k);
+      // x in [left, left + width), y in [top, top + height)
+      if (p.x() >= box.left() && p.x() < box.left() + kAreaWidth && p.y() >= box.top() &&
+          p.y() < box.top() + kAreaHeight)
+        hit = k;
+    }
+    if (!covered) return p;
+  }
+}
+
+// Every difference between what the program shows and the model.
+QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
+  QStringList out;
+  auto differ = [&](const QString& what, const auto& actual, const auto& expected) {
+    if (actual != expected)
+      out << QStringLiteral("%1: shows %2, expected %3").arg(what, Text(actual), Text(expected));
+  };
+  differ(QStringLiteral("selector visible"), fQuorvel->isVisible(), true);
+  differ(QStringLiteral("CurrentGate()"), fQuorvel->CurrentGate(), model_.chosen);
+  for (int k = 0; k < 4; ++k)
+    differ(QStringLiteral("rbGate%1 checked").arg(k + 1), radios_[k]->isChecked(), model_.chosen == k);
+  if (expectedActive != nullptr && QApplication::activeWindow() != expectedActive)
+    out << QStringLiteral("active window: %1, expected %2")
+               .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                 : QStringLiteral("none"),
+                    expectedActive->objectName());
+
+  for (int g = 0; g < 4; ++g) {
+    const GateView& v = views_[g];
+    const GateModel& m = model_.gates[g];
+    const QString w = QString::fromLatin1(v.layout->Name);
+    differ(w + QStringLiteral(" visible"), v.window->isVisible(), model_.visible == g);
+
+    auto style = [](bool lit) { return lit ? bsSolid : bsDiagCross; };
+    const bool a = m.closed[0], b = m.closed[1];
+    const TBrushStyle lampA = m.activated ? style(a) : bsBDiagonal;
+    const TBrushStyle lampB = m.activated ? style(b) : bsBDiagonal;
+    const TBrushStyle lampOut = m.activated ? style(OutputLit(g, a, b)) : bsSolid;
+    differ(w + QStringLiteral(".shLed1 brush"), v.lamps[0]->BrushStyle(), lampA);
+    differ(w + QStringLiteral(".shLed2 brush"), v.lamps[1]->BrushStyle(), lampB);
+    differ(w + QStringLiteral(".shLed3 brush"), v.lamps[2]->BrushStyle(), lampOut);
+
+    // M1, M2 are N-channel on inputs A, B; M3, M4 P-channel on A, B.
+    const int transistors = IsCmos(g) ? 4 : 2;
+    for (int i = 0; i < transistors; ++i) {
+      const bool pChannel = i >= 2;
+      const bool input = (i % 2 == 0) ? a : b;
+      const bool on = m.activated ? (pChannel ? !input : input) : pChannel;
+      QString caption = on ? QStringLiteral("on") : QStringLiteral("off");
+      if (!m.activated) caption = QLatin1Char(' ') + caption + QLatin1Char(' ');
+      const QString l = w + QStringLiteral(".laM%1Status").arg(i + 1);
+      differ(l + QStringLiteral(" caption"), v.status[i]->Caption(), caption);
+      differ(l + QStringLiteral(" colour"), TextColour(v.status[i]->FontColor()),
+             TextColour(on ? clLime : clRed));
+    }
+
+    for (int k = 0; k < 2; ++k) {
+      const int drop = m.activated && m.closed[k] ? kTravel : 0;
+      const QString s = w + QStringLiteral(".switch%1 ").arg(k + 1);
+      differ(s + QStringLiteral("blade top"), v.bladeH[k]->y(), v.restTopH[k] + drop);
+      differ(s + QStringLiteral("handle top"), v.handleV[k]->y(), v.restTopV[k] + drop);
+      differ(s + QStringLiteral("click area top"), v.area[k]->y(), AreaBox(v, m, k).top());
+      differ(s + QStringLiteral("click area left"), v.area[k]->x(), v.areaLeft[k]);
+    }
+  }
+  return out.join(QLatin1Char('\n'));
+}
+
+void TestRandomUse::Report(const QString& what, long index) const {
+  constexpr std::size_t kShown = 2000;
+  std::fprintf(stderr, "random use failed after step %ld of seed %llu\n", index,
+               static_cast<unsigned long long>(seed_));
+  const std::size_t first = log_.size() > kShown ? log_.size() - kShown : 0;
+  if (first > 0)
+    std::fprintf(stderr, "(steps 0..%zu left out: replay with QUORVEL_SEED=%llu QUORVEL_EVENTS=%ld)\n",
+                 first - 1, static_cast<unsigned long long>(seed_), index + 1);
+  for (std::size_t i = first; i < log_.size(); ++i)
+    std::fprintf(stderr, "  %6zu %s\n", i, qPrintable(Describe(log_[i])));
+  std::fprintf(stderr, "%s\n", qPrintable(what));
+}
+
+void TestRandomUse::randomUse() {
+  seed_ = EnvNumber("QUORVEL_SEED", kDefaultSeed);
+  const long events = static_cast<long>(EnvNumber("QUORVEL_EVENTS", kDefaultEvents));
+  qInfo("seed %llu, %ld events", static_cast<unsigned long long>(seed_), events);
+  Random rng(seed_);
+  log_.clear();
+  log_.reserve(static_cast<std::size_t>(events));
+  long clicks = 0, toggles = 0;
+
+  {
+    const QString start = Mismatches(fQuorvel);
+    if (!start.isEmpty()) {
+      Report(start, -1);
+      QFAIL("the start state differs from the model");
+    }
+  }
+
+  auto check = [&](long i, const QWidget* active) {
+    const QString m = Mismatches(active);
+    if (m.isEmpty()) return true;
+    Report(m, i);
+    return false;
+  };
+  auto waitFor = [&](long i, QWidget* w) {
+    if (WaitActive(w)) return true;
+    Report(QStringLiteral("%1 never became active").arg(w->objectName()), i);
+    return false;
+  };
+
+  for (long i = 0; i < events; ++i) {
+    const int shown = model_.visible;
+    // With a gate window on screen: mostly clicks; without: mostly choices.
+    const int roll = rng.Below(100);
+    Kind kind;
+    if (shown < 0) kind = roll < 80 ? Kind::Choose : Kind::Revisit;
+    else if (roll < 60) kind = Kind::Click;
+    else if (roll < 80) kind = Kind::Choose;
+    else if (roll < 92) kind = Kind::Revisit;
+    else kind = Kind::CloseBox;
+
+    Step step{kind, -1, 0, 0, -1};
+    const QWidget* active = nullptr;  // the window that must be active after the step
+    switch (kind) {
+      case Kind::Click: {
+        int hit = -1;
+        const QPoint p = ClickPoint(shown, rng, hit);
+        step = {kind, std::int8_t(shown), std::int16_t(p.x()), std::int16_t(p.y()), std::int8_t(hit)};
+        log_.push_back(step);
+        ClickWindowAt(views_[shown].window, p);
+        QCoreApplication::processEvents();
+        ++clicks;
+        if (hit >= 0) {
+          model_.gates[shown].closed[hit] = !model_.gates[shown].closed[hit];
+          ++toggles;
+        }
+        active = views_[shown].window;
+        break;
+      }
+      case Kind::Choose: {
+        const int r = rng.Below(4);
+        step.gate = std::int8_t(r);
+        log_.push_back(step);
+        ChooseGate(r);
+        if (QTest::currentTestFailed()) {
+          Report(QStringLiteral("no radio button rbGate%1").arg(r + 1), i);
+          return;
+        }
+        if (r != model_.chosen) {
+          model_.chosen = r;
+          model_.visible = r;
+          model_.gates[r] = GateModel{true, {false, false}};
+          if (!waitFor(i, views_[r].window)) QFAIL("a chosen gate window did not become active");
+          active = views_[r].window;
+        } else {
+          QCoreApplication::processEvents();
+          active = shown >= 0 ? views_[shown].window : nullptr;
+        }
+        break;
+      }
+      case Kind::Revisit: {
+        step.gate = std::int8_t(shown);
+        log_.push_back(step);
+        fQuorvel->activateWindow();
+        if (!waitFor(i, fQuorvel)) QFAIL("the selector did not become active");
+        if (!check(i, fQuorvel)) QFAIL("the program differs from the model with the selector active");
+        active = fQuorvel;
+        if (shown >= 0) {
+          views_[shown].window->activateWindow();
+          if (!waitFor(i, views_[shown].window)) QFAIL("the gate window did not become active again");
+          model_.gates[shown].closed = {false, false};
+          active = views_[shown].window;
+        }
+        break;
+      }
+      case Kind::CloseBox: {
+        step.gate = std::int8_t(shown);
+        log_.push_back(step);
+        views_[shown].window->close();
+        QCoreApplication::processEvents();
+        model_.visible = -1;
+        break;
+      }
+    }
+    if (!check(i, active)) QFAIL("the program differs from the model");
+  }
+  qInfo("%ld clicks, %ld of them on a switch", clicks, toggles);
+  // A run whose clicks never reached a switch would prove little.
+  if (events >= 100) QVERIFY2(toggles > 0, "no click toggled a switch");
+}
+
+}  // namespace
+
+QTEST_MAIN(TestRandomUse)
+#include "test_random_use.moc"
