@@ -403,7 +403,7 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
     }
     if (row.Kind == TControlKind::RadioButton) {
       // Radio buttons size themselves to their caption, as labels do.
-      w->resize(std::max(w->sizeHint().width(), 0), row.Height);
+      w->resize(w->sizeHint().width(), row.Height);
     }
     if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
       SetupGrid(static_cast<TStringGrid*>(w), *s.Grid, &form);
