@@ -13,6 +13,17 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
+#include <memory>
+
+// The program's windows created in start-up order, the selector shown as
+// the program shows it at start.
+inline std::unique_ptr<TApplication> StartProgram() {
+  auto app = std::make_unique<TApplication>();
+  CreateForms(*app);
+  fQuorvel->show();
+  return app;
+}
+
 // The four gate windows by selector index.
 inline TGateForm* GateByIndex(int gate) {
   TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};

@@ -171,9 +171,7 @@ private:
 };
 
 void TestGateWindows::init() {
-  app_ = std::make_unique<TApplication>();
-  CreateForms(*app_);
-  fQuorvel->show();
+  app_ = StartProgram();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
 }
 

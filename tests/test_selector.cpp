@@ -24,9 +24,7 @@ private:
 };
 
 void TestSelector::init() {
-  app_ = std::make_unique<TApplication>();
-  CreateForms(*app_);
-  fQuorvel->show();
+  app_ = StartProgram();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
 }
 

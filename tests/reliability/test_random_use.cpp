@@ -189,9 +189,7 @@ void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QS
 
 void TestRandomUse::initTestCase() {
   gPreviousHandler = qInstallMessageHandler(DropRaiseNotice);
-  app_ = std::make_unique<TApplication>();
-  CreateForms(*app_);
-  fQuorvel->show();
+  app_ = StartProgram();
   QVERIFY(WaitActive(fQuorvel));
   Bind();
 }
