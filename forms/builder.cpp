@@ -1,0 +1,151 @@
+#include "forms/builder.h"
+
+#include "forms/appearance.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/label.h"
+#include "forms/memo.h"
+#include "forms/radiobutton.h"
+#include "forms/shape.h"
+#include "forms/statictext.h"
+#include "forms/stringgrid.h"
+#include "pictures/pictures.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+bool BindHandler(QObject* sender, const char* signal, QObject* form, const char* handler) {
+  const QMetaObject* mo = form->metaObject();
+  const int slotIndex = mo->indexOfSlot(QByteArray(handler).append("()").constData());
+  if (slotIndex < 0) return false;
+  const QMetaObject* smo = sender->metaObject();
+  const int signalIndex = smo->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
+  if (signalIndex < 0) return false;
+  return static_cast<bool>(
+      QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
+}
+
+namespace {
+
+TImage::TPictureSource PictureOf(TPictureId id) {
+  switch (id) {
+    case TPictureId::None: return nullptr;
+    case TPictureId::NChannel: return NChannelPicture;
+    case TPictureId::PChannel: return PChannelPicture;
+    case TPictureId::Resistor: return ResistorPicture;
+  }
+  return nullptr;
+}
+
+bool IsWindowedKind(TControlKind k) {
+  return k == TControlKind::StaticText || k == TControlKind::Memo ||
+         k == TControlKind::StringGrid || k == TControlKind::RadioButton;
+}
+
+}  // namespace
+
+QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
+  QStringList missing;
+  QWidget* parent = form.Client();
+  std::vector<std::pair<int, QWidget*>> tabbed;
+  std::vector<QWidget*> windowed;
+  auto bind = [&](QObject* sender, const char* signal, const char* handler) {
+    if (handler == nullptr) return;
+    if (!BindHandler(sender, signal, &form, handler)) missing << QString::fromLatin1(handler);
+  };
+
+  for (const TControlRow& row : rows) {
+    const TSettings& s = row.Set;
+    const QString caption = s.Caption != nullptr ? QString::fromUtf8(s.Caption) : QString();
+    QWidget* w = nullptr;
+    switch (row.Kind) {
+      case TControlKind::Shape: {
+        auto* shape = new TShape(parent);
+        shape->SetShapeType(s.Shape);
+        shape->SetBrushColor(s.BrushColor);
+        shape->ViewSetBrushStyle(s.BrushStyle);
+        w = shape;
+        break;
+      }
+      case TControlKind::Image: {
+        auto* image = new TImage(parent);
+        image->SetPictureSource(PictureOf(s.Picture));
+        bind(image, "Click()", s.OnClick);
+        w = image;
+        break;
+      }
+      case TControlKind::Label: {
+        auto* label = new TLabel(parent);
+        w = label;
+        break;
+      }
+      case TControlKind::StaticText: {
+        auto* st = new TStaticText(parent);
+        st->setText(caption);
+        st->setAlignment((s.Alignment == taCenter ? Qt::AlignHCenter
+                          : s.Alignment == taRightJustify ? Qt::AlignRight
+                                                          : Qt::AlignLeft) |
+                         Qt::AlignTop);
+        w = st;
+        break;
+      }
+      case TControlKind::Memo: {
+        auto* memo = new TMemo(parent);
+        memo->setReadOnly(s.ReadOnly);
+        w = memo;
+        break;
+      }
+      case TControlKind::StringGrid: {
+        w = new TStringGrid(parent);
+        break;
+      }
+      case TControlKind::RadioButton: {
+        auto* rb = new TRadioButton(parent);
+        rb->setText(caption);
+        bind(rb, "toggled(bool)", s.OnChange);
+        w = rb;
+        break;
+      }
+    }
+    w->setObjectName(QString::fromLatin1(row.Name));
+    w->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    ApplyFont(w, s.Font);
+    if (s.Color != clDefault && !s.Transparent) {
+      w->setAutoFillBackground(true);
+      SetPaletteColor(w, QPalette::Window, ToQColor(s.Color, w->palette()));
+    }
+    if (row.Kind == TControlKind::Memo) {
+      // The text last, once the box has its width and font: it is laid
+      // out once instead of once for every change.
+      static_cast<TMemo*>(w)->setPlainText(caption);
+    }
+    if (row.Kind == TControlKind::Label) {
+      auto* label = static_cast<TLabel*>(w);
+      label->setText(caption);
+      label->adjustSize();  // labels size themselves to their caption
+      if (s.Font.Color != clDefault) label->ViewSetFontColor(s.Font.Color);
+    }
+    if (row.Kind == TControlKind::RadioButton) {
+      // Radio buttons size themselves to their caption, as labels do.
+      w->resize(w->sizeHint().width(), row.Height);
+    }
+    if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
+      static_cast<TStringGrid*>(w)->Setup(*s.Grid, form.palette().color(QPalette::Button));
+    if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
+    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(QString::fromUtf8(s.Hint));
+    if (!s.Enabled) w->setEnabled(false);
+    if (s.TabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
+    if (s.TabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.TabOrder, w);
+    if (IsWindowedKind(row.Kind)) windowed.push_back(w);
+  }
+
+  // Windowed controls lie above every drawn one, among themselves in
+  // creation order; drawn controls stack in creation order.
+  for (QWidget* w : windowed) w->raise();
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < tabbed.size(); ++i)
+    QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+  return missing;
+}

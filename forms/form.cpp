@@ -1,0 +1,104 @@
+#include "forms/form.h"
+
+#include "forms/appearance.h"
+#include "forms/builder.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenuBar>
+
+TForm::TForm(const TFormSpec& spec)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      spec_(spec) {}
+
+TForm::~TForm() = default;
+
+QStringList TForm::Loaded(bool mainForm) {
+  mainForm_ = mainForm;
+  setObjectName(QString::fromLatin1(spec_.Name));
+  setWindowRole(objectName());  // tells the windows apart on the desktop
+  setWindowTitle(QString::fromUtf8(spec_.Caption));
+  QFont windowFont = font();
+  windowFont.setFamilies(DefaultFamilies());
+  windowFont.setStyleHint(QFont::SansSerif);
+  setFont(windowFont);
+  if (spec_.FontHeight != 0) ApplyFont(this, TFontSpec{.Height = spec_.FontHeight});
+  if (spec_.Color != clDefault) SetPaletteColor(this, QPalette::Window, ToQColor(spec_.Color, palette()));
+
+  QStringList missing;
+  int menuHeight = 0;
+  if (!spec_.Menu.empty()) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QString::fromLatin1(spec_.MenuName));
+    QMenu* current = nullptr;
+    for (const TMenuRow& m : spec_.Menu) {
+      const QString caption = QString::fromUtf8(m.Caption);
+      if (m.Level == 0) {
+        current = menuBar_->addMenu(caption);
+        current->setObjectName(QString::fromLatin1(m.Name));
+        current->menuAction()->setObjectName(QString::fromLatin1(m.Name));
+        continue;
+      }
+      QAction* action = current != nullptr ? current->addAction(caption) : menuBar_->addAction(caption);
+      action->setObjectName(QString::fromLatin1(m.Name));
+      if (m.OnClick != nullptr && !BindHandler(action, "triggered()", this, m.OnClick))
+        missing << QString::fromLatin1(m.OnClick);
+    }
+    menuHeight = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, spec_.ClientWidth, menuHeight);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, menuHeight, spec_.ClientWidth, spec_.ClientHeight);
+  } else {
+    client_ = this;
+  }
+  resize(spec_.ClientWidth, spec_.ClientHeight + menuHeight);
+  move(spec_.Left, spec_.Top);
+
+  missing << BuildControls(*this, spec_.Controls);
+
+  if (spec_.OnActivate != nullptr) {
+    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
+    if (i < 0) missing << QString::fromLatin1(spec_.OnActivate);
+    else onActivate_ = metaObject()->method(i);
+  }
+  if (spec_.OnCreate != nullptr) {
+    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnCreate).append("()").constData());
+    if (i < 0) missing << QString::fromLatin1(spec_.OnCreate);
+    else metaObject()->method(i).invoke(this, Qt::DirectConnection);
+  }
+  return missing;
+}
+
+void TForm::Show() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm::Close() { close(); }
+
+bool TForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && onActivate_.isValid())
+    onActivate_.invoke(this, Qt::DirectConnection);
+  return QWidget::event(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (mainForm_) {
+    e->accept();
+    QCoreApplication::quit();
+    return;
+  }
+  // Any other window only hides. Refusing the close keeps its native
+  // window: an accepted close destroys it, and Qt then leaves a stale
+  // focus connection behind on every close and show.
+  e->ignore();
+  hide();
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+  if (menuBar_ != nullptr) menuBar_->resize(width(), menuBar_->height());
+  QWidget::resizeEvent(e);
+}

@@ -1,0 +1,67 @@
+#include "forms/stringgrid.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <vector>
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+QString TStringGrid::Cell(int col, int row) const {
+  const QTableWidgetItem* it = item(row, col);
+  return it != nullptr ? it->text() : QString();
+}
+
+void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
+  setColumnCount(spec.ColCount);
+  setRowCount(spec.RowCount);
+  if (!spec.AutoEdit) setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QFont title = font();
+  if (spec.TitleFont.Height < 0) title.setPixelSize(-spec.TitleFont.Height);
+  title.setBold(spec.TitleFont.Bold);
+  for (int r = 0; r < spec.RowCount; ++r) {
+    for (int c = 0; c < spec.ColCount; ++c) {
+      const auto i = static_cast<std::size_t>(r * spec.ColCount + c);
+      auto* it = new QTableWidgetItem(i < spec.Cells.size() ? QString::fromUtf8(spec.Cells[i])
+                                                            : QString());
+      it->setFlags(Qt::ItemIsEnabled);
+      if (r < spec.FixedRows || c < spec.FixedCols) {
+        it->setFont(title);
+        it->setBackground(fixedBackground);
+      }
+      setItem(r, c, it);
+    }
+  }
+  // Row height: enough for the font, and the rows share the grid's height
+  // so that no empty strip is left under the last one.
+  const int inner = height() - 2 * frameWidth();
+  const int rowHeight = std::max(QFontMetrics(font()).height() + 6, inner / std::max(spec.RowCount, 1));
+  verticalHeader()->setMinimumSectionSize(1);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+  // Stored widths, stretched to fill the inner width when asked.
+  std::vector<int> widths(static_cast<std::size_t>(spec.ColCount), spec.DefaultColWidth);
+  for (std::size_t c = 0; c < widths.size() && c < spec.ColWidths.size(); ++c)
+    if (spec.ColWidths[c] > 0) widths[c] = spec.ColWidths[c];
+  if (spec.AutoFillColumns) {
+    const int innerWidth = width() - 2 * frameWidth();
+    int total = 0;
+    for (int w : widths) total += w;
+    int used = 0;
+    for (std::size_t c = 0; c + 1 < widths.size(); ++c) {
+      widths[c] = widths[c] * innerWidth / std::max(total, 1);
+      used += widths[c];
+    }
+    widths.back() = innerWidth - used;
+  }
+  for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+  // A disabled grid still reads clearly on a projector.
+  QPalette pal = palette();
+  pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+  setPalette(pal);
+}
