@@ -16,8 +16,8 @@ deb=$tmp/out/quorvel_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { ls -l "$tmp/out" >&2; fail "no $(basename "$deb")"; }
 
 # Every tag, down to the pedantic ones, for the log.
-echo "\$ lintian --info --pedantic $(basename "$deb")"
-lintian --info --pedantic "$deb" 2>&1 || true
+echo "\$ lintian --display-info --pedantic $(basename "$deb")"
+lintian --display-info --pedantic "$deb" 2>&1 || true
 
 rc=0
 out=$(lintian "$deb" 2>&1) || rc=$?
