@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and starts the program.
+# Sets everything up, builds the program (and nothing else: no tests, no
+# benchmarks) and starts it. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-exec build/app/quorvel
+scripts/setup.sh --target quorvel
+exec build/app/quorvel "$@"

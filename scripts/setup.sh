@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the project needs (Debian 12, as root) and builds it into
-# build/. Usage: scripts/setup.sh [extra cmake arguments]
+# build/: everything, or with --target NAME only that target and what it
+# needs.
+# Usage: scripts/setup.sh [--target NAME] [extra cmake arguments]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+target=()
+if [ "${1:-}" = --target ]; then
+  target=(--target "${2:?--target needs a name}")
+  shift 2
+fi
 
 packages=$(grep -v -E '^\s*(#|$)' scripts/packages.txt | tr '\n' ' ')
 missing=""
@@ -17,4 +25,4 @@ if [ -n "$missing" ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON "$@"
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" "${target[@]}"

@@ -19,12 +19,19 @@ if [ -z "${QUORVEL_SCREENSHOTS_DISPLAY:-}" ]; then
   out=${1:-$root/docs}
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
-  exec env QUORVEL="$bin" QUORVEL_SCREENSHOTS_DISPLAY=1 \
+  # The same pictures whoever runs it: no scaling, style or theme taken
+  # from the caller's environment.
+  exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
+    -u QT_FONT_DPI -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u QT_QPA_PLATFORM \
+    QUORVEL="$bin" QUORVEL_SCREENSHOTS_DISPLAY=1 \
     xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$out"
 fi
 
 out=$1
 . "$root/tests/x11/lib.sh"
+# Nor settings of the caller's own window manager, fonts or Qt.
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME"
 
 # Window $1 with its frame into $out/$2.png, without time stamps, so that
 # an unchanged window gives an unchanged file.

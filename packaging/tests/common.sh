@@ -11,7 +11,10 @@ expected_files() {
     "$bindir/quorvel" \
     "$datadir/applications/$APP_ID.desktop" \
     "$datadir/icons/hicolor/scalable/apps/$APP_ID.svg" \
-    "$datadir/metainfo/$APP_ID.metainfo.xml" | LC_ALL=C sort
+    "$datadir/metainfo/$APP_ID.metainfo.xml" \
+    "$datadir/man/man1/quorvel.1.gz" \
+    "$datadir/doc/quorvel/copyright" \
+    "$datadir/doc/quorvel/changelog.gz" | LC_ALL=C sort
 }
 
 # Every file under $root (leaving out dpkg's own database) is one of the
@@ -74,4 +77,32 @@ check_libraries() {
     readelf -d "$bin" | grep -E '\((RPATH|RUNPATH)\)' >&2
     fail "$bin keeps a run path"
   fi
+}
+
+# The installed manual page $1 (gzip -9n, as Debian keeps them): man
+# formats it without a warning, its header carries the version that the
+# installed program $2 prints, and it shows every option that the
+# program's --help names.
+check_manpage() {
+  local page=$1 bin=$2 warnings help text version opt missing=""
+  gzip -t "$page" || fail "$page is not gzip data"
+  # No file name and no time stamp inside: a rebuild gives the same file.
+  if [ "$(od -An -tu1 -j3 -N1 "$page" | tr -d ' ')" != 0 ] ||
+     [ "$(od -An -tu4 -j4 -N4 "$page" | tr -d ' ')" != 0 ]; then
+    fail "$page keeps a name or time stamp (not gzip -n)"
+  fi
+  warnings=$(LC_ALL=C man --warnings -l "$page" 2>&1 >/dev/null) || fail "man failed on $page: $warnings"
+  [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man --warnings complains about $page"; }
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version) \
+    || fail "$bin --version failed"
+  zcat "$page" | grep -q "^\\.TH QUORVEL 1 [^ ]* \"$version\"" \
+    || fail "the header of $page does not name \"$version\": $(zcat "$page" | grep '^\.TH')"
+  help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --help) || fail "$bin --help failed"
+  # One paragraph a line, so that no option is hyphenated at a line end.
+  text=$(LC_ALL=C MANWIDTH=1000 man -l "$page" 2>/dev/null | col -b)
+  for opt in $(echo "$help" | grep -o -E '(^|[[:space:],])--?[a-z][a-z-]*' | sed 's/^[[:space:],]*//' | sort -u); do
+    echo "$text" | grep -q -E -- "(^|[^a-z-])$opt([^a-z-]|\$)" || missing+=" $opt"
+  done
+  [ -z "$missing" ] || fail "options that --help names and $page does not:$missing"
+  echo "manual page $page: clean, version $version, every option of --help"
 }

@@ -78,6 +78,7 @@ status=$(dpkg-query --admindir="$admin" -W -f='${db:Status-Abbrev}${Version}' qu
 check_tree "$root" "$bindir" "$datadir"
 check_libraries "$QUORVEL" "$build"
 validate_installed "$root" /usr "$datadir"
+check_manpage "$root$datadir/man/man1/quorvel.1.gz" "$QUORVEL"
 
 echo "starting the installed program"
 mkdir -m 700 "$tmp/runtime"

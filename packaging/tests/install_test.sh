@@ -15,4 +15,5 @@ DESTDIR="$tmp/root" "$cmake" --install "$build" >"$tmp/install.log" 2>&1 \
 check_tree "$tmp/root" "$bindir" "$datadir"
 check_libraries "$tmp/root$bindir/quorvel" "$build"
 validate_installed "$tmp/root" "$prefix" "$datadir"
+check_manpage "$tmp/root$datadir/man/man1/quorvel.1.gz" "$tmp/root$bindir/quorvel"
 echo "PASS"

@@ -188,7 +188,7 @@ void TestPackagingFiles::metainfo_data() {
   QTest::newRow("component type") << "component@type" << "desktop-application";
   QTest::newRow("id") << "component/id" << kAppId;
   QTest::newRow("metadata licence") << "component/metadata_license" << "CC0-1.0";
-  QTest::newRow("project licence") << "component/project_license" << "LicenseRef-proprietary";
+  QTest::newRow("project licence") << "component/project_license" << "GPL-3.0-or-later";
   QTest::newRow("name") << "component/name" << "Quorvel";
   QTest::newRow("developer id") << "component/developer@id" << "io.github.quorvel";
   QTest::newRow("developer name") << "component/developer/name" << "Quorvel developers";
