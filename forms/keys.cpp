@@ -14,14 +14,26 @@ TClickKeys::TClickKeys(QWidget* window) : QObject(window) { window->installEvent
 void TClickKeys::Add(Qt::Key key, TImage* control) { keys_.emplace_back(key, control); }
 
 bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() != QEvent::KeyPress) return QObject::eventFilter(watched, e);
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+    return QObject::eventFilter(watched, e);
   auto* k = static_cast<QKeyEvent*>(e);
+  if (e->type() == QEvent::KeyRelease) {
+    if (!k->isAutoRepeat()) {
+      releasedKey_ = k->key();
+      releasedAt_ = k->timestamp();
+    }
+    return false;
+  }
   if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
     return false;
   for (const auto& [key, control] : keys_) {
     if (k->key() != key) continue;
-    // A held key repeats its press; only the first one counts.
-    if (!k->isAutoRepeat()) emit control->Click();
+    // A held key repeats its press; only the first one counts. The X
+    // server sends each repeat as a release and a press of the same
+    // moment, and Qt marks them as repeats only when it sees both at
+    // once: a press at the very time of the last release is a repeat too.
+    const bool repeat = k->isAutoRepeat() || (k->key() == releasedKey_ && k->timestamp() == releasedAt_);
+    if (!repeat) emit control->Click();
     return true;
   }
   return false;

@@ -26,6 +26,8 @@ protected:
 
 private:
   std::vector<std::pair<Qt::Key, TImage*>> keys_;
+  int releasedKey_ = 0;
+  quint64 releasedAt_ = 0;
 };
 
 // The key triggers the menu item from every window of the program, as

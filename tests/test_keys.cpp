@@ -7,6 +7,7 @@
 #include "gates/layouts.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
@@ -68,15 +69,35 @@ void ClickSwitch(TGateForm* w, int input) {
 
 Qt::Key KeyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
 
+// How a held key's repeats reach the program: marked as repeats, or, as
+// the X server sends them when Qt sees a release before the press that
+// follows it, as a release and a press of the same moment.
+enum class Repeats { Marked, SameMoment };
+
 // One press of a key and its release, through the window; with repeats,
 // that many auto-repeated presses come between them, as a held key gives.
-void PressKey(QWindow* window, Qt::Key key, Qt::KeyboardModifiers mods = {}, int repeats = 0) {
+// The first press comes a little after whatever came before, as a
+// person's does.
+void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int repeats = 0,
+              Repeats how = Repeats::Marked) {
+  QWindow* window = w->windowHandle();
   const QString text = mods & Qt::ShiftModifier ? QString(QChar(key)) : QString(QChar(key)).toLower();
+  QTest::qWait(3);
   QTest::simulateEvent(window, true, key, mods, text, false);
   for (int i = 0; i < repeats; ++i) {
-    QTest::simulateEvent(window, false, key, mods, text, true);
-    QTest::simulateEvent(window, true, key, mods, text, true);
+    if (how == Repeats::Marked) {
+      QTest::simulateEvent(window, false, key, mods, text, true);
+      QTest::simulateEvent(window, true, key, mods, text, true);
+      continue;
+    }
+    const quint64 moment = 100000 + 40 * quint64(i);
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent e(type, key, mods, text, false);
+      e.setTimestamp(moment);
+      QApplication::sendEvent(w, &e);
+    }
   }
+  QTest::qWait(3);
   QTest::simulateEvent(window, false, key, mods, text, false);
 }
 
@@ -98,6 +119,8 @@ struct AboutWatch {
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Repeats)
 
 class TestKeys : public QObject {
   Q_OBJECT
@@ -154,7 +177,7 @@ void TestKeys::lettersThroughAllStates() {
   QVERIFY(w != nullptr);
   const struct { int input; bool a, b; } steps[] = {{1, true, false}, {2, true, true}, {1, false, true}, {2, false, false}};
   for (const auto& s : steps) {
-    PressKey(w->windowHandle(), KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    PressKey(w, KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
     CheckState(w, gate, s.a, s.b);
     const QImage byKey = Drawn(w);
     // Two clicks on the same switch come back to this state.
@@ -168,19 +191,29 @@ void TestKeys::lettersThroughAllStates() {
 void TestKeys::heldKeyTogglesOnce_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
+  QTest::addColumn<Repeats>("how");
   for (int g = 0; g < 4; ++g)
-    for (int input : {1, 2}) QTest::addRow("%s, %s held", kGateNames[g], input == 1 ? "A" : "B") << g << input;
+    for (int input : {1, 2}) {
+      const char* letter = input == 1 ? "A" : "B";
+      QTest::addRow("%s, %s held, repeats marked", kGateNames[g], letter) << g << input << Repeats::Marked;
+      QTest::addRow("%s, %s held, release and press at one moment", kGateNames[g], letter)
+          << g << input << Repeats::SameMoment;
+    }
 }
 
 void TestKeys::heldKeyTogglesOnce() {
   QFETCH(int, gate);
   QFETCH(int, input);
+  QFETCH(Repeats, how);
   TGateForm* w = Open(gate);
   QVERIFY(w != nullptr);
-  PressKey(w->windowHandle(), KeyOf(input), {}, 7);
+  PressKey(w, KeyOf(input), {}, 7, how);
   CheckState(w, gate, input == 1, input == 2);
-  PressKey(w->windowHandle(), KeyOf(input), {}, 8);
+  PressKey(w, KeyOf(input), {}, 8, how);
   CheckState(w, gate, false, false);
+  // Pressed again, the key toggles again.
+  PressKey(w, KeyOf(input));
+  CheckState(w, gate, input == 1, input == 2);
 }
 
 void TestKeys::modifiedOrOtherKeysDoNothing_data() {
@@ -233,11 +266,11 @@ void TestKeys::clickAndKeyCancelOut() {
   TGateForm* w = Open(gate);
   QVERIFY(w != nullptr);
   const QImage rest = Drawn(w);
-  if (keyFirst) PressKey(w->windowHandle(), KeyOf(input));
+  if (keyFirst) PressKey(w, KeyOf(input));
   else ClickSwitch(w, input);
   CheckState(w, gate, input == 1, input == 2);
   if (keyFirst) ClickSwitch(w, input);
-  else PressKey(w->windowHandle(), KeyOf(input));
+  else PressKey(w, KeyOf(input));
   CheckState(w, gate, false, false);
   QCOMPARE(Drawn(w), rest);
 }
