@@ -149,13 +149,18 @@ public:
   explicit TWindowStateWatch(TForm* form) : QObject(form) { form->installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::WindowStateChange && QAccessible::isActive()) {
-      QAccessible::State changed;
-      changed.invisible = true;
-      QAccessibleStateChangeEvent ev(watched, changed);
-      QAccessible::updateAccessibility(&ev);
+      const bool minimised = static_cast<QWidget*>(watched)->isMinimized();
+      if (minimised != minimised_) {
+        minimised_ = minimised;
+        QAccessibleEvent ev(watched, minimised ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&ev);
+      }
     }
     return QObject::eventFilter(watched, e);
   }
+
+private:
+  bool minimised_ = false;
 };
 
 }  // namespace

@@ -183,16 +183,20 @@ def switch_shown(screen, frame, layout, k):
 
 # --- events ------------------------------------------------------------
 
-events = {"description": [], "name": []}
+events = {"description": [], "name": [], "showing": []}
 
 
 def on_event(e):
-    kind = "description" if e.type.endswith("accessible-description") else "name"
-    events[kind].append((e.source.name if e.source else None, e.type))
+    if e.type.startswith("object:state-changed:showing"):
+        kind = "showing"
+    else:
+        kind = "description" if e.type.endswith("accessible-description") else "name"
+    events[kind].append((e.source.name if e.source else None, e.detail1))
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
-                                       "object:property-change:accessible-name")
+                                       "object:property-change:accessible-name",
+                                       "object:state-changed:showing")
 
 
 # --- the program -------------------------------------------------------
@@ -383,6 +387,7 @@ for index in (0, 2, 1, 3):
     if check(len(wids) == 1, "one X window of role %s, found %s" % (role, wids)):
         subprocess.run(["xdotool", "windowminimize", "--sync", wids[0]], check=False)
     wait_for("%s not showing while minimised" % title, lambda: not showing(frame))
+    wait_for("%s: told that it stopped showing" % title, lambda: (title, 0) in events["showing"])
 
 # The hidden gate windows are not showing, only the last one chosen was
 # minimised; choosing a gate again shows it.
