@@ -5,6 +5,8 @@
 #include "gates/nor1.h"
 #include "gates/nor2.h"
 
+#include <QAction>
+
 TfQuorvel* fQuorvel = nullptr;
 
 const char* const AboutCaption = "About \"Quorvel\"";
@@ -73,7 +75,19 @@ void CloseGateWindow(std::int32_t gate) {
 
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 
-void TfQuorvel::FormCreate() { CurrentGate_ = -1; }
+void TfQuorvel::FormCreate() {
+  CurrentGate_ = -1;
+  BindKeys();
+}
+
+void TfQuorvel::BindKeys() {
+  // Keys for the two menu items, from every window; the menu itself
+  // shows no shortcut.
+  const struct { const char* item; QKeySequence key; } keys[] = {
+      {"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
+  for (const auto& k : keys)
+    if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
+}
 
 void TfQuorvel::GateChange(const char* button, std::int32_t gate) {
   auto* rb = Control<TRadioButton>(button);

@@ -22,6 +22,8 @@ public slots:
 
 private:
   void GateChange(const char* button, std::int32_t gate);
+  // Ctrl+Q and F1 from every window, as Gate > Exit and Help > About.
+  void BindKeys();
 
   std::int32_t CurrentGate_ = -1;
 };

@@ -1,8 +1,7 @@
 #include "forms/application.h"
 
-#include "forms/image.h"
+#include "forms/accessible.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 #include <cstdio>
@@ -55,8 +54,7 @@ void TApplication::Initialize(int& argc, char** argv) {
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
-  static const bool factoryInstalled = (QAccessible::installFactory(ClickAreaFactory), true);
-  Q_UNUSED(factoryInstalled);
+  InstallAccessibility(*form);
   const QStringList missing = form->Loaded(forms_.empty());
   if (!missing.isEmpty())
     qFatal("%s: no handler named %s", qPrintable(form->objectName()),

@@ -103,6 +103,8 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       case TControlKind::RadioButton: {
         auto* rb = new TRadioButton(parent);
         rb->setText(caption);
+        // The blank that keeps the caption off the indicator is not read out.
+        if (caption.trimmed() != caption) rb->setAccessibleName(caption.trimmed());
         bind(rb, "toggled(bool)", s.OnChange);
         w = rb;
         break;

@@ -2,6 +2,7 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
+#include "forms/keys.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ QStringList TForm::Loaded(bool mainForm) {
       if (m.OnClick != nullptr && !BindHandler(action, "triggered()", this, m.OnClick))
         missing << QString::fromLatin1(m.OnClick);
     }
+    EnableMenuBarKeys(menuBar_);
     menuHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, spec_.ClientWidth, menuHeight);
     client_ = new QWidget(this);

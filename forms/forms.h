@@ -4,11 +4,13 @@
 // header of its own; this one brings them all.
 #pragma once
 
+#include "forms/accessible.h"
 #include "forms/appearance.h"
 #include "forms/application.h"
 #include "forms/builder.h"
 #include "forms/form.h"
 #include "forms/image.h"
+#include "forms/keys.h"
 #include "forms/label.h"
 #include "forms/layout.h"
 #include "forms/memo.h"

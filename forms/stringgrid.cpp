@@ -31,6 +31,8 @@ void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
       auto* it = new QTableWidgetItem(i < spec.Cells.size() ? QString::fromUtf8(spec.Cells[i])
                                                             : QString());
       it->setFlags(Qt::ItemIsEnabled);
+      // The blanks that place a cell's text are not read out.
+      if (it->text().trimmed() != it->text()) it->setData(Qt::AccessibleTextRole, it->text().trimmed());
       if (r < spec.FixedRows || c < spec.FixedCols) {
         it->setFont(title);
         it->setBackground(fixedBackground);

@@ -49,7 +49,26 @@ void TGateForm::FormCreate() {
     M4.StatusLabel = Need<TLabel>("laM4Status");
     M4.Channel = 'P';
   }
+  BindKeys();
   DescribeCircuit();
+}
+
+void TGateForm::BindKeys() {
+  // Each switch also answers to the letter of its input, as a click does;
+  // the title names the window for assistive technology, where the
+  // caption is the same for every gate.
+  QString title = Need<TStaticText>("stTitle")->text().trimmed();
+  if (title.endsWith(u'.')) title.chop(1);
+  setAccessibleName(title);
+  auto* keys = new TClickKeys(this);
+  const struct { TSwitch& sw; Qt::Key key; const char* letter; } switches[] = {
+      {Switch1, Qt::Key_A, "A"}, {Switch2, Qt::Key_B, "B"}};
+  for (const auto& s : switches) {
+    auto* area = static_cast<TImage*>(s.sw.ClickArea);
+    keys->Add(s.key, area);
+    area->setAccessibleDescription(
+        QStringLiteral("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
+  }
 }
 
 void TGateForm::FormActivate() {
@@ -84,7 +103,6 @@ void TGateForm::DescribeCircuit() {
     SetAccessibleName(area, QStringLiteral("Switch %1, %2")
                                 .arg(QLatin1String(s.input), s.sw.Closed ? QStringLiteral("closed")
                                                                          : QStringLiteral("open")));
-    area->setAccessibleDescription(area->toolTip());
   }
   const struct { const TLed& led; const char* name; } lamps[] = {
       {LedA, "Lamp A"}, {LedB, "Lamp B"}, {LedOut, "Output lamp"}};

@@ -673,9 +673,13 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
     QCOMPARE(nameOf("laM3Status"), QString::fromUtf8("M₃ ") + state(!a, "on", "off"));
     QCOMPARE(nameOf("laM4Status"), QString::fromUtf8("M₄ ") + state(!b, "on", "off"));
   }
-  // The hint is there for the click areas too.
-  QAccessibleInterface* area = QAccessible::queryAccessibleInterface(w->Control<QWidget>("imSwitch1"));
-  QCOMPARE(area->text(QAccessible::Description), QStringLiteral("Click to open/close the switch"));
+  // The hint is there for the click areas too, with the switch's key.
+  for (const char* input : {"1", "2"}) {
+    QAccessibleInterface* area =
+        QAccessible::queryAccessibleInterface(w->Control<QWidget>(QByteArray("imSwitch").append(input).constData()));
+    QCOMPARE(area->text(QAccessible::Description),
+             QStringLiteral("Click to open/close the switch, or press %1").arg(input[0] == '1' ? "A" : "B"));
+  }
 }
 
 QTEST_MAIN(TestGateWindows)

@@ -1,0 +1,338 @@
+// The program from the keyboard: the letters A and B work the switches of
+// a gate window as clicks do, Ctrl+Q and F1 act as Gate > Exit and
+// Help > About from every window, and Alt marks the menu bar's focus.
+// Keys go in through the window, as the window system delivers them.
+#include "gatewindows.h"
+
+#include "gates/layouts.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
+
+const TFormSpec& LayoutOf(int gate) {
+  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
+  return *layouts[gate];
+}
+
+int DesignedTop(int gate, const char* name) {
+  for (const TControlRow& r : LayoutOf(gate).Controls)
+    if (qstrcmp(r.Name, name) == 0) return r.Top;
+  qFatal("no control %s in the layout", name);
+}
+
+QString NameOf(QWidget* w) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+  return iface != nullptr ? iface->text(QAccessible::Name) : QString();
+}
+
+// What the window must show with inputs a and b: levers, lamps, every
+// transistor, and the names assistive technology reads.
+void CheckState(TGateForm* w, int gate, bool a, bool b) {
+  const bool nand = gate == 0 || gate == 2;
+  const bool out = nand ? !(a && b) : !(a || b);
+  const bool inputs[] = {a, b};
+  for (int k = 1; k <= 2; ++k) {
+    const bool closed = inputs[k - 1];
+    const QByteArray v = QStringLiteral("shSwitch%1V").arg(k).toLatin1();
+    const QByteArray h = QStringLiteral("shSwitch%1H").arg(k).toLatin1();
+    QCOMPARE(w->Control<TShape>(v.constData())->y(), DesignedTop(gate, v.constData()) + (closed ? 10 : 0));
+    QCOMPARE(w->Control<TShape>(h.constData())->y(), DesignedTop(gate, h.constData()) + (closed ? 10 : 0));
+    auto* area = w->Control<TImage>(QStringLiteral("imSwitch%1").arg(k).toLatin1().constData());
+    QCOMPARE(NameOf(area), QStringLiteral("Switch %1, %2").arg(k == 1 ? "A" : "B", closed ? "closed" : "open"));
+  }
+  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
+  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
+  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), out ? bsSolid : bsDiagCross);
+  // N-channel M1, M2 conduct with their input; P-channel M3, M4 without.
+  const bool on[] = {a, b, !a, !b};
+  const int n = gate >= 2 ? 4 : 2;
+  for (int k = 1; k <= n; ++k) {
+    auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+    QCOMPARE(l->text(), on[k - 1] ? QStringLiteral("on") : QStringLiteral("off"));
+    QCOMPARE(l->FontColor(), on[k - 1] ? clLime : clRed);
+  }
+}
+
+QImage Drawn(TGateForm* w) { return w->Client()->grab().toImage(); }
+
+void ClickSwitch(TGateForm* w, int input) {
+  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
+  ClickWindowAt(w, area->geometry().center());
+}
+
+Qt::Key KeyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
+
+// How a held key's repeats reach the program: marked as repeats, or, as
+// the X server sends them when Qt sees a release before the press that
+// follows it, as a release and a press of the same moment.
+enum class Repeats { Marked, SameMoment };
+
+// One press of a key and its release, through the window; with repeats,
+// that many auto-repeated presses come between them, as a held key gives.
+// The first press comes a little after whatever came before, as a
+// person's does.
+void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int repeats = 0,
+              Repeats how = Repeats::Marked) {
+  QWindow* window = w->windowHandle();
+  const QString text = mods & Qt::ShiftModifier ? QString(QChar(key)) : QString(QChar(key)).toLower();
+  QTest::qWait(3);
+  QTest::simulateEvent(window, true, key, mods, text, false);
+  for (int i = 0; i < repeats; ++i) {
+    if (how == Repeats::Marked) {
+      QTest::simulateEvent(window, false, key, mods, text, true);
+      QTest::simulateEvent(window, true, key, mods, text, true);
+      continue;
+    }
+    const quint64 moment = 100000 + 40 * quint64(i);
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QKeyEvent e(type, key, mods, text, false);
+      e.setTimestamp(moment);
+      QApplication::sendEvent(w, &e);
+    }
+  }
+  QTest::qWait(3);
+  QTest::simulateEvent(window, false, key, mods, text, false);
+}
+
+// Records the About box when it shows and dismisses it with OK.
+struct AboutWatch {
+  QString caption;
+  QTimer poll;
+  AboutWatch() {
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->button(QMessageBox::Ok) == nullptr) return;
+      caption = box->windowTitle();
+      poll.stop();
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+  }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Repeats)
+
+class TestKeys : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void lettersThroughAllStates_data();
+  void lettersThroughAllStates();
+  void heldKeyTogglesOnce_data();
+  void heldKeyTogglesOnce();
+  void modifiedOrOtherKeysDoNothing_data();
+  void modifiedOrOtherKeysDoNothing();
+  void clickAndKeyCancelOut_data();
+  void clickAndKeyCancelOut();
+  void ctrlQExits_data();
+  void ctrlQExits();
+  void f1ShowsAbout_data();
+  void f1ShowsAbout();
+  void altMarksTheMenuBar();
+
+private:
+  TGateForm* Open(int gate);
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestKeys::init() {
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+}
+
+void TestKeys::cleanup() { app_.reset(); }
+
+TGateForm* TestKeys::Open(int gate) {
+  ChooseGate(gate);
+  TGateForm* w = GateByIndex(gate);
+  return WaitUntilActive(w) ? w : nullptr;
+}
+
+void TestKeys::lettersThroughAllStates_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<bool>("shifted");
+  for (int g = 0; g < 4; ++g) {
+    QTest::addRow("%s, a b", kGateNames[g]) << g << false;
+    QTest::addRow("%s, Shift+A Shift+B", kGateNames[g]) << g << true;
+  }
+}
+
+// A, B, A, B from the rest state: each input state in turn, drawn exactly
+// as the same state reached by clicks.
+void TestKeys::lettersThroughAllStates() {
+  QFETCH(int, gate);
+  QFETCH(bool, shifted);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  const struct { int input; bool a, b; } steps[] = {{1, true, false}, {2, true, true}, {1, false, true}, {2, false, false}};
+  for (const auto& s : steps) {
+    PressKey(w, KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    CheckState(w, gate, s.a, s.b);
+    const QImage byKey = Drawn(w);
+    // Two clicks on the same switch come back to this state.
+    ClickSwitch(w, s.input);
+    ClickSwitch(w, s.input);
+    CheckState(w, gate, s.a, s.b);
+    QCOMPARE(Drawn(w), byKey);
+  }
+}
+
+void TestKeys::heldKeyTogglesOnce_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<int>("input");
+  QTest::addColumn<Repeats>("how");
+  for (int g = 0; g < 4; ++g)
+    for (int input : {1, 2}) {
+      const char* letter = input == 1 ? "A" : "B";
+      QTest::addRow("%s, %s held, repeats marked", kGateNames[g], letter) << g << input << Repeats::Marked;
+      QTest::addRow("%s, %s held, release and press at one moment", kGateNames[g], letter)
+          << g << input << Repeats::SameMoment;
+    }
+}
+
+void TestKeys::heldKeyTogglesOnce() {
+  QFETCH(int, gate);
+  QFETCH(int, input);
+  QFETCH(Repeats, how);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  PressKey(w, KeyOf(input), {}, 7, how);
+  CheckState(w, gate, input == 1, input == 2);
+  PressKey(w, KeyOf(input), {}, 8, how);
+  CheckState(w, gate, false, false);
+  // Pressed again, the key toggles again.
+  PressKey(w, KeyOf(input));
+  CheckState(w, gate, input == 1, input == 2);
+}
+
+void TestKeys::modifiedOrOtherKeysDoNothing_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  const struct { const char* name; Qt::Key key; Qt::KeyboardModifiers mods; } rows[] = {
+      {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+      {"Alt+B", Qt::Key_B, Qt::AltModifier},
+      {"Alt+A", Qt::Key_A, Qt::AltModifier},
+      {"Ctrl+B", Qt::Key_B, Qt::ControlModifier},
+      {"Meta+A", Qt::Key_A, Qt::MetaModifier},
+      {"Ctrl+Shift+B", Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier},
+      {"C", Qt::Key_C, Qt::NoModifier},
+      {"Space", Qt::Key_Space, Qt::NoModifier},
+      {"Return", Qt::Key_Return, Qt::NoModifier},
+  };
+  for (const auto& r : rows) QTest::newRow(r.name) << int(r.key) << int(r.mods);
+}
+
+void TestKeys::modifiedOrOtherKeysDoNothing() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = Open(gate);
+    QVERIFY(w != nullptr);
+    const QImage before = Drawn(w);
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    CheckState(w, gate, false, false);
+    QCOMPARE(Drawn(w), before);
+    QVERIFY(w->isVisible());
+  }
+}
+
+void TestKeys::clickAndKeyCancelOut_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<int>("input");
+  QTest::addColumn<bool>("keyFirst");
+  for (int g = 0; g < 4; ++g)
+    for (int input : {1, 2})
+      for (bool keyFirst : {false, true})
+        QTest::addRow("%s, %s %s", kGateNames[g], keyFirst ? "key then click on" : "click then key on",
+                      input == 1 ? "A" : "B")
+            << g << input << keyFirst;
+}
+
+void TestKeys::clickAndKeyCancelOut() {
+  QFETCH(int, gate);
+  QFETCH(int, input);
+  QFETCH(bool, keyFirst);
+  TGateForm* w = Open(gate);
+  QVERIFY(w != nullptr);
+  const QImage rest = Drawn(w);
+  if (keyFirst) PressKey(w, KeyOf(input));
+  else ClickSwitch(w, input);
+  CheckState(w, gate, input == 1, input == 2);
+  if (keyFirst) ClickSwitch(w, input);
+  else PressKey(w, KeyOf(input));
+  CheckState(w, gate, false, false);
+  QCOMPARE(Drawn(w), rest);
+}
+
+void TestKeys::ctrlQExits_data() {
+  QTest::addColumn<int>("gate");  // the window the key is pressed in; -1 the selector
+  QTest::newRow("selector") << -1;
+  for (int g = 0; g < 4; ++g) QTest::newRow(kGateNames[g]) << g;
+}
+
+void TestKeys::ctrlQExits() {
+  QFETCH(int, gate);
+  QWidget* from = fQuorvel;
+  if (gate >= 0) from = Open(gate);
+  QVERIFY(from != nullptr);
+  QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  // As Gate > Exit: the gate window and the selector closed.
+  QVERIFY(!fQuorvel->isVisible());
+  for (int g = 0; g < 4; ++g) QVERIFY(!GateByIndex(g)->isVisible());
+}
+
+void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
+
+void TestKeys::f1ShowsAbout() {
+  QFETCH(int, gate);
+  QWidget* from = fQuorvel;
+  if (gate >= 0) from = Open(gate);
+  QVERIFY(from != nullptr);
+  AboutWatch watch;
+  QTest::keyClick(from->windowHandle(), Qt::Key_F1);  // returns once the box is dismissed
+  QCOMPARE(watch.caption, QStringLiteral("About \"Quorvel\""));
+  QVERIFY(fQuorvel->isVisible());
+  QCOMPARE(from->isVisible(), true);
+  // Other keys bring no box.
+  AboutWatch none;
+  QTest::keyClick(from->windowHandle(), Qt::Key_F2);
+  QTest::keyClick(from->windowHandle(), Qt::Key_F1, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  QVERIFY(none.caption.isEmpty());
+}
+
+// Alt alone gives the menu bar the keyboard focus, and its first item is
+// drawn marked; Escape gives it back, and the bar is drawn as before.
+void TestKeys::altMarksTheMenuBar() {
+  QMenuBar* bar = fQuorvel->MenuBar();
+  const QImage rest = bar->grab().toImage();
+  QTest::keyPress(fQuorvel->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(fQuorvel->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+  QTRY_VERIFY(bar->hasFocus());
+  QCOMPARE(bar->activeAction(), bar->actions().first());
+  const QImage focused = bar->grab().toImage();
+  QVERIFY(focused != rest);
+  // Only the first item's box changes.
+  const QRect first = bar->actionGeometry(bar->actions().first());
+  for (int y = 0; y < rest.height(); ++y)
+    for (int x = 0; x < rest.width(); ++x)
+      if (!first.contains(x, y) && focused.pixel(x, y) != rest.pixel(x, y))
+        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed outside the first item").arg(x).arg(y)));
+  QTest::keyClick(fQuorvel->windowHandle(), Qt::Key_Escape);
+  QTRY_VERIFY(!bar->hasFocus());
+  QCOMPARE(bar->grab().toImage(), rest);
+}
+
+QTEST_MAIN(TestKeys)
+#include "test_keys.moc"

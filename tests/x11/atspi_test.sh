@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The real program as a screen reader meets it: inside this D-Bus session
+# the AT-SPI bus is started, the program runs on the X server with a
+# window manager and its accessibility on, and a Python client
+# (atspi_client.py, with pyatspi) walks and works it; Gate > Exit pressed
+# by the client must end the program with status 0.
+# Run under xvfb-run and dbus-run-session.
+here=$(dirname "$0")
+. "$here/lib.sh"
+
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session (run under dbus-run-session)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+BUSPID=$!
+trap 'kill "$BUSPID" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 200); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+  sleep 0.05
+done
+
+start_wm
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
+start_quorvel
+# The Debian interpreter: pyatspi and its GObject bindings are Debian's.
+/usr/bin/python3 "$here/atspi_client.py" "$SRC_DIR" || fail "the AT-SPI client found faults"
+wait_exit "Gate > Exit pressed through AT-SPI"
+echo "PASS"
