@@ -29,8 +29,11 @@ start_wm() {
   fail "window manager did not start"
 }
 
+# The program on this X server, whatever platform the environment names
+# (an inherited QT_QPA_PLATFORM=offscreen would hide it from the server).
+# Extra environment settings for it, NAME=value, as arguments.
 start_quorvel() {
-  "$QUORVEL" >"$WORK/quorvel.log" 2>&1 &
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$QUORVEL" >"$WORK/quorvel.log" 2>&1 &
   QPID=$!
   wait_window fQuorvel >/dev/null
 }
@@ -83,19 +86,20 @@ wait_exit() {
 }
 
 # Height of the selector's menu bar: the client area starts below it.
-MENU_Y=12
+MENU_H=25
+MENU_Y=12  # middle of the bar
 menu_exit() {
   local sel=$1
   click_at "$sel" 20 "$MENU_Y"  # Gate
   sleep 0.3
-  click_at "$sel" 30 $((MENU_Y + 30))  # Exit, the one item below it
+  click_at "$sel" 30 $((MENU_H + 10))  # Exit, the one item below it
 }
 
 # Radio button of gate k (0..3) in the selector; tops 112, 154, 196, 238
 # below the menu bar.
 choose_gate() {
   local sel=$1 k=$2
-  click_at "$sel" 40 $((26 + 112 + 42 * k + 14))
+  click_at "$sel" 40 $((MENU_H + 112 + 42 * k + 14))
 }
 
 # ---------------------------------------------------------------------------
