@@ -68,6 +68,7 @@ QStringList TForm::Loaded(bool mainForm) {
   move(spec_.Left, spec_.Top);
 
   missing << BuildControls(*this, spec_.Controls);
+  FocusFirstInTabOrder();
 
   if (spec_.OnActivate != nullptr) {
     const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
@@ -89,6 +90,22 @@ void TForm::Show() {
   show();
   raise();
   activateWindow();
+}
+
+void TForm::FocusFirstInTabOrder() {
+  // The window starts with the focus on the first control of its tab
+  // order that takes the focus from the keyboard; it gets it when the
+  // window first becomes active.
+  QWidget* first = nullptr;
+  int firstOrder = 0;
+  for (const TControlRow& row : spec_.Controls) {
+    if (row.Set.TabOrder < 0 || (first != nullptr && row.Set.TabOrder >= firstOrder)) continue;
+    auto* w = client_->findChild<QWidget*>(QString::fromLatin1(row.Name), Qt::FindDirectChildrenOnly);
+    if (w == nullptr || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    first = w;
+    firstOrder = row.Set.TabOrder;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
 QPoint TForm::PlaceInside(const QRect& frame, const QRect& available) {

@@ -55,6 +55,7 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
+  void FocusFirstInTabOrder();
   void PlaceOnScreen();
 
   const TFormSpec& spec_;

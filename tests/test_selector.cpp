@@ -13,6 +13,7 @@ private slots:
   void cleanup();
   void startState();
   void selectorLayout();
+  void focusAtStartAndTabOrder();
   void choosingGatesInTurn();
   void closedGateStaysHiddenUntilAnotherIsChosen();
   void aboutBox();
@@ -59,6 +60,15 @@ void TestSelector::selectorLayout() {
   QVERIFY(fQuorvel->MenuBar() != nullptr);
   QCOMPARE(fQuorvel->Client()->y(), fQuorvel->MenuBar()->height());
   QCOMPARE(fQuorvel->height(), 276 + fQuorvel->MenuBar()->height());
+  // Outer size 310 x 301: a 25-px menu bar whose items all fit on it.
+  QCOMPARE(fQuorvel->size(), QSize(310, 301));
+  QCOMPARE(fQuorvel->MenuBar()->height(), 25);
+  for (QAction* a : fQuorvel->MenuBar()->actions()) {
+    const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
+    QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
+  }
+  if (auto* more = fQuorvel->MenuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+    QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -119,6 +129,32 @@ void TestSelector::selectorLayout() {
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
   for (QAction* a : {top[0]->menu()->actions()[0], top[1]->menu()->actions()[0]})
     QVERIFY(a->shortcut().isEmpty());
+}
+
+void TestSelector::focusAtStartAndTabOrder() {
+  // The focus starts on the first control of the designed tab order.
+  auto rb = [](int k) {
+    return static_cast<QWidget*>(
+        fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData()));
+  };
+  QTRY_COMPARE(QApplication::focusWidget(), rb(2));
+  // The four buttons are one group: Qt makes the focused (or checked) one
+  // its only Tab stop, and the arrow keys move between them.
+  QTest::keyClick(rb(2), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), rb(2));
+  QTest::keyClick(rb(2), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), rb(3));
+  QTest::keyClick(rb(3), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), rb(4));
+  QTest::keyClick(rb(4), Qt::Key_Up);
+  QTest::keyClick(rb(3), Qt::Key_Up);
+  QTest::keyClick(rb(2), Qt::Key_Up);
+  QCOMPARE(QApplication::focusWidget(), rb(1));
+  QCOMPARE(fQuorvel->CurrentGate(), -1);  // moving the focus chooses nothing
+  // Space chooses the focused gate.
+  QTest::keyClick(rb(1), Qt::Key_Space);
+  QVERIFY(QTest::qWaitForWindowActive(fNand1));
+  QCOMPARE(fQuorvel->CurrentGate(), 0);
 }
 
 void TestSelector::choosingGatesInTurn() {
