@@ -107,6 +107,24 @@ click_switch "$w" fNand1 2 0 bottom
 wait_state "$w" fNand1 "A=lit B=lit Out=dark M1=on M2=on S1=closed S2=closed" "after clicking switch B at 2x"
 click_switch "$w" fNand1 1 1 bottom
 wait_state "$w" fNand1 "A=dark B=lit Out=lit M1=off M2=on S1=open S2=closed" "after opening switch A at 2x"
+
+echo "QT_SCALE_FACTOR=2: the P-channel pictures of the CMOS NAND window"
+choose_gate "$sel" 2
+pointer_away
+w=$(wait_window fNand2)
+expect_size "$w" "1628 1436" "fNand2"
+wait_active "$w"
+wait_state "$w" fNand2 "A=dark B=dark Out=lit M1=off M2=off M3=on M4=on S1=open S2=open" "at rest"
+import -window "$w" "$WORK/raw.miff"
+for part in "Image3 14 28 20 30" "Image4 14 28 20 30"; do
+  read -r image px py pw ph <<<"$part"
+  read -r x y _ _ <<<"$(layout_box fNand2 "$image")"
+  n=$(mixed_blocks "$WORK/raw.miff" $((2 * (x + px))) $((2 * (y + py))) $((2 * pw)) $((2 * ph)))
+  echo "$image: $n blocks of 2 x 2 device pixels with detail finer than a picture pixel"
+  [ "$n" -ge 40 ] || fail "$image looks like a 1:1 picture enlarged ($n mixed blocks)"
+done
+click_switch "$w" fNand2 2 0 bottom
+wait_state "$w" fNand2 "A=dark B=lit Out=lit M1=off M2=on M3=on M4=off S1=open S2=closed" "after clicking switch B at 2x"
 wmctrl -i -c "$sel"
 wait_exit "closing the selector"
 echo "PASS"
