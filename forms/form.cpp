@@ -4,9 +4,12 @@
 #include "forms/builder.h"
 #include "forms/keys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QMenuBar>
+#include <QScreen>
+
+#include <algorithm>
 
 TForm::TForm(const TFormSpec& spec)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -32,11 +35,17 @@ QStringList TForm::Loaded(bool mainForm) {
   if (!spec_.Menu.empty()) {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QString::fromLatin1(spec_.MenuName));
+    // The menu font of the desktop the layouts were drawn on, in pixels:
+    // the bar keeps its designed height at any resolution.
+    QFont menuFont = font();
+    menuFont.setPixelSize(MenuFontHeight);
+    menuBar_->setFont(menuFont);
     QMenu* current = nullptr;
     for (const TMenuRow& m : spec_.Menu) {
       const QString caption = QString::fromUtf8(m.Caption);
       if (m.Level == 0) {
         current = menuBar_->addMenu(caption);
+        current->setFont(menuFont);  // a window of its own: fonts do not pass on to it
         current->setObjectName(QString::fromLatin1(m.Name));
         current->menuAction()->setObjectName(QString::fromLatin1(m.Name));
         continue;
@@ -47,7 +56,9 @@ QStringList TForm::Loaded(bool mainForm) {
         missing << QString::fromLatin1(m.OnClick);
     }
     EnableMenuBarKeys(menuBar_);
-    menuHeight = menuBar_->sizeHint().height();
+    // The designed height, whatever the style would make of the font.
+    menuHeight = MenuBarHeight;
+    menuBar_->setFixedHeight(menuHeight);
     menuBar_->setGeometry(0, 0, spec_.ClientWidth, menuHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -59,6 +70,7 @@ QStringList TForm::Loaded(bool mainForm) {
   move(spec_.Left, spec_.Top);
 
   missing << BuildControls(*this, spec_.Controls);
+  FocusFirstInTabOrder();
 
   if (spec_.OnActivate != nullptr) {
     const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
@@ -74,9 +86,68 @@ QStringList TForm::Loaded(bool mainForm) {
 }
 
 void TForm::Show() {
+  // A window the user minimised stays minimised through show(): restore
+  // it first.
+  if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
+}
+
+void TForm::FocusFirstInTabOrder() {
+  // The window starts with the focus on the first control of its tab
+  // order that takes the focus from the keyboard; it gets it when the
+  // window first becomes active.
+  QWidget* first = nullptr;
+  int firstOrder = 0;
+  for (const TControlRow& row : spec_.Controls) {
+    if (row.Set.TabOrder < 0 || (first != nullptr && row.Set.TabOrder >= firstOrder)) continue;
+    auto* w = client_->findChild<QWidget*>(QString::fromLatin1(row.Name), Qt::FindDirectChildrenOnly);
+    if (w == nullptr || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    first = w;
+    firstOrder = row.Set.TabOrder;
+  }
+  if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
+}
+
+QPoint TForm::PlaceInside(const QRect& frame, const QRect& available) {
+  if (available.isEmpty() || available.contains(frame)) return frame.topLeft();
+  auto inside = [](int pos, int size, int first, int extent) {
+    return std::max(first, std::min(pos, first + extent - size));
+  };
+  return {inside(frame.x(), frame.width(), available.x(), available.width()),
+          inside(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+void TForm::setVisible(bool visible) {
+  if (visible && !isVisible()) PlaceOnScreen();
+  QWidget::setVisible(visible);
+}
+
+void TForm::PlaceOnScreen() {
+  QScreen* screen = QGuiApplication::screenAt(pos());
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The frame the window manager puts round the window: known once the
+  // window has been shown; before that, the one round another window of
+  // the program that is shown.
+  QMargins frame;
+  const QWidget* framed = testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
+  if (framed == nullptr)
+    for (const QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) {
+        framed = w;
+        break;
+      }
+  if (framed != nullptr) {
+    const QRect outer = framed->frameGeometry();
+    const QRect inner = framed->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const QRect outer = QRect(pos(), size().grownBy(frame));
+  const QPoint to = PlaceInside(outer, screen->availableGeometry());
+  if (to != pos()) move(to);
 }
 
 void TForm::Close() { close(); }

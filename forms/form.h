@@ -32,8 +32,22 @@ public:
   }
 
   // The application-level operations the layouts call for.
-  void Show();   // visible, in front, active
+  void Show();   // visible (minimised or not before), in front, active
   void Close();  // main form: ends the program; any other: hides
+
+  // Height of the menu bar above the client area, as designed.
+  static constexpr int MenuBarHeight = 25;
+  // Character height of the menu bar and its menus.
+  static constexpr int MenuFontHeight = 15;
+
+  // Where the window's frame goes when it is shown: where it stands if it
+  // fits the available area of the screen there (at first, its designed
+  // position), otherwise moved, never resized, to lie inside that area as
+  // far as it can, its top-left corner always inside.
+  static QPoint PlaceInside(const QRect& frame, const QRect& available);
+
+  // Every way of showing the window places it on the screen first.
+  void setVisible(bool visible) override;
 
 protected:
   bool event(QEvent* e) override;
@@ -41,6 +55,9 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
+  void FocusFirstInTabOrder();
+  void PlaceOnScreen();
+
   const TFormSpec& spec_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

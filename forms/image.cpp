@@ -7,8 +7,14 @@
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 const QImage* TImage::Picture() const {
-  if (picture_ == nullptr && source_ != nullptr) picture_ = &source_();
+  if (picture_ == nullptr && source_ != nullptr) picture_ = &source_(1.0);
   return picture_;
+}
+
+const QImage* TImage::PictureAsPainted() const {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == 1.0 || source_ == nullptr) return Picture();
+  return &source_(ratio);
 }
 
 void TImage::SetPictureSource(TPictureSource source) {
@@ -18,10 +24,12 @@ void TImage::SetPictureSource(TPictureSource source) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  const QImage* picture = Picture();
+  const QImage* picture = PictureAsPainted();
   if (picture == nullptr) return;
+  // The image carries its device pixel ratio: it covers the picture's own
+  // size in the control's coordinates, one image pixel per device pixel.
   QPainter p(this);
-  p.drawImage(0, 0, *picture);
+  p.drawImage(QPointF(0, 0), *picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 // TImage: a picture shown 1:1 from its top-left corner; without one it
-// draws nothing but still takes the clicks over its whole box.
+// draws nothing but still takes the clicks over its whole box. In a scaled
+// window the picture is drawn for the window's device pixel ratio.
 #pragma once
 
 #include "circuit/view.h"
@@ -12,12 +13,15 @@ class QAccessibleInterface;
 class TImage : public QWidget, public TViewControl {
   Q_OBJECT
 public:
-  // Where a picture comes from: drawn on its first call and kept.
-  using TPictureSource = const QImage& (*)();
+  // Where a picture comes from: drawn for a device pixel ratio on its
+  // first call with that ratio, and kept.
+  using TPictureSource = const QImage& (*)(qreal ratio);
 
   explicit TImage(QWidget* parent);
-  // The picture, drawn now if it has not been drawn yet.
+  // The picture at 1:1, drawn now if it has not been drawn yet.
   const QImage* Picture() const;
+  // The picture as painted: drawn for the control's device pixel ratio.
+  const QImage* PictureAsPainted() const;
   bool HasPicture() const { return picture_ != nullptr || source_ != nullptr; }
   // The picture is drawn when it is first needed (painted or asked for),
   // not when the window is built.

@@ -42,7 +42,19 @@ void TShape::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QBrush(ToQColor(brushColor_, palette()), ToQtBrush(brushStyle_)));
-  const QRect box = rect().adjusted(0, 0, -1, -1);
+  if (devicePixelRatioF() == 1.0) {
+    const QRect box = rect().adjusted(0, 0, -1, -1);
+    if (shape_ == stEllipse) {
+      p.drawEllipse(box);
+    } else {
+      p.drawRect(box);
+    }
+    return;
+  }
+  // Scaled, the 1-px pen is wider than a device pixel: its middle runs
+  // half a pixel inside the box, so that the whole line lies on the box's
+  // outermost pixels instead of half of it beyond the edge.
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   if (shape_ == stEllipse) {
     p.drawEllipse(box);
   } else {

@@ -1,8 +1,11 @@
-// The symbol pictures are drawn once, on first use, with QPainter and kept
-// for the life of the program. Leads, stubs, plates and channel segments are
+// The symbol pictures are drawn on first use, with QPainter, and kept for
+// the life of the program: once at 1:1 and once for every device pixel
+// ratio a window asks for. Leads, stubs, plates and channel segments are
 // axis-aligned rectangles filled without antialiasing, so their pixels sit
 // exactly where the wires of the windows expect them; only the round and
-// slanted parts (circle, zigzag, designator) are antialiased.
+// slanted parts (circle, zigzag, designator) are antialiased. At a ratio
+// above 1 the same drawing is made in device pixels, so the round parts
+// are as smooth as the screen allows instead of a 1:1 bitmap enlarged.
 #include "pictures/pictures.h"
 
 #include <QFont>
@@ -13,7 +16,9 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <cmath>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -64,9 +69,13 @@ const MosfetGeometry PChannelGeometry{
     false,
 };
 
-QImage blankPicture(int width, int height)
+// A white picture of the given size in picture pixels, made of ratio
+// device pixels each way per picture pixel; a painter on it draws in
+// picture pixels.
+QImage blankPicture(int width, int height, qreal ratio)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
@@ -77,14 +86,14 @@ void horizontalLine(QPainter& p, int x0, int x1, int y)
     p.fillRect(x0, y - LineWidth / 2, x1 - x0 + 1, LineWidth, Qt::black);
 }
 
-QImage drawMosfet(const MosfetGeometry& g)
+QImage drawMosfet(const MosfetGeometry& g, qreal ratio)
 {
-    QImage image = blankPicture(g.width, g.height);
+    QImage image = blankPicture(g.width, g.height, ratio);
     QPainter p(&image);
 
     // The envelope circle first, so the crisp parts are laid over it.
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(Qt::black, 2.0));
+    p.setPen(QPen(Qt::black, LineWidth));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(g.circleCentre, g.circleRadius, g.circleRadius);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -139,10 +148,10 @@ QPainterPath glyphOutline(const QString& text, const QFont& font, QPointF topLef
     return t.map(path);
 }
 
-QImage drawResistor()
+QImage drawResistor(qreal ratio)
 {
     using namespace pictures;
-    QImage image = blankPicture(ResistorWidth, ResistorHeight);
+    QImage image = blankPicture(ResistorWidth, ResistorHeight, ratio);
     QPainter p(&image);
 
     // The 2-px lead above and below the body.
@@ -154,7 +163,7 @@ QImage drawResistor()
     // Zigzag body: from the lead out to the right, then five full swings,
     // ending back on the lead; three peaks on the right, two on the left.
     p.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(Qt::black, 2.0);
+    QPen pen(Qt::black, LineWidth);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
@@ -191,22 +200,32 @@ QImage drawResistor()
     return image;
 }
 
+// The picture drawn by draw at the given ratio, kept for every ratio
+// asked for. A map keeps its entries in place, so the references handed
+// out stay valid while other ratios are added.
+const QImage& atRatio(std::map<qreal, QImage>& kept, QImage (*draw)(qreal), qreal ratio)
+{
+    if (!(ratio > 0.0))
+        ratio = 1.0;
+    auto it = kept.find(ratio);
+    if (it == kept.end())
+        it = kept.emplace(ratio, draw(ratio)).first;
+    return it->second;
+}
+
+QImage drawNChannel(qreal ratio) { return drawMosfet(NChannelGeometry, ratio); }
+QImage drawPChannel(qreal ratio) { return drawMosfet(PChannelGeometry, ratio); }
+
+std::map<qreal, QImage> nChannelKept;
+std::map<qreal, QImage> pChannelKept;
+std::map<qreal, QImage> resistorKept;
+
 }  // namespace
 
-const QImage& NChannelPicture()
-{
-    static const QImage image = drawMosfet(NChannelGeometry);
-    return image;
-}
+const QImage& NChannelPicture() { return NChannelPicture(1.0); }
+const QImage& PChannelPicture() { return PChannelPicture(1.0); }
+const QImage& ResistorPicture() { return ResistorPicture(1.0); }
 
-const QImage& PChannelPicture()
-{
-    static const QImage image = drawMosfet(PChannelGeometry);
-    return image;
-}
-
-const QImage& ResistorPicture()
-{
-    static const QImage image = drawResistor();
-    return image;
-}
+const QImage& NChannelPicture(qreal ratio) { return atRatio(nChannelKept, drawNChannel, ratio); }
+const QImage& PChannelPicture(qreal ratio) { return atRatio(pChannelKept, drawPChannel, ratio); }
+const QImage& ResistorPicture(qreal ratio) { return atRatio(resistorKept, drawResistor, ratio); }

@@ -1,6 +1,8 @@
 // The three symbol pictures of the schematics, drawn once and kept.
 // Black line drawings on white, shown 1:1 by picture controls whose size
 // equals the picture's; the wires of a layout meet the leads given here.
+// Sizes and positions are picture pixels; where a window is scaled, the
+// picture is drawn for its device pixel ratio instead of being enlarged.
 #pragma once
 
 #include <QImage>
@@ -29,6 +31,16 @@ inline constexpr int ResistorBodyBottom = 84;  // ... to here
 
 }  // namespace pictures
 
+// At 1:1: one device pixel per picture pixel.
 const QImage& NChannelPicture();
 const QImage& PChannelPicture();
 const QImage& ResistorPicture();
+
+// Drawn for a device pixel ratio: ratio device pixels each way per picture
+// pixel (rounded up at the right and bottom edges), with the image's
+// devicePixelRatio set, so that a painter draws it in the picture's own
+// size. Drawn on first use for each ratio and kept; ratio 1 is the 1:1
+// picture itself.
+const QImage& NChannelPicture(qreal ratio);
+const QImage& PChannelPicture(qreal ratio);
+const QImage& ResistorPicture(qreal ratio);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using PictureFn = const QImage& (*)();
 Q_DECLARE_METATYPE(PictureFn)
@@ -136,6 +137,15 @@ private slots:
     void resistorZigzag();
     void resistorBodyStaysInItsBand();
     void resistorDesignator();
+    void circleLineWidth_data();
+    void circleLineWidth();
+    void zigzagLineWidth();
+    void atRatio_data();
+    void atRatio();
+    void crispLeadsAtWholeRatios_data();
+    void crispLeadsAtWholeRatios();
+    void smoothEdgesAtRatioTwo_data();
+    void smoothEdgesAtRatioTwo();
 };
 
 void TestPictures::sizeAndFormat_data()
@@ -536,6 +546,201 @@ void TestPictures::resistorDesignator()
     const int upper = inkBox(image, labelLeft, letter.top + 2, 59, letter.top + 2).left;
     const int lower = inkBox(image, labelLeft, letter.bottom - 3, 59, letter.bottom - 3).left;
     QVERIFY2(upper >= lower + 2, qPrintable(QStringLiteral("stem at x %1 above, %2 below").arg(upper).arg(lower)));
+}
+
+void TestPictures::circleLineWidth_data()
+{
+    QTest::addColumn<PictureFn>("picture");
+    QTest::addColumn<bool>("alongRow");  // scan along a row (else a column)
+    QTest::addColumn<int>("line");       // the row or column through the centre
+    QTest::addColumn<int>("from");       // scanned range, clear of other parts
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("first");      // the pixels the 3-px ring covers
+    QTest::addColumn<int>("last");
+
+    // N-channel: centre (48.5, 61.5), radius 31; P-channel: centre
+    // (51.5, 59.5), radius 30. A 3-px line straddles the radius.
+    const PictureFn n = &NChannelPicture;
+    const PictureFn p = &PChannelPicture;
+    QTest::newRow("N-channel, left") << n << true << 61 << 8 << 26 << 16 << 18;
+    QTest::newRow("N-channel, right") << n << true << 61 << 70 << 92 << 78 << 80;
+    QTest::newRow("N-channel, top") << n << false << 48 << 22 << 35 << 29 << 31;
+    QTest::newRow("N-channel, bottom") << n << false << 48 << 88 << 100 << 91 << 93;
+    QTest::newRow("P-channel, left") << p << true << 59 << 12 << 30 << 20 << 22;
+    QTest::newRow("P-channel, right") << p << true << 59 << 72 << 92 << 80 << 82;
+    QTest::newRow("P-channel, top") << p << false << 51 << 20 << 33 << 28 << 30;
+    QTest::newRow("P-channel, bottom") << p << false << 51 << 86 << 98 << 88 << 90;
+}
+
+void TestPictures::circleLineWidth()
+{
+    QFETCH(PictureFn, picture);
+    QFETCH(bool, alongRow);
+    QFETCH(int, line);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const QImage& image = picture();
+
+    // Where the circle crosses the axes through its centre, its line is
+    // solid over three pixels and clear on both sides.
+    for (int i = from; i <= to; ++i) {
+        const int gray = qGray(alongRow ? image.pixel(i, line) : image.pixel(line, i));
+        const bool onRing = i >= first && i <= last;
+        if (onRing ? gray >= 64 : gray < 192)
+            QFAIL(qPrintable(QStringLiteral("grey %1 at %2 %3 of line %4")
+                                 .arg(gray).arg(alongRow ? "column" : "row").arg(i).arg(line)));
+    }
+}
+
+void TestPictures::zigzagLineWidth()
+{
+    const QImage& image = ResistorPicture();
+    // The slanted strokes, crossed by columns away from the turns and the
+    // lead: ink summed over each crossing is the stroke's height in that
+    // column, 3 px across at the stroke's slope of about 1 in 3, that is
+    // about 3.2 px.
+    for (const int x : {22, 23, 24, 25, 28, 29, 30}) {
+        QList<qreal> crossings;
+        qreal ink = 0;
+        for (int y = ResistorBodyTop - 3; y <= ResistorBodyBottom + 3; ++y) {
+            const qreal cover = 1.0 - qGray(image.pixel(x, y)) / 255.0;
+            if (cover > 0.02) {
+                ink += cover;
+            } else if (ink > 0) {
+                crossings.append(ink);
+                ink = 0;
+            }
+        }
+        // Four strokes left of the lead; right of it also the two half
+        // strokes to and from the lead.
+        QCOMPARE(crossings.size(), x < ResistorLeadX0 ? 4 : 6);
+        for (const qreal c : crossings)
+            QVERIFY2(c >= 2.8 && c <= 3.6,
+                     qPrintable(QStringLiteral("stroke %1 px high in column %2").arg(c).arg(x)));
+    }
+}
+
+void TestPictures::atRatio_data()
+{
+    QTest::addColumn<PictureFn>("picture");
+    QTest::addColumn<qreal>("ratio");
+    using RatioFn = const QImage& (*)(qreal);
+    QTest::addColumn<quintptr>("atRatio");
+
+    const struct {
+        const char* name;
+        PictureFn plain;
+        RatioFn scaled;
+    } kinds[] = {
+        {"N-channel", &NChannelPicture, &NChannelPicture},
+        {"P-channel", &PChannelPicture, &PChannelPicture},
+        {"resistor", &ResistorPicture, &ResistorPicture},
+    };
+    for (const auto& k : kinds)
+        for (const qreal r : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::addRow("%s at %g", k.name, r) << k.plain << r << quintptr(k.scaled);
+}
+
+void TestPictures::atRatio()
+{
+    using RatioFn = const QImage& (*)(qreal);
+    QFETCH(PictureFn, picture);
+    QFETCH(qreal, ratio);
+    QFETCH(quintptr, atRatio);
+    const RatioFn scaled = reinterpret_cast<RatioFn>(atRatio);
+    const QImage& plain = picture();
+    const QImage& image = scaled(ratio);
+
+    // Device pixels for the ratio, painted in the picture's own size.
+    QCOMPARE(image.size(), QSize(int(std::ceil(plain.width() * ratio)), int(std::ceil(plain.height() * ratio))));
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.deviceIndependentSize().toSize(), plain.size());
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    // Drawn once for each ratio and kept; at 1 it is the 1:1 picture.
+    QCOMPARE(&scaled(ratio), &image);
+    if (ratio == 1.0)
+        QCOMPARE(&image, &plain);
+    // Corners white: nothing drawn past the picture's edges.
+    QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
+}
+
+void TestPictures::crispLeadsAtWholeRatios_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+}
+
+void TestPictures::crispLeadsAtWholeRatios()
+{
+    QFETCH(int, ratio);
+    const QImage& n = NChannelPicture(ratio);
+    const QImage& r = ResistorPicture(ratio);
+    // Above the circle (rows 0 .. 26) the N-channel lead covers exactly its
+    // three columns, ratio device pixels each; the resistor's lead its two.
+    const struct {
+        const QImage* image;
+        int left, right, rows;
+    } leads[] = {{&n, NChannelLeadX - 1, NChannelLeadX + 1, 27}, {&r, ResistorLeadX0, ResistorLeadX1, 40}};
+    for (const auto& lead : leads)
+        for (int y = 0; y < lead.rows * ratio; ++y) {
+            for (int x = lead.left * ratio; x < (lead.right + 1) * ratio; ++x)
+                if (lead.image->pixel(x, y) != qRgb(0, 0, 0))
+                    QFAIL(qPrintable(QStringLiteral("lead pixel (%1, %2) not black").arg(x).arg(y)));
+            if (lead.image->pixel(lead.left * ratio - 1, y) != qRgb(255, 255, 255) ||
+                lead.image->pixel((lead.right + 1) * ratio, y) != qRgb(255, 255, 255))
+                QFAIL(qPrintable(QStringLiteral("lead's edge not sharp on row %1").arg(y)));
+        }
+}
+
+void TestPictures::smoothEdgesAtRatioTwo_data()
+{
+    QTest::addColumn<PictureFn>("picture");
+    QTest::addColumn<quintptr>("atRatio");
+    using RatioFn = const QImage& (*)(qreal);
+    QTest::newRow("N-channel") << PictureFn(&NChannelPicture) << quintptr(RatioFn(&NChannelPicture));
+    QTest::newRow("P-channel") << PictureFn(&PChannelPicture) << quintptr(RatioFn(&PChannelPicture));
+    QTest::newRow("resistor") << PictureFn(&ResistorPicture) << quintptr(RatioFn(&ResistorPicture));
+}
+
+void TestPictures::smoothEdgesAtRatioTwo()
+{
+    using RatioFn = const QImage& (*)(qreal);
+    QFETCH(PictureFn, picture);
+    QFETCH(quintptr, atRatio);
+    const QImage& plain = picture();
+    const QImage& image = reinterpret_cast<RatioFn>(atRatio)(2.0);
+
+    // 2 x 2 blocks of device pixels that are not all one grey: a 1:1
+    // picture enlarged has none; drawn at 2 the round and slanted edges
+    // have many.
+    auto mixedBlocks = [](const QImage& im) {
+        int mixed = 0;
+        for (int y = 0; y + 1 < im.height(); y += 2)
+            for (int x = 0; x + 1 < im.width(); x += 2) {
+                const int g = qGray(im.pixel(x, y));
+                if (qAbs(qGray(im.pixel(x + 1, y)) - g) > 16 || qAbs(qGray(im.pixel(x, y + 1)) - g) > 16 ||
+                    qAbs(qGray(im.pixel(x + 1, y + 1)) - g) > 16)
+                    ++mixed;
+            }
+        return mixed;
+    };
+    QCOMPARE(mixedBlocks(plain.scaled(plain.size() * 2)), 0);
+    QVERIFY2(mixedBlocks(image) >= 100, qPrintable(QString::number(mixedBlocks(image))));
+
+    // The same drawing: each block's mean grey is near the 1:1 pixel's.
+    qint64 total = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const int mean = (qGray(image.pixel(2 * x, 2 * y)) + qGray(image.pixel(2 * x + 1, 2 * y)) +
+                              qGray(image.pixel(2 * x, 2 * y + 1)) + qGray(image.pixel(2 * x + 1, 2 * y + 1))) / 4;
+            total += qAbs(mean - qGray(plain.pixel(x, y)));
+        }
+    const double meanDifference = double(total) / (plain.width() * plain.height());
+    QVERIFY2(meanDifference < 4.0, qPrintable(QString::number(meanDifference)));
 }
 
 QTEST_MAIN(TestPictures)

@@ -13,11 +13,14 @@ private slots:
   void cleanup();
   void startState();
   void selectorLayout();
+  void focusAtStartAndTabOrder();
   void choosingGatesInTurn();
   void closedGateStaysHiddenUntilAnotherIsChosen();
   void aboutBox();
   void exitWithGateOpenHidesItAndClosesSelector();
   void builderRefusesUnknownHandler();
+  void placeInside_data();
+  void placeInside();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -59,6 +62,15 @@ void TestSelector::selectorLayout() {
   QVERIFY(fQuorvel->MenuBar() != nullptr);
   QCOMPARE(fQuorvel->Client()->y(), fQuorvel->MenuBar()->height());
   QCOMPARE(fQuorvel->height(), 276 + fQuorvel->MenuBar()->height());
+  // Outer size 310 x 301: a 25-px menu bar whose items all fit on it.
+  QCOMPARE(fQuorvel->size(), QSize(310, 301));
+  QCOMPARE(fQuorvel->MenuBar()->height(), 25);
+  for (QAction* a : fQuorvel->MenuBar()->actions()) {
+    const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
+    QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
+  }
+  if (auto* more = fQuorvel->MenuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+    QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -119,6 +131,32 @@ void TestSelector::selectorLayout() {
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
   for (QAction* a : {top[0]->menu()->actions()[0], top[1]->menu()->actions()[0]})
     QVERIFY(a->shortcut().isEmpty());
+}
+
+void TestSelector::focusAtStartAndTabOrder() {
+  // The focus starts on the first control of the designed tab order.
+  auto rb = [](int k) {
+    return static_cast<QWidget*>(
+        fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData()));
+  };
+  QTRY_COMPARE(QApplication::focusWidget(), rb(2));
+  // The four buttons are one group: Qt makes the focused (or checked) one
+  // its only Tab stop, and the arrow keys move between them.
+  QTest::keyClick(rb(2), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), rb(2));
+  QTest::keyClick(rb(2), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), rb(3));
+  QTest::keyClick(rb(3), Qt::Key_Down);
+  QCOMPARE(QApplication::focusWidget(), rb(4));
+  QTest::keyClick(rb(4), Qt::Key_Up);
+  QTest::keyClick(rb(3), Qt::Key_Up);
+  QTest::keyClick(rb(2), Qt::Key_Up);
+  QCOMPARE(QApplication::focusWidget(), rb(1));
+  QCOMPARE(fQuorvel->CurrentGate(), -1);  // moving the focus chooses nothing
+  // Space chooses the focused gate.
+  QTest::keyClick(rb(1), Qt::Key_Space);
+  QVERIFY(QTest::qWaitForWindowActive(fNand1));
+  QCOMPARE(fQuorvel->CurrentGate(), 0);
 }
 
 void TestSelector::choosingGatesInTurn() {
@@ -233,6 +271,37 @@ void TestSelector::builderRefusesUnknownHandler() {
   QCOMPARE(missing, QStringList({"imUnknownClick", "rbNoSuchChange", "FormNoActivate"}));
   // The bound one is connected: a click reaches the slot.
   QVERIFY(form.Control<TImage>("imKnown") != nullptr);
+}
+
+void TestSelector::placeInside_data() {
+  QTest::addColumn<QRect>("frame");      // the window with its frame, where it stands
+  QTest::addColumn<QRect>("available");  // the screen's available area
+  QTest::addColumn<QPoint>("placed");    // where its frame goes
+
+  const QRect big(0, 0, 1600, 1000), projector(0, 0, 1024, 768), small(0, 0, 800, 600);
+  const QRect panelTop(0, 32, 1024, 736);  // a panel along the top edge
+  const QRect second(1600, 0, 1024, 768);  // a second screen to the right
+  // fNand1 with openbox's frame: 815 x 617 from its designed 400, 25.
+  QTest::newRow("fits: stays") << QRect(400, 25, 815, 617) << big << QPoint(400, 25);
+  QTest::newRow("touches the right and bottom edges") << QRect(785, 383, 815, 617) << big << QPoint(785, 383);
+  QTest::newRow("one pixel too far right") << QRect(786, 25, 815, 617) << big << QPoint(785, 25);
+  QTest::newRow("too far right on a projector") << QRect(400, 25, 815, 617) << projector << QPoint(209, 25);
+  QTest::newRow("too low on a projector") << QRect(100, 200, 815, 617) << projector << QPoint(100, 151);
+  QTest::newRow("taller than the screen: top edge on it") << QRect(399, 25, 890, 786) << projector
+                                                          << QPoint(134, 0);
+  QTest::newRow("larger than the screen both ways") << QRect(400, 25, 890, 786) << small << QPoint(0, 0);
+  QTest::newRow("under a top panel") << QRect(79, 25, 312, 326) << panelTop << QPoint(79, 32);
+  QTest::newRow("taller than below the panel") << QRect(0, 25, 890, 786) << panelTop << QPoint(0, 32);
+  QTest::newRow("left of the screen") << QRect(-50, 25, 312, 326) << projector << QPoint(0, 25);
+  QTest::newRow("on a second screen") << QRect(2000, 25, 815, 617) << second << QPoint(1809, 25);
+  QTest::newRow("no available area known") << QRect(400, 25, 815, 617) << QRect() << QPoint(400, 25);
+}
+
+void TestSelector::placeInside() {
+  QFETCH(QRect, frame);
+  QFETCH(QRect, available);
+  QFETCH(QPoint, placed);
+  QCOMPARE(TForm::PlaceInside(frame, available), placed);
 }
 
 QTEST_MAIN(TestSelector)

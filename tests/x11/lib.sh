@@ -29,8 +29,11 @@ start_wm() {
   fail "window manager did not start"
 }
 
+# The program on this X server, whatever platform the environment names
+# (an inherited QT_QPA_PLATFORM=offscreen would hide it from the server).
+# Extra environment settings for it, NAME=value, as arguments.
 start_quorvel() {
-  "$QUORVEL" >"$WORK/quorvel.log" 2>&1 &
+  env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$@" "$QUORVEL" >"$WORK/quorvel.log" 2>&1 &
   QPID=$!
   wait_window fQuorvel >/dev/null
 }
@@ -65,9 +68,42 @@ wait_gone() {
   fail "window $1 still shown"
 }
 
+# Device pixels per layout pixel where the program runs scaled
+# (QT_SCALE_FACTOR): clicks and screenshots go through it, so that the
+# checks below read layout coordinates either way.
+SCALE=${SCALE:-1}
+
 # Real pointer click at a point of a window's client area.
 click_at() {
-  xdotool mousemove --sync --window "$1" "$2" "$3" click 1
+  xdotool mousemove --sync --window "$1" $(($2 * SCALE)) $(($3 * SCALE)) click 1
+}
+
+# "x y width height" of window $1's client area on the screen, as the
+# X server has it (xwininfo's absolute position: not shifted by the frame).
+client_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+    END { print x, y, w, h }'
+}
+
+# "left right top bottom": the frame the window manager put round window $1.
+frame_extents() {
+  local e
+  for _ in $(seq 100); do
+    e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$e" ] && { echo "$e"; return 0; }
+    sleep 0.05
+  done
+  fail "window $1 has no frame extents"
+}
+
+# "x y width height" of window $1 with its frame.
+outer_geometry() {
+  local x y w h l r t b
+  read -r x y w h <<<"$(client_geometry "$1")"
+  read -r l r t b <<<"$(frame_extents "$1")"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
 # Waits for the program to end; its exit status must be 0.
@@ -83,19 +119,20 @@ wait_exit() {
 }
 
 # Height of the selector's menu bar: the client area starts below it.
-MENU_Y=12
+MENU_H=25
+MENU_Y=12  # middle of the bar
 menu_exit() {
   local sel=$1
   click_at "$sel" 20 "$MENU_Y"  # Gate
   sleep 0.3
-  click_at "$sel" 30 $((MENU_Y + 30))  # Exit, the one item below it
+  click_at "$sel" 30 $((MENU_H + 10))  # Exit, the one item below it
 }
 
 # Radio button of gate k (0..3) in the selector; tops 112, 154, 196, 238
 # below the menu bar.
 choose_gate() {
   local sel=$1 k=$2
-  click_at "$sel" 40 $((26 + 112 + 42 * k + 14))
+  click_at "$sel" 40 $((MENU_H + 112 + 42 * k + 14))
 }
 
 # ---------------------------------------------------------------------------
@@ -152,6 +189,11 @@ layout_has() {
 shoot() {
   rm -f "$2"
   import -window "$1" "$2" 2>/dev/null || true
+  # Scaled by a whole factor, every layout pixel of the shapes is a square
+  # of device pixels: one of each gives the unscaled picture.
+  if [ "$SCALE" != 1 ] && [ -s "$2" ]; then
+    mogrify -sample "$((100 / SCALE))%" "$2" 2>/dev/null || true
+  fi
 }
 
 # Moves the pointer off every window, so no hover tooltip covers what a
