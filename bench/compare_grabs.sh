@@ -2,7 +2,7 @@
 # Builds grab_windows in two build directories (say, before and after a
 # change), saves every window in every state with each, offscreen and on
 # an X server (xvfb-run with openbox), and compares the images pixel for
-# pixel.
+# pixel, and the widgets' geometry, texts and accessible names line by line.
 #
 #   bench/compare_grabs.sh <build-before> <build-after>
 set -euo pipefail
@@ -39,7 +39,10 @@ for s in "${sets[@]}"; do
     diff=$(compare -metric AE "$f" "$g" null: 2>&1 || true)
     if [[ $diff != 0 ]]; then echo "$s $name: $diff pixels differ"; status=1; fi
   done
-  [[ $(ls "$work/$s-after" | wc -l) == "$n" ]] || { echo "$s: image counts differ"; status=1; }
+  for f in "$work/$s-before"/*.txt; do
+    diff -u "$f" "$work/$s-after/$(basename "$f")" || status=1
+  done
+  [[ $(ls "$work/$s-after"/*.png | wc -l) == "$n" ]] || { echo "$s: image counts differ"; status=1; }
   echo "$s: $n images compared"
 done
 exit "$status"

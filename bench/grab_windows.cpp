@@ -15,8 +15,15 @@
 #include "gates/nor1.h"
 #include "gates/nor2.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextStream>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWindow>
 #include <QtTest>
 
@@ -38,9 +45,40 @@ void Settle() {
   }
 }
 
+// Every widget of the window: class, name, geometry, size hint, text and
+// accessible name, one line each.
+bool SaveWidgets(const QString& path, QWidget* window) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  QTextStream out(&f);
+  QList<QWidget*> all{window};
+  all += window->findChildren<QWidget*>();
+  for (QWidget* c : all) {
+    const QRect g = c->geometry();
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(c)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(c)) {
+      text = button->text();
+      // Where the style lets a click reach a radio button.
+      QStyleOptionButton opt;
+      opt.initFrom(button);
+      opt.text = button->text();
+      const QRect click = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, button);
+      text += QStringLiteral(" click %1,%2 %3x%4").arg(click.x()).arg(click.y()).arg(click.width()).arg(click.height());
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) text = memo->toPlainText();
+    out << c->metaObject()->className() << ' ' << c->objectName() << ' ' << g.x() << ',' << g.y() << ' '
+        << g.width() << 'x' << g.height() << " hint " << c->sizeHint().width() << 'x'
+        << c->sizeHint().height() << (c->isVisible() ? " shown" : " hidden") << " [" << text
+        << "] [" << c->accessibleName() << "]\n";
+  }
+  return true;
+}
+
 bool Save(const QDir& dir, QWidget* w, const QString& state) {
   Settle();
   const QString name = w->objectName() + QLatin1Char('-') + state;
+  if (!SaveWidgets(dir.filePath(name + QStringLiteral(".txt")), w)) return false;
   bool ok = w->grab().toImage().save(dir.filePath(name + QStringLiteral("-grab.png")));
   QScreen* screen = w->screen();
   if (screen != nullptr && w->windowHandle() != nullptr) {
@@ -73,6 +111,13 @@ int main(int argc, char** argv) {
     fQuorvel->show();
     if (!QTest::qWaitForWindowExposed(fQuorvel)) return 1;
     ok = Save(dir, fQuorvel, QStringLiteral("start")) && ok;
+    // Keyboard focus on the first radio button in the tab order, then the
+    // pointer over a radio button.
+    QTest::keyClick(fQuorvel->windowHandle(), Qt::Key_Tab);
+    ok = Save(dir, fQuorvel, QStringLiteral("tab")) && ok;
+    auto* first = fQuorvel->Control<TRadioButton>("rbGate3");
+    QTest::mouseMove(fQuorvel->windowHandle(), first->mapTo(fQuorvel, QPoint(10, first->height() / 2)));
+    ok = Save(dir, fQuorvel, QStringLiteral("hover")) && ok;
     for (int gate = 0; gate < 4; ++gate) {
       auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
       QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
