@@ -1,6 +1,7 @@
 #include "forms/radiobutton.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -57,8 +58,13 @@ public:
 }  // namespace
 
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
-  // One style for every radio button, made with the first.
-  static TRadioStyle* const style = new TRadioStyle;
+  // One style for every radio button, made with the first and owned by the
+  // application.
+  static QPointer<TRadioStyle> style;
+  if (style == nullptr) {
+    style = new TRadioStyle;
+    style->setParent(QCoreApplication::instance());
+  }
   setStyle(style);
   // Drawn in the application's colours, not the window's (the indicator's
   // outline is a shade of the window colour).
