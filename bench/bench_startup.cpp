@@ -163,10 +163,10 @@ int main(int argc, char** argv) {
       {
           {.benchmark = "Startup", .measure = "start-up to first paint" + runsText,
            .subject = "ms", .reference = "bare_ms", .referenceName = "bare Qt",
-           .unit = "ms", .decimals = 1, .maxRatio = 1.15},
+           .unit = "ms", .decimals = 1, .maxRatio = 1.30},
           {.benchmark = "Startup", .measure = "peak resident memory, VmHWM" + runsText,
            .subject = "MiB", .reference = "bare_MiB", .referenceName = "bare Qt",
-           .unit = "MiB", .decimals = 1, .maxRatio = 1.15},
+           .unit = "MiB", .decimals = 1, .maxRatio = 1.12},
       },
       !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -2,13 +2,33 @@
 
 #include "forms/appearance.h"
 
+#include <QEvent>
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString& caption) {
   if (caption == text()) return;
   setText(caption);
-  adjustSize();
+  FitCaption();
   emit CaptionChanged();
+}
+
+void TLabel::FitCaption() {
+  if (testAttribute(Qt::WA_WState_Polished)) {
+    fitPending_ = false;
+    adjustSize();
+  } else {
+    fitPending_ = true;
+  }
+}
+
+bool TLabel::event(QEvent* e) {
+  const bool handled = QLabel::event(e);
+  if (e->type() == QEvent::Polish && fitPending_) {
+    fitPending_ = false;
+    adjustSize();
+  }
+  return handled;
 }
 
 void TLabel::ViewSetCaption(std::string_view caption) {

@@ -1,5 +1,6 @@
 #include "forms/stringgrid.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -11,6 +12,22 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+void TStringGrid::FitRows() {
+  // Row height: enough for the font, and the rows share the grid's height
+  // so that no empty strip is left under the last one.
+  const int inner = height() - 2 * frameWidth();
+  int rowHeight = inner / std::max(rowCount(), 1);
+  fitPending_ = !testAttribute(Qt::WA_WState_Polished);
+  if (!fitPending_) rowHeight = std::max(QFontMetrics(font()).height() + 6, rowHeight);
+  verticalHeader()->setDefaultSectionSize(rowHeight);
+}
+
+bool TStringGrid::event(QEvent* e) {
+  const bool handled = QTableWidget::event(e);
+  if (e->type() == QEvent::Polish && fitPending_) FitRows();
+  return handled;
 }
 
 QString TStringGrid::Cell(int col, int row) const {
@@ -40,12 +57,8 @@ void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
       setItem(r, c, it);
     }
   }
-  // Row height: enough for the font, and the rows share the grid's height
-  // so that no empty strip is left under the last one.
-  const int inner = height() - 2 * frameWidth();
-  const int rowHeight = std::max(QFontMetrics(font()).height() + 6, inner / std::max(spec.RowCount, 1));
   verticalHeader()->setMinimumSectionSize(1);
-  verticalHeader()->setDefaultSectionSize(rowHeight);
+  FitRows();
   // Stored widths, stretched to fill the inner width when asked.
   std::vector<int> widths(static_cast<std::size_t>(spec.ColCount), spec.DefaultColWidth);
   for (std::size_t c = 0; c < widths.size() && c < spec.ColWidths.size(); ++c)
@@ -61,6 +74,9 @@ void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
     }
     widths.back() = innerWidth - used;
   }
+  // The stored widths are kept as they are: no minimum from the (hidden)
+  // header's font, which would have to be loaded to find it.
+  horizontalHeader()->setMinimumSectionSize(1);
   for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
   // A disabled grid still reads clearly on a projector.
   QPalette pal = palette();

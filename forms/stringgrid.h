@@ -14,4 +14,14 @@ public:
   // and column widths. Fixed cells get the given background. Call once the
   // grid has its designed size and font.
   void Setup(const TGridSpec& spec, const QColor& fixedBackground);
+
+protected:
+  bool event(QEvent* e) override;
+
+private:
+  // The rows share the grid's height, but are never lower than the font
+  // needs. That needs the font loaded: a grid that has not been polished
+  // yet (its window has never been shown) checks it when it is polished.
+  void FitRows();
+  bool fitPending_ = false;
 };

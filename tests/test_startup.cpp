@@ -1,0 +1,245 @@
+// Start-up: the windows built as the program builds them, checked before
+// any of them is shown for what the creation handlers must have done, and
+// each gate window, once shown, against a twin whose deferred work (label
+// sizes, text layout, row heights, style polish) was all done the moment it
+// was created.
+#include "gatewindows.h"
+
+#include "gates/layouts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHeaderView>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <functional>
+
+namespace {
+
+const TFormSpec* LayoutOf(int gate) {
+  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
+  return layouts[gate];
+}
+
+const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
+
+int Transistors(int gate) { return gate >= 2 ? 4 : 2; }
+
+const TControlRow& Row(int gate, const char* name) {
+  for (const TControlRow& r : LayoutOf(gate)->Controls)
+    if (qstrcmp(r.Name, name) == 0) return r;
+  qFatal("no control %s in the layout", name);
+}
+
+QByteArray Numbered(const char* pattern, int k) { return QString::fromLatin1(pattern).arg(k).toLatin1(); }
+
+// A gate window of the given kind, made and loaded as CreateForm does, but
+// not registered as the program's window of that kind.
+std::unique_ptr<TGateForm> NewGateWindow(int gate) {
+  std::unique_ptr<TGateForm> w;
+  switch (gate) {
+    case 0: w = std::make_unique<TfNand1>(); break;
+    case 1: w = std::make_unique<TfNor1>(); break;
+    case 2: w = std::make_unique<TfNand2>(); break;
+    default: w = std::make_unique<TfNor2>(); break;
+  }
+  if (!w->Loaded(false).isEmpty()) return nullptr;
+  return w;
+}
+
+QImage ClientPixels(TGateForm* w) { return w->Client()->grab().toImage(); }
+
+void ClickSwitch(TGateForm* w, int input) {
+  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
+  ClickWindowAt(w, area->geometry().center());
+}
+
+}  // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void creationHandlersBeforeAnyShow_data();
+  void creationHandlersBeforeAnyShow();
+  void firstShowAsIfBuiltAtCreation_data();
+  void firstShowAsIfBuiltAtCreation();
+
+private:
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestStartup::init() {
+  // The start-up order, without running the event loop: nothing is shown.
+  app_ = std::make_unique<TApplication>();
+  CreateForms(*app_);
+}
+
+void TestStartup::cleanup() { app_.reset(); }
+
+void TestStartup::creationHandlersBeforeAnyShow_data() {
+  QTest::addColumn<int>("gate");
+  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g;
+}
+
+void TestStartup::creationHandlersBeforeAnyShow() {
+  QFETCH(int, gate);
+  for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+  QCOMPARE(fQuorvel->CurrentGate(), -1);
+  TGateForm* w = GateByIndex(gate);
+  QVERIFY(w != nullptr);
+  const int n = Transistors(gate);
+
+  // Transistor names and the explanation carry subscript digits; nothing
+  // else was touched.
+  for (int k = 1; k <= n; ++k) {
+    auto* name = w->Control<TLabel>(Numbered("laM%1", k).constData());
+    QCOMPARE(name->text(), QStringLiteral("M") + QChar(0x2080 + k));
+  }
+  const QString stored = QString::fromUtf8(Row(gate, "edMosfet").Set.Caption);
+  const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
+  QCOMPARE(memo.size(), stored.size());
+  for (qsizetype i = 0; i < stored.size(); ++i) {
+    const int digit = stored[i].digitValue();
+    const QChar expected = digit >= 1 && digit <= n ? QChar(0x2080 + digit) : stored[i];
+    QCOMPARE(memo[i], expected);
+  }
+  QCOMPARE(w->Control<TMemo>("edGate")->toPlainText(), QString::fromUtf8(Row(gate, "edGate").Set.Caption));
+  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+    const bool transistorName = qstrlen(r.Name) == 4 && qstrncmp(r.Name, "laM", 3) == 0;
+    if (r.Kind == TControlKind::Label && !transistorName)
+      QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromUtf8(r.Set.Caption));
+  }
+
+  // The element records are bound to the window's own controls, at rest.
+  const struct { const TSwitch& sw; const char *h, *v, *area; } switches[] = {
+      {w->Switch1, "shSwitch1H", "shSwitch1V", "imSwitch1"}, {w->Switch2, "shSwitch2H", "shSwitch2V", "imSwitch2"}};
+  for (const auto& s : switches) {
+    QCOMPARE(s.sw.BarH, static_cast<TViewShape*>(w->Control<TShape>(s.h)));
+    QCOMPARE(s.sw.BarV, static_cast<TViewShape*>(w->Control<TShape>(s.v)));
+    QCOMPARE(s.sw.ClickArea, static_cast<TViewControl*>(w->Control<TImage>(s.area)));
+    QCOMPARE(s.sw.RestTopH, Row(gate, s.h).Top);
+    QCOMPARE(s.sw.RestTopV, Row(gate, s.v).Top);
+    QVERIFY(!s.sw.Closed);
+  }
+  QCOMPARE(w->LedA.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed1")));
+  QCOMPARE(w->LedB.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed2")));
+  QCOMPARE(w->LedOut.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed3")));
+  const TMosfet* mosfets[] = {&w->M1, &w->M2, &w->M3, &w->M4};
+  for (int k = 1; k <= 4; ++k) {
+    const TMosfet& m = *mosfets[k - 1];
+    if (k > n) {
+      QCOMPARE(m.StatusLabel, static_cast<TViewLabel*>(nullptr));
+      continue;
+    }
+    QCOMPARE(m.StatusLabel, static_cast<TViewLabel*>(w->Control<TLabel>(Numbered("laM%1Status", k).constData())));
+    QCOMPARE(m.Channel, k <= 2 ? 'N' : 'P');
+  }
+
+  // The designed state, as the window will first show it before its
+  // activation resets it, and what assistive technology is told of it.
+  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
+  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), bsBDiagonal);
+  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
+  QCOMPARE(w->Control<TImage>("imSwitch1")->accessibleName(), QStringLiteral("Switch A, open"));
+  QCOMPARE(w->Control<TImage>("imSwitch2")->accessibleName(), QStringLiteral("Switch B, open"));
+  QCOMPARE(w->Control<TShape>("shLed1")->accessibleName(), QStringLiteral("Lamp A, dark"));
+  QCOMPARE(w->Control<TShape>("shLed3")->accessibleName(), QStringLiteral("Output lamp, lit"));
+  for (int k = 1; k <= n; ++k) {
+    const QByteArray name = Numbered("laM%1Status", k);
+    auto* status = w->Control<TLabel>(name.constData());
+    const QString caption = QString::fromLatin1(Row(gate, name.constData()).Set.Caption);
+    QCOMPARE(status->text(), caption);
+    QCOMPARE(status->FontColor(), k <= 2 ? clRed : clLime);
+    QCOMPARE(status->accessibleName(), QStringLiteral("M") + QChar(0x2080 + k) + u' ' + caption.trimmed());
+  }
+  // The truth table is filled.
+  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  QCOMPARE(grid->rowCount(), 5);
+  QCOMPARE(grid->Cell(2, 0), QStringLiteral("  Out"));
+  QVERIFY(grid->item(0, 0)->font().bold());
+}
+
+void TestStartup::firstShowAsIfBuiltAtCreation_data() {
+  QTest::addColumn<int>("gate");
+  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g;
+}
+
+void TestStartup::firstShowAsIfBuiltAtCreation() {
+  QFETCH(int, gate);
+  // The twin does at once everything a hidden window leaves for later.
+  std::unique_ptr<TGateForm> twin = NewGateWindow(gate);
+  QVERIFY(twin != nullptr);
+  twin->ensurePolished();
+
+  fQuorvel->show();
+  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
+  ChooseGate(gate);
+  TGateForm* w = GateByIndex(gate);
+  QVERIFY(QTest::qWaitForWindowActive(w));
+
+  // Labels have their caption's size, at their designed left and top.
+  QList<QSize> labelSizes;
+  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+    if (r.Kind != TControlKind::Label) continue;
+    auto* label = w->Control<TLabel>(r.Name);
+    QCOMPARE(label->pos(), QPoint(r.Left, r.Top));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), r.Name);
+    labelSizes << label->size();
+  }
+  // The explanation is laid out, wrapped at the memo's width.
+  QList<int> lineCounts;
+  for (const char* name : {"edGate", "edMosfet"}) {
+    auto* memo = w->Control<TMemo>(name);
+    const QTextLayout* layout = memo->document()->firstBlock().layout();
+    QVERIFY2(layout->lineCount() > 0, name);
+    for (int i = 0; i < layout->lineCount(); ++i)
+      QVERIFY2(layout->lineAt(i).naturalTextWidth() <= memo->viewport()->width(), name);
+    lineCounts << layout->lineCount();
+  }
+  QVERIFY(w->Control<TMemo>("edMosfet")->document()->firstBlock().layout()->lineCount() > 1);
+  // Rows high enough for the font, filling the grid.
+  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  QList<int> rowHeights;
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    QVERIFY(grid->rowHeight(r) >= grid->fontMetrics().height() + 6);
+    rowHeights << grid->rowHeight(r);
+  }
+
+  // Pixel for pixel what the window shows once its texts are set and sized
+  // again now, as they were when they were created.
+  const QImage rest = ClientPixels(w);
+  for (const char* name : {"edGate", "edMosfet"}) {
+    auto* memo = w->Control<TMemo>(name);
+    memo->setPlainText(memo->toPlainText());
+  }
+  for (TLabel* label : w->Client()->findChildren<TLabel*>()) label->adjustSize();
+  QCOMPARE(ClientPixels(w), rest);
+  // And what the twin shows, at rest and after a click.
+  ClickSwitch(w, 1);
+  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsSolid);
+  const QImage clicked = ClientPixels(w);
+  QVERIFY(rest != clicked);
+
+  twin->Show();
+  QVERIFY(QTest::qWaitForWindowActive(twin.get()));
+  QList<QSize> twinLabelSizes;
+  for (const TControlRow& r : LayoutOf(gate)->Controls)
+    if (r.Kind == TControlKind::Label) twinLabelSizes << twin->Control<TLabel>(r.Name)->size();
+  QCOMPARE(twinLabelSizes, labelSizes);
+  QList<int> twinLineCounts;
+  for (const char* name : {"edGate", "edMosfet"})
+    twinLineCounts << twin->Control<TMemo>(name)->document()->firstBlock().layout()->lineCount();
+  QCOMPARE(twinLineCounts, lineCounts);
+  QList<int> twinRowHeights;
+  for (int r = 0; r < grid->rowCount(); ++r) twinRowHeights << twin->Control<TStringGrid>("sgTruthTable")->rowHeight(r);
+  QCOMPARE(twinRowHeights, rowHeights);
+  QCOMPARE(ClientPixels(twin.get()), rest);
+  ClickSwitch(twin.get(), 1);
+  QCOMPARE(ClientPixels(twin.get()), clicked);
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
