@@ -124,7 +124,7 @@ echo "selector: 310x301 at $sx,$sy (placed by the compositor; designed 79,25)"
 # designed look until a switch is pressed.
 DESIGNED1="A=dark B=dark Out=lit M1=off M2=off S1=open S2=open"
 echo "choosing the resistor NAND gate"
-atspi choose " MOSFET and resistor NAND gate"
+atspi choose "MOSFET and resistor NAND gate"
 wait_state role:fNand1 fNand1 "$DESIGNED1" "shown on Wayland"
 screenshot "$WORK/full.png"
 find_gate fNand1 "$WORK/full.png" || fail "fNand1 not found on the screen"
@@ -136,10 +136,10 @@ atspi press "Switch B"
 wait_state role:fNand1 fNand1 "A=lit B=lit Out=dark M1=on M2=on S1=closed S2=closed" "after pressing switch B"
 
 echo "another gate: the first one hidden, the new one shown"
-atspi choose " MOSFET (CMOS) NOR gate"
+atspi choose "MOSFET (CMOS) NOR gate"
 # Found only once its lamps are the only yellow on the screen.
 wait_state role:fNor2 fNor2 "A=dark B=dark Out=lit M1=off M2=off M3=on M4=on S1=open S2=open" "shown on Wayland"
-atspi choose " MOSFET and resistor NAND gate"
+atspi choose "MOSFET and resistor NAND gate"
 # Never activated, so not reset: shown again as it was left.
 wait_state role:fNand1 fNand1 "A=lit B=lit Out=dark M1=on M2=on S1=closed S2=closed" "shown again"
 echo "PASS"
