@@ -87,12 +87,12 @@ check_about() {
 check_server_repeats() {
   xev -event keyboard -geometry 100x100+1400+800 -name repeat-probe >"$WORK/xev.log" 2>&1 &
   local xev=$! w=""
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     w=$(xdotool search --onlyvisible --name '^repeat-probe$' 2>/dev/null | head -1 || true)
     [ -n "$w" ] && break
     sleep 0.05
   done
-  [ -n "$w" ] || fail "no test window for key repeats"
+  [ -n "$w" ] || { cat "$WORK/xev.log" >&2; fail "no test window for key repeats"; }
   xdotool windowactivate --sync "$w"
   wait_active "$w"
   xdotool keydown x
