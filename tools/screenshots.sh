@@ -41,22 +41,6 @@ framed() {
   echo "$out/$2.png"
 }
 
-# The state words of gate window $1 with both switches open (0) or
-# closed (1): NAND and NOR alike are dark with both inputs high.
-all_inputs() {
-  local role=$1 c=$2 s
-  if [ "$c" = 1 ]; then
-    s="A=lit B=lit Out=dark M1=on M2=on"
-    layout_has "$role" laM3Status && s+=" M3=off M4=off"
-    s+=" S1=closed S2=closed"
-  else
-    s="A=dark B=dark Out=lit M1=off M2=off"
-    layout_has "$role" laM3Status && s+=" M3=on M4=on"
-    s+=" S1=open S2=open"
-  fi
-  echo "$s"
-}
-
 start_wm
 start_quorvel
 sel=$(window_of fQuorvel)
@@ -64,18 +48,17 @@ wait_active "$sel"
 pointer_away
 framed "$sel" selector
 
-roles=(fNand1 fNor1 fNand2 fNor2)  # windows of radio buttons 0..3
-for k in "${!roles[@]}"; do
-  role=${roles[$k]}
+for k in "${!ROLES[@]}"; do
+  role=${ROLES[$k]}
   choose_gate "$sel" "$k"
   pointer_away
   w=$(wait_window "$role")
   wait_active "$w"
-  wait_state "$w" "$role" "$(all_inputs "$role" 0)" "at rest"
+  wait_state "$w" "$role" "$(expected "$role" 0 0)" "at rest"
   framed "$w" "$role-rest"
   click_switch "$w" "$role" 1 0
   click_switch "$w" "$role" 2 0
-  wait_state "$w" "$role" "$(all_inputs "$role" 1)" "with both switches closed"
+  wait_state "$w" "$role" "$(expected "$role" 1 1)" "with both switches closed"
   framed "$w" "$role-closed"
 done
 

@@ -91,7 +91,6 @@ sel=$(window_of fQuorvel)
 wait_active "$sel"
 pointer_away
 check_texts "$sel" fQuorvel stTitle Label1 rbGate1 rbGate2 rbGate3 rbGate4
-ROLES=(fNand1 fNor1 fNand2 fNor2)
 for k in "${!ROLES[@]}"; do
   role=${ROLES[$k]}
   choose_gate "$sel" "$k"

@@ -10,30 +10,6 @@
 here=$(dirname "$0")
 . "$here/lib.sh"
 
-ROLES=(fNand1 fNor1 fNand2 fNor2)  # windows of radio buttons 0..3
-declare -A LOGIC=([fNand1]=nand [fNor1]=nor [fNand2]=nand [fNor2]=nor)
-declare -A MOSFETS=([fNand1]=2 [fNor1]=2 [fNand2]=4 [fNor2]=4)
-
-lamp() { [ "$1" = 1 ] && echo lit || echo dark; }
-status() { [ "$1" = 1 ] && echo on || echo off; }
-switch() { [ "$1" = 1 ] && echo closed || echo open; }
-
-# The state gate window $1 must show with inputs A=$2, B=$3 (1 = closed),
-# in gate_state's words.
-expected() {
-  local role=$1 a=$2 b=$3 out s
-  case ${LOGIC[$role]} in
-    nand) out=$(( !(a && b) )) ;;
-    nor) out=$(( !(a || b) )) ;;
-  esac
-  s="A=$(lamp "$a") B=$(lamp "$b") Out=$(lamp "$out")"
-  # N-channel M1, M2 follow their inputs; P-channel M3, M4 invert them.
-  s+=" M1=$(status "$a") M2=$(status "$b")"
-  [ "${MOSFETS[$role]}" = 4 ] && s+=" M3=$(status $((!a))) M4=$(status $((!b)))"
-  s+=" S1=$(switch "$a") S2=$(switch "$b")"
-  echo "$s"
-}
-
 # Only window $1 of the four gate windows is shown (none for "").
 only_shown() {
   local r

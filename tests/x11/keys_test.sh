@@ -12,27 +12,7 @@
 here=$(dirname "$0")
 . "$here/lib.sh"
 
-ROLES=(fNand1 fNor1 fNand2 fNor2)
-declare -A LOGIC=([fNand1]=nand [fNor1]=nor [fNand2]=nand [fNor2]=nor)
-declare -A MOSFETS=([fNand1]=2 [fNor1]=2 [fNand2]=4 [fNor2]=4)
 ABOUT='About "Quorvel"'
-
-lamp() { [ "$1" = 1 ] && echo lit || echo dark; }
-status() { [ "$1" = 1 ] && echo on || echo off; }
-switch() { [ "$1" = 1 ] && echo closed || echo open; }
-
-expected() {
-  local role=$1 a=$2 b=$3 out s
-  case ${LOGIC[$role]} in
-    nand) out=$(( !(a && b) )) ;;
-    nor) out=$(( !(a || b) )) ;;
-  esac
-  s="A=$(lamp "$a") B=$(lamp "$b") Out=$(lamp "$out")"
-  s+=" M1=$(status "$a") M2=$(status "$b")"
-  [ "${MOSFETS[$role]}" = 4 ] && s+=" M3=$(status $((!a))) M4=$(status $((!b)))"
-  s+=" S1=$(switch "$a") S2=$(switch "$b")"
-  echo "$s"
-}
 
 # The one gate window shown, by role, or nothing.
 shown_gate() {

@@ -9,7 +9,6 @@
 here=$(dirname "$0")
 . "$here/lib.sh"
 
-ROLES=(fNand1 fNor1 fNand2 fNor2)
 read -r SW SH <<<"$(xdotool getdisplaygeometry)"
 
 # Designed frame position "left top" of window $1 (role).
