@@ -2,7 +2,10 @@
 // startup_probe, with the wall time and the resident memory taken after
 // each step (the application object, each window, the first paint of the
 // selector, the teardown). Prints one line per step; run it a few times,
-// the first run warms the caches.
+// the first run warms the caches. With QUORVEL_PHASES_MAPS=1 it also prints,
+// after each step, the resident KiB of every mapped file (and of the heap),
+// so that the growth of a step can be traced to the libraries and fonts it
+// touched.
 #include "app/quorvel.h"
 #include "bench/probe.h"
 #include "gates/nand1.h"
@@ -35,16 +38,39 @@ long ResidentKiB(const char* field) {
   return kib;
 }
 
+void PrintMaps(const char* what) {
+  std::FILE* f = std::fopen("/proc/self/smaps", "r");
+  if (f == nullptr) return;
+  char line[4096];
+  char name[4096] = "";
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    unsigned long lo = 0;
+    unsigned long hi = 0;
+    if (std::sscanf(line, "%lx-%lx", &lo, &hi) == 2) {
+      name[0] = 0;
+      std::sscanf(line, "%*s %*s %*s %*s %*s %4095s", name);
+      continue;
+    }
+    long kib = 0;
+    if (std::sscanf(line, "Rss: %ld kB", &kib) == 1 && kib > 0)
+      std::printf("  map\t%s\t%s\t%ld\n", what, name[0] != 0 ? name : "[anon]", kib);
+  }
+  std::fclose(f);
+}
+
 class TPhases {
 public:
   void Step(const char* what) {
     const auto now = Clock::now();
-    std::printf("%-28s %7.2f ms  %7.2f ms  RSS %6.1f MiB  peak %6.1f MiB\n", what,
+    std::printf("%-28s %7.2f ms  %7.2f ms  RSS %6.1f MiB  peak %6.1f MiB  (heap %5.1f, files %5.1f)\n", what,
                 std::chrono::duration<double, std::milli>(now - last_).count(),
                 std::chrono::duration<double, std::milli>(now - start_).count(),
                 static_cast<double>(ResidentKiB("VmRSS:")) / 1024,
-                static_cast<double>(ResidentKiB("VmHWM:")) / 1024);
-    last_ = now;
+                static_cast<double>(ResidentKiB("VmHWM:")) / 1024,
+                static_cast<double>(ResidentKiB("RssAnon:")) / 1024,
+                static_cast<double>(ResidentKiB("RssFile:")) / 1024);
+    if (std::getenv("QUORVEL_PHASES_MAPS") != nullptr) PrintMaps(what);
+    last_ = Clock::now();
   }
 
 private:

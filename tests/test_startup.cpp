@@ -9,6 +9,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -65,6 +67,7 @@ private slots:
   void creationHandlersBeforeAnyShow();
   void firstShowAsIfBuiltAtCreation_data();
   void firstShowAsIfBuiltAtCreation();
+  void memoLeavesOtherTextEditsAlone();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -239,6 +242,41 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   QCOMPARE(ClientPixels(twin.get()), rest);
   ClickSwitch(twin.get(), 1);
   QCOMPARE(ClientPixels(twin.get()), clicked);
+}
+
+// A memo lays out the documents that pass through its construction in its
+// window's font; text edits made before or after it, in other windows,
+// must keep the fonts Qt gives them, and the memo's own document must
+// follow the memo's font as a plain text edit's does.
+void TestStartup::memoLeavesOtherTextEditsAlone() {
+  QWidget window;
+  QFont big = window.font();
+  big.setPixelSize(31);
+  window.setFont(big);
+  QWidget other;
+  QFont small = other.font();
+  small.setPixelSize(11);
+  other.setFont(small);
+  QPlainTextEdit before(&other);
+  QTextEdit richBefore(&other);
+  auto* memo = new TMemo(&window);
+  QPlainTextEdit after(&other);
+  QTextEdit richAfter(&other);
+  QCOMPARE(after.document()->defaultFont(), before.document()->defaultFont());
+  QCOMPARE(richAfter.document()->defaultFont(), richBefore.document()->defaultFont());
+  QCOMPARE(memo->font(), big);
+
+  QFont own = window.font();
+  own.setPixelSize(23);
+  memo->setFont(own);
+  before.setFont(own);
+  QCOMPARE(memo->document()->defaultFont(), before.document()->defaultFont());
+  memo->setPlainText(QStringLiteral("text"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(memo->document()->defaultFont(), before.document()->defaultFont());
+  QCOMPARE(memo->document()->firstBlock().layout()->lineCount(), 1);
+  QCOMPARE(memo->toPlainText(), QStringLiteral("text"));
 }
 
 QTEST_MAIN(TestStartup)
