@@ -67,9 +67,17 @@ check_about() {
 check_server_repeats() {
   xev -event keyboard -geometry 100x100+1400+800 -name repeat-probe >"$WORK/xev.log" 2>&1 &
   local xev=$! w=""
-  for _ in $(seq 400); do
+  # openbox, just started, now and then misses the probe's map request and
+  # leaves its window unmapped: map it again until it shows.
+  local i u
+  for i in $(seq 400); do
     w=$(xdotool search --onlyvisible --name '^repeat-probe$' 2>/dev/null | head -1 || true)
     [ -n "$w" ] && break
+    if [ $((i % 20)) = 0 ]; then
+      for u in $(xdotool search --name '^repeat-probe$' 2>/dev/null || true); do
+        xdotool windowmap "$u" 2>/dev/null || true
+      done
+    fi
     sleep 0.05
   done
   [ -n "$w" ] || { cat "$WORK/xev.log" >&2; fail "no test window for key repeats"; }
