@@ -17,6 +17,7 @@ const char* const AboutText =
 
 namespace {
 
+// clang-format off
 constexpr TControlRow kControls[] = {
     {"stTitle", TControlKind::StaticText, 45, 16, 220, 38,
      {.Caption = "MOSFET logic gates.", .Font = {.Height = -20, .Bold = true},
@@ -39,6 +40,7 @@ constexpr TMenuRow kMenu[] = {
     {"mHelp", 0, "Help"},
     {"mHelpAbout", 1, "About", "mHelpAboutClick"},
 };
+// clang-format on
 
 constexpr TFormSpec kQuorvelLayout{
     .Name = "fQuorvel",
@@ -83,8 +85,10 @@ void TfQuorvel::FormCreate() {
 void TfQuorvel::BindKeys() {
   // Keys for the two menu items, from every window; the menu itself
   // shows no shortcut.
-  const struct { const char* item; QKeySequence key; } keys[] = {
-      {"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
+  const struct {
+    const char* item;
+    QKeySequence key;
+  } keys[] = {{"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
   for (const auto& k : keys)
     if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
 }

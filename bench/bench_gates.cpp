@@ -257,19 +257,26 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     rows.push_back({.benchmark = name,
                     .measure = std::string("click to pixels, ") + kGateNames[g] + " (" + clicksText + ")",
-                    .subject = "click_ms", .reference = "repaint_ms", .referenceName = "full repaint",
-                    .unit = "ms", .decimals = 3, .maxValue = 1.0, .maxRatio = 0.3});
+                    .subject = "click_ms",
+                    .reference = "repaint_ms",
+                    .referenceName = "full repaint",
+                    .unit = "ms",
+                    .decimals = 3,
+                    .maxValue = 1.0,
+                    .maxRatio = 0.3});
   }
-  const std::string creationsText =
-      " (" + platform + ", median of " + std::to_string(creations) + ")";
+  const std::string creationsText = " (" + platform + ", median of " + std::to_string(creations) + ")";
   auto creation = [&](const char* window, auto fn) {
     const std::string name = std::string("CreateForm/") + window;
     benchmark::RegisterBenchmark(name.c_str(), fn)
         ->Iterations(creations)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
-    rows.push_back({.benchmark = name, .measure = std::string("create ") + window + creationsText,
-                    .subject = "create_ms", .unit = "ms", .decimals = 2});
+    rows.push_back({.benchmark = name,
+                    .measure = std::string("create ") + window + creationsText,
+                    .subject = "create_ms",
+                    .unit = "ms",
+                    .decimals = 2});
   };
   creation("fQuorvel", [](benchmark::State& s) { BM_CreateForm(s, fQuorvel); });
   creation("fNand1", [](benchmark::State& s) { BM_CreateForm(s, fNand1); });

@@ -161,12 +161,22 @@ int main(int argc, char** argv) {
   const std::string runsText = " (" + where + ", median of " + std::to_string(runs) + ")";
   TMarkdownReporter reporter(
       {
-          {.benchmark = "Startup", .measure = "start-up to first paint" + runsText,
-           .subject = "ms", .reference = "bare_ms", .referenceName = "bare Qt",
-           .unit = "ms", .decimals = 1, .maxRatio = 1.30},
-          {.benchmark = "Startup", .measure = "peak resident memory, VmHWM" + runsText,
-           .subject = "MiB", .reference = "bare_MiB", .referenceName = "bare Qt",
-           .unit = "MiB", .decimals = 1, .maxRatio = 1.12},
+          {.benchmark = "Startup",
+           .measure = "start-up to first paint" + runsText,
+           .subject = "ms",
+           .reference = "bare_ms",
+           .referenceName = "bare Qt",
+           .unit = "ms",
+           .decimals = 1,
+           .maxRatio = 1.30},
+          {.benchmark = "Startup",
+           .measure = "peak resident memory, VmHWM" + runsText,
+           .subject = "MiB",
+           .reference = "bare_MiB",
+           .referenceName = "bare Qt",
+           .unit = "MiB",
+           .decimals = 1,
+           .maxRatio = 1.12},
       },
       !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -20,10 +20,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextStream>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextStream>
 #include <QWindow>
 #include <QtTest>
 
@@ -64,13 +64,17 @@ bool SaveWidgets(const QString& path, QWidget* window) {
       opt.initFrom(button);
       opt.text = button->text();
       const QRect click = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &opt, button);
-      text += QStringLiteral(" click %1,%2 %3x%4").arg(click.x()).arg(click.y()).arg(click.width()).arg(click.height());
+      text += QStringLiteral(" click %1,%2 %3x%4")
+                  .arg(click.x())
+                  .arg(click.y())
+                  .arg(click.width())
+                  .arg(click.height());
     }
     if (auto* memo = qobject_cast<QPlainTextEdit*>(c)) text = memo->toPlainText();
     out << c->metaObject()->className() << ' ' << c->objectName() << ' ' << g.x() << ',' << g.y() << ' '
         << g.width() << 'x' << g.height() << " hint " << c->sizeHint().width() << 'x'
-        << c->sizeHint().height() << (c->isVisible() ? " shown" : " hidden") << " [" << text
-        << "] [" << c->accessibleName() << "]\n";
+        << c->sizeHint().height() << (c->isVisible() ? " shown" : " hidden") << " [" << text << "] ["
+        << c->accessibleName() << "]\n";
   }
   return true;
 }
@@ -119,13 +123,16 @@ int main(int argc, char** argv) {
     QTest::mouseMove(fQuorvel->windowHandle(), first->mapTo(fQuorvel, QPoint(10, first->height() / 2)));
     ok = Save(dir, fQuorvel, QStringLiteral("hover")) && ok;
     for (int gate = 0; gate < 4; ++gate) {
-      auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
+      auto* rb =
+          fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
       QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
       TGateForm* w = GateByIndex(gate);
       if (!QTest::qWaitForWindowExposed(w)) return 1;
       ok = Save(dir, w, QStringLiteral("00")) && ok;
-      const struct { const char* area; const char* state; } steps[] = {
-          {"imSwitch1", "10"}, {"imSwitch2", "11"}, {"imSwitch1", "01"}, {"imSwitch2", "00-again"}};
+      const struct {
+        const char* area;
+        const char* state;
+      } steps[] = {{"imSwitch1", "10"}, {"imSwitch2", "11"}, {"imSwitch1", "01"}, {"imSwitch2", "00-again"}};
       for (const auto& s : steps) {
         Click(w, s.area);
         ok = Save(dir, w, QString::fromLatin1(s.state)) && ok;

@@ -21,8 +21,7 @@ public:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Paint && !posted_) {
       posted_ = true;
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, e);
   }

@@ -42,8 +42,8 @@ void ParallelPair(bool a, bool b, TMosfet& ma, TMosfet& mb, bool& conducts) {
   conducts = ma.IsOn || mb.IsOn;
 }
 
-void ResetCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB,
-                  TLed& ledOut, TMosfet& m1, TMosfet& m2) {
+void ResetCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB, TLed& ledOut, TMosfet& m1,
+                  TMosfet& m2) {
   SetSwitch(switch1, false);
   SetSwitch(switch2, false);
   SetLed(ledA, false);
@@ -53,30 +53,27 @@ void ResetCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB,
   SetMosfet(m2, false);
 }
 
-void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB,
-                      TLed& ledOut, TMosfet& m1, TMosfet& m2, TMosfet& m3,
-                      TMosfet& m4) {
+void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB, TLed& ledOut, TMosfet& m1,
+                      TMosfet& m2, TMosfet& m3, TMosfet& m4) {
   ResetCircuit(switch1, switch2, ledA, ledB, ledOut, m1, m2);
   SetMosfet(m3, false);
   SetMosfet(m4, false);
 }
 
-void EvalResistorNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                      TLed& ledOut) {
+void EvalResistorNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut) {
   bool pullDown = false;
   SeriesPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
   SetLed(ledOut, !pullDown);
 }
 
-void EvalResistorNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                     TLed& ledOut) {
+void EvalResistorNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut) {
   bool pullDown = false;
   ParallelPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
   SetLed(ledOut, !pullDown);
 }
 
-void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                  TMosfet& m3, TMosfet& m4, TLed& ledOut) {
+void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
+                  TLed& ledOut) {
   bool pullDown = false;
   bool pullUp = false;
   SeriesPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
@@ -84,8 +81,8 @@ void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
   SetLed(ledOut, pullUp && !pullDown);
 }
 
-void EvalCmosNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                 TMosfet& m3, TMosfet& m4, TLed& ledOut) {
+void EvalCmosNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
+                 TLed& ledOut) {
   bool pullDown = false;
   bool pullUp = false;
   ParallelPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);

@@ -43,18 +43,15 @@ void SetMosfet(TMosfet& m, bool gateLevel);
 void SeriesPair(bool a, bool b, TMosfet& ma, TMosfet& mb, bool& conducts);
 void ParallelPair(bool a, bool b, TMosfet& ma, TMosfet& mb, bool& conducts);
 
-void ResetCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB,
-                  TLed& ledOut, TMosfet& m1, TMosfet& m2);
-void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB,
-                      TLed& ledOut, TMosfet& m1, TMosfet& m2, TMosfet& m3,
-                      TMosfet& m4);
+void ResetCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB, TLed& ledOut, TMosfet& m1,
+                  TMosfet& m2);
+void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB, TLed& ledOut, TMosfet& m1,
+                      TMosfet& m2, TMosfet& m3, TMosfet& m4);
 
 // The evaluations take copies of the switches: they read only Closed.
-void EvalResistorNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                      TLed& ledOut);
-void EvalResistorNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                     TLed& ledOut);
-void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                  TMosfet& m3, TMosfet& m4, TLed& ledOut);
-void EvalCmosNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2,
-                 TMosfet& m3, TMosfet& m4, TLed& ledOut);
+void EvalResistorNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut);
+void EvalResistorNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut);
+void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
+                  TLed& ledOut);
+void EvalCmosNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
+                 TLed& ledOut);

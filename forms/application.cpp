@@ -6,9 +6,9 @@
 #include <QPalette>
 #include <QRegularExpression>
 
+#include <unistd.h>
 #include <cstdio>
 #include <tuple>
-#include <unistd.h>
 
 TApplication::TApplication() = default;
 
@@ -114,8 +114,7 @@ QByteArray PlatformAsked(int argc, char** argv) {
 // labels); only a light scheme keeps every text readable on both.
 QPalette ProgramPalette() {
   const QColor black(0, 0, 0), white(255, 255, 255), face(240, 240, 240), grey(109, 109, 109);
-  QPalette pal(black, face, white, QColor(160, 160, 160), QColor(160, 160, 160), black, white, white,
-               face);
+  QPalette pal(black, face, white, QColor(160, 160, 160), QColor(160, 160, 160), black, white, white, face);
   pal.setColor(QPalette::Midlight, QColor(227, 227, 227));
   pal.setColor(QPalette::Shadow, QColor(105, 105, 105));
   pal.setColor(QPalette::AlternateBase, QColor(247, 247, 247));

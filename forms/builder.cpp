@@ -25,8 +25,7 @@ bool BindHandler(QObject* sender, const char* signal, QObject* form, const char*
   const QMetaObject* smo = sender->metaObject();
   const int signalIndex = smo->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
   if (signalIndex < 0) return false;
-  return static_cast<bool>(
-      QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
+  return static_cast<bool>(QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
 }
 
 namespace {
@@ -42,8 +41,8 @@ TImage::TPictureSource PictureOf(TPictureId id) {
 }
 
 bool IsWindowedKind(TControlKind k) {
-  return k == TControlKind::StaticText || k == TControlKind::Memo ||
-         k == TControlKind::StringGrid || k == TControlKind::RadioButton;
+  return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
+         k == TControlKind::RadioButton;
 }
 
 // Every new widget asks to be polished in the next pass of the event loop;
@@ -98,7 +97,7 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       case TControlKind::StaticText: {
         auto* st = new TStaticText(parent);
         st->setText(caption);
-        st->setAlignment((s.Alignment == taCenter ? Qt::AlignHCenter
+        st->setAlignment((s.Alignment == taCenter         ? Qt::AlignHCenter
                           : s.Alignment == taRightJustify ? Qt::AlignRight
                                                           : Qt::AlignLeft) |
                          Qt::AlignTop);

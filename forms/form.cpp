@@ -31,8 +31,8 @@ QMenuBar* NewMenuBar(QWidget* parent) {
 }  // namespace
 
 TForm::TForm(const TFormSpec& spec)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
       spec_(spec) {}
 
 TForm::~TForm() = default;
@@ -93,13 +93,17 @@ QStringList TForm::Loaded(bool mainForm) {
 
   if (spec_.OnActivate != nullptr) {
     const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
-    if (i < 0) missing << QString::fromLatin1(spec_.OnActivate);
-    else onActivate_ = metaObject()->method(i);
+    if (i < 0)
+      missing << QString::fromLatin1(spec_.OnActivate);
+    else
+      onActivate_ = metaObject()->method(i);
   }
   if (spec_.OnCreate != nullptr) {
     const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnCreate).append("()").constData());
-    if (i < 0) missing << QString::fromLatin1(spec_.OnCreate);
-    else metaObject()->method(i).invoke(this, Qt::DirectConnection);
+    if (i < 0)
+      missing << QString::fromLatin1(spec_.OnCreate);
+    else
+      metaObject()->method(i).invoke(this, Qt::DirectConnection);
   }
   return missing;
 }
@@ -151,7 +155,8 @@ void TForm::PlaceOnScreen() {
   // window has been shown; before that, the one round another window of
   // the program that is shown.
   QMargins frame;
-  const QWidget* framed = testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
+  const QWidget* framed =
+      testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
   if (framed == nullptr)
     for (const QWidget* w : QApplication::topLevelWidgets())
       if (w != this && w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) {
@@ -161,8 +166,8 @@ void TForm::PlaceOnScreen() {
   if (framed != nullptr) {
     const QRect outer = framed->frameGeometry();
     const QRect inner = framed->geometry();
-    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
   }
   const QRect outer = QRect(pos(), size().grownBy(frame));
   const QPoint to = PlaceInside(outer, screen->availableGeometry());

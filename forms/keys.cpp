@@ -24,8 +24,7 @@ bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
     }
     return false;
   }
-  if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0)
-    return false;
+  if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
   for (const auto& [key, control] : keys_) {
     if (k->key() != key) continue;
     // A held key repeats its press; only the first one counts. The X

@@ -41,10 +41,10 @@ enum class TPictureId : std::uint8_t { None, NChannel, PChannel, Resistor };
 enum class TTriState : std::uint8_t { Default, Off, On };
 
 struct TFontSpec {
-  int Height = 0;                // stored height: -n is n px; 0 = the parent's
+  int Height = 0;  // stored height: -n is n px; 0 = the parent's
   bool Bold = false;
   bool Underline = false;
-  const char* Name = nullptr;    // family; nullptr = the parent's
+  const char* Name = nullptr;  // family; nullptr = the parent's
   TColor Color = clDefault;
 };
 
@@ -54,7 +54,7 @@ struct TGridSpec {
   int FixedRows = 1;
   int FixedCols = 1;
   int DefaultColWidth = 64;
-  std::array<int, 3> ColWidths{};   // stored widths, 0 = DefaultColWidth
+  std::array<int, 3> ColWidths{};  // stored widths, 0 = DefaultColWidth
   bool AutoFillColumns = false;
   bool AutoEdit = true;
   bool ScrollBars = true;
@@ -65,12 +65,12 @@ struct TGridSpec {
 // Settings of one control; the defaults are the toolkit's. Fields are
 // listed in the order designated initializers must follow.
 struct TSettings {
-  const char* Caption = nullptr;        // caption, or the text of a memo
+  const char* Caption = nullptr;  // caption, or the text of a memo
   TShapeType Shape = stRectangle;
   TColor BrushColor = clWhite;
   TBrushStyle BrushStyle = bsSolid;
-  TColor Color = clDefault;             // background colour
-  bool Transparent = true;              // labels: no background unless off
+  TColor Color = clDefault;  // background colour
+  bool Transparent = true;   // labels: no background unless off
   TFontSpec Font{};
   TAlignment Alignment = taLeftJustify;
   TPictureId Picture = TPictureId::None;
@@ -79,9 +79,9 @@ struct TSettings {
   bool ShowHint = false;
   bool ReadOnly = false;
   bool Enabled = true;
-  int TabOrder = -1;                    // -1: not set
+  int TabOrder = -1;  // -1: not set
   TTriState TabStop = TTriState::Default;
-  const char* OnClick = nullptr;        // handler names, bound by name
+  const char* OnClick = nullptr;  // handler names, bound by name
   const char* OnChange = nullptr;
   const TGridSpec* Grid = nullptr;
 };
@@ -118,6 +118,6 @@ struct TFormSpec {
   const char* OnCreate = nullptr;
   const char* OnActivate = nullptr;
   std::span<const TControlRow> Controls{};
-  const char* MenuName = nullptr;       // the main menu control, if any
+  const char* MenuName = nullptr;  // the main menu control, if any
   std::span<const TMenuRow> Menu{};
 };

@@ -24,8 +24,7 @@ public:
   }
 
   // Indicator, caption and focus frame, each where this style puts it.
-  void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
-                   const QWidget* w) const override {
+  void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(o);
     if (e != CE_RadioButton || button == nullptr) return QProxyStyle::drawControl(e, o, p, w);
     QStyleOptionButton part = *button;

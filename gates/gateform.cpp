@@ -1,11 +1,8 @@
 #include "gates/gateform.h"
 
-TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind)
-    : TForm(layout), kind_(kind) {}
+TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
 
-QString SubscriptDigit(QString text, int k) {
-  return text.replace(QChar(u'0' + k), QChar(0x2080 + k));
-}
+QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
 
 template <class T>
 T* TGateForm::Need(const char* name) const {
@@ -61,8 +58,11 @@ void TGateForm::BindKeys() {
   if (title.endsWith(u'.')) title.chop(1);
   setAccessibleName(title);
   auto* keys = new TClickKeys(this);
-  const struct { TSwitch& sw; Qt::Key key; const char* letter; } switches[] = {
-      {Switch1, Qt::Key_A, "A"}, {Switch2, Qt::Key_B, "B"}};
+  const struct {
+    TSwitch& sw;
+    Qt::Key key;
+    const char* letter;
+  } switches[] = {{Switch1, Qt::Key_A, "A"}, {Switch2, Qt::Key_B, "B"}};
   for (const auto& s : switches) {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
     keys->Add(s.key, area);
@@ -97,20 +97,26 @@ void SetAccessibleName(QWidget* w, const QString& name) {
 }  // namespace
 
 void TGateForm::DescribeCircuit() {
-  const struct { const TSwitch& sw; const char* input; } switches[] = {{Switch1, "A"}, {Switch2, "B"}};
+  const struct {
+    const TSwitch& sw;
+    const char* input;
+  } switches[] = {{Switch1, "A"}, {Switch2, "B"}};
   for (const auto& s : switches) {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
     SetAccessibleName(area, QStringLiteral("Switch %1, %2")
-                                .arg(QLatin1String(s.input), s.sw.Closed ? QStringLiteral("closed")
-                                                                         : QStringLiteral("open")));
+                                .arg(QLatin1String(s.input),
+                                     s.sw.Closed ? QStringLiteral("closed") : QStringLiteral("open")));
   }
-  const struct { const TLed& led; const char* name; } lamps[] = {
-      {LedA, "Lamp A"}, {LedB, "Lamp B"}, {LedOut, "Output lamp"}};
+  const struct {
+    const TLed& led;
+    const char* name;
+  } lamps[] = {{LedA, "Lamp A"}, {LedB, "Lamp B"}, {LedOut, "Output lamp"}};
   for (const auto& l : lamps) {
     auto* shape = static_cast<TShape*>(l.led.Shape);
     const bool lit = shape->BrushStyle() == bsSolid;
-    SetAccessibleName(shape, QStringLiteral("%1, %2").arg(QLatin1String(l.name),
-                                                          lit ? QStringLiteral("lit") : QStringLiteral("dark")));
+    SetAccessibleName(shape,
+                      QStringLiteral("%1, %2").arg(QLatin1String(l.name),
+                                                   lit ? QStringLiteral("lit") : QStringLiteral("dark")));
   }
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
   for (int k = 1; k <= kind_.Transistors; ++k) {

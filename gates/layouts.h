@@ -34,37 +34,49 @@ constexpr TSettings Picture(TPictureId id) { return {.Picture = id}; }
 constexpr TSettings Caption(const char* caption) { return {.Caption = caption}; }
 // A transistor's status: black box, 17-px monospaced caption.
 constexpr TSettings Status(const char* caption, TColor color) {
-  return {.Caption = caption, .Color = clBlack, .Transparent = false,
+  return {.Caption = caption,
+          .Color = clBlack,
+          .Transparent = false,
           .Font = {.Height = -17, .Name = "Consolas", .Color = color}};
 }
 // The transparent area over a switch lever that answers the clicks.
 constexpr TSettings ClickArea(const char* onClick) {
-  return {.Cursor = crHandPoint, .Hint = "Click to open/close the switch", .ShowHint = true,
-          .OnClick = onClick};
+  return {
+      .Cursor = crHandPoint, .Hint = "Click to open/close the switch", .ShowHint = true, .OnClick = onClick};
 }
 constexpr TSettings Title(const char* caption) {
   return {.Caption = caption, .Font = {.Height = -20, .Bold = true}, .TabOrder = 0};
 }
 // A read-only explanatory text.
 constexpr TSettings Text(const char* text, int tabOrder) {
-  return {.Caption = text, .Font = {.Height = -15, .Color = clBackground}, .ReadOnly = true,
-          .TabOrder = tabOrder, .TabStop = TTriState::Off};
+  return {.Caption = text,
+          .Font = {.Height = -15, .Color = clBackground},
+          .ReadOnly = true,
+          .TabOrder = tabOrder,
+          .TabStop = TTriState::Off};
 }
 constexpr TSettings TruthHeading() {
-  return {.Caption = "Truth table", .Font = {.Height = -17, .Bold = true}, .Alignment = taCenter,
-          .TabOrder = 4};
+  return {
+      .Caption = "Truth table", .Font = {.Height = -17, .Bold = true}, .Alignment = taCenter, .TabOrder = 4};
 }
 constexpr TSettings TruthGrid(const TGridSpec& grid) {
-  return {.Font = {.Height = -15}, .Enabled = false, .TabOrder = 1, .TabStop = TTriState::Off,
-          .Grid = &grid};
+  return {.Font = {.Height = -15}, .Enabled = false, .TabOrder = 1, .TabStop = TTriState::Off, .Grid = &grid};
 }
 
 // Every gate window's frame: same caption, font and handlers.
 constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, int height,
                               std::span<const TControlRow> controls) {
-  return {.Name = name, .Caption = "MOSFET logic gates", .Left = left, .Top = top,
-          .ClientWidth = width, .ClientHeight = height, .FontHeight = -18, .Visible = false,
-          .OnCreate = "FormCreate", .OnActivate = "FormActivate", .Controls = controls};
+  return {.Name = name,
+          .Caption = "MOSFET logic gates",
+          .Left = left,
+          .Top = top,
+          .ClientWidth = width,
+          .ClientHeight = height,
+          .FontHeight = -18,
+          .Visible = false,
+          .OnCreate = "FormCreate",
+          .OnActivate = "FormActivate",
+          .Controls = controls};
 }
 
 }  // namespace gatelayout

@@ -13,7 +13,8 @@ constexpr TControlRow kControls[] = {
      Text("The pull-up resistor R1 makes the output high by default. The two N-channel "
           "MOSFETs in series require both M1 and M2 to be turned on to pull the output "
           "low. Thus, when both inputs A and B are high, the output voltage is pulled "
-          "low; else it is high.", 3)},
+          "low; else it is high.",
+          3)},
     {"shLed1", Shape, 189, 357, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 108, 386, 82, 3, Wire(clBackground)},
     {"shSwitch1H", Shape, 84, 370, 36, 3, Wire(clBackground)},
@@ -57,5 +58,4 @@ constexpr TControlRow kControls[] = {
 };
 }  // namespace
 
-const TFormSpec kNand1Layout =
-    GateFrame("fNand1", 400, 25, 813, 592, kControls);
+const TFormSpec kNand1Layout = GateFrame("fNand1", 400, 25, 813, 592, kControls);

@@ -13,7 +13,8 @@ constexpr TControlRow kControls[] = {
      Text("When input A or input B is low, one at least of the two P-channel MOSFETs in "
           "parallel M3 and M4 is turned on and the output voltage is pulled high. "
           "Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when "
-          "both inputs A and B are high, the output voltage is pulled low; else it is high.", 3)},
+          "both inputs A and B are high, the output voltage is pulled low; else it is high.",
+          3)},
     {"shLed1", Shape, 209, 485, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 108, 514, 102, 3, Wire(clBackground)},
     {"shSwitch1H", Shape, 84, 498, 36, 3, Wire(clBackground)},
@@ -78,5 +79,4 @@ constexpr TControlRow kControls[] = {
 };
 }  // namespace
 
-const TFormSpec kNand2Layout =
-    GateFrame("fNand2", 400, 25, 814, 718, kControls);
+const TFormSpec kNand2Layout = GateFrame("fNand2", 400, 25, 814, 718, kControls);

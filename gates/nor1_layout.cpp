@@ -7,13 +7,13 @@ using namespace gatelayout;
 constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 10, 176, 700, 452},
     {"stTitle", StaticText, 10, 5, 355, 38, Title("MOSFET and resistor NOR gate.")},
-    {"edGate", Memo, 10, 45, 871, 30,
-     Text("The output of an NOR gate is low when any input is high.", 2)},
+    {"edGate", Memo, 10, 45, 871, 30, Text("The output of an NOR gate is low when any input is high.", 2)},
     {"edMosfet", Memo, 10, 85, 871, 70,
      Text("The pull-up resistor R1 makes the output high by default. The two N-channel "
           "MOSFETs in parallel pull the output low for either M1 or M2 being turned on . "
           "Thus, when either input A or B is high, the output voltage is pulled low; when "
-          "the two inputs are low, it is high.", 3)},
+          "the two inputs are low, it is high.",
+          3)},
     {"shLed1", Shape, 193, 407, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 112, 436, 82, 3, Wire(clBackground)},
     {"shSwitch1H", Shape, 88, 420, 36, 3, Wire(clBackground)},
@@ -65,5 +65,4 @@ constexpr TControlRow kControls[] = {
 };
 }  // namespace
 
-const TFormSpec kNor1Layout =
-    GateFrame("fNor1", 400, 25, 888, 634, kControls);
+const TFormSpec kNor1Layout = GateFrame("fNor1", 400, 25, 888, 634, kControls);

@@ -8,13 +8,13 @@ constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 10, 176, 702, 580},
     {"Image4", Image, 401, 187, 100, 120, Picture(TPictureId::PChannel)},
     {"stTitle", StaticText, 10, 5, 295, 38, Title("MOSFET (CMOS) NOR gate.")},
-    {"edGate", Memo, 10, 45, 871, 30,
-     Text("The output of an NOR gate is low when any input is high.", 2)},
+    {"edGate", Memo, 10, 45, 871, 30, Text("The output of an NOR gate is low when any input is high.", 2)},
     {"edMosfet", Memo, 10, 85, 871, 70,
      Text("When both input A and input B are low, the two P-channel MOSFETs in series "
           "M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it "
           "is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two "
-          "inputs A and B are low, the output voltage is pulled high; else it is low.", 3)},
+          "inputs A and B are low, the output voltage is pulled high; else it is low.",
+          3)},
     {"shLed1", Shape, 223, 535, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 112, 564, 112, 3, Wire(clBackground)},
     {"shSwitch1H", Shape, 88, 548, 36, 3, Wire(clBackground)},
@@ -78,5 +78,4 @@ constexpr TControlRow kControls[] = {
 };
 }  // namespace
 
-const TFormSpec kNor2Layout =
-    GateFrame("fNor2", 399, 25, 888, 761, kControls);
+const TFormSpec kNor2Layout = GateFrame("fNor2", 399, 25, 888, 761, kControls);

@@ -12,8 +12,8 @@ namespace pictures {
 // Enhancement-mode N-channel MOSFET, 100 x 120.
 inline constexpr int NChannelWidth = 100;
 inline constexpr int NChannelHeight = 120;
-inline constexpr int NChannelLeadX = 64;   // drain/source lead, full height
-inline constexpr int NChannelGateY = 75;   // gate lead, from x = 0 to the plate
+inline constexpr int NChannelLeadX = 64;  // drain/source lead, full height
+inline constexpr int NChannelGateY = 75;  // gate lead, from x = 0 to the plate
 
 // Enhancement-mode P-channel MOSFET, 100 x 120.
 inline constexpr int PChannelWidth = 100;

@@ -141,8 +141,9 @@ void TestAccessible::menuItemPressAnswersFirst() {
   QAccessibleActionInterface* action = item->actionInterface();
   QVERIFY(action != nullptr);
   QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"F1"});
-  QCOMPARE(Iface(fQuorvel->findChild<QAction*>("mGateExit"))->actionInterface()->keyBindingsForAction(
-               QAccessibleActionInterface::pressAction()),
+  QCOMPARE(Iface(fQuorvel->findChild<QAction*>("mGateExit"))
+               ->actionInterface()
+               ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
            QStringList{"Ctrl+Q"});
   bool modal = false, returned = false, shownBeforeAnswer = false;
   QString caption;

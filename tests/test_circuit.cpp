@@ -99,8 +99,10 @@ struct Bench {
   }
   // What a click on a switch does.
   void Click(int input) {
-    if (input == 1) ToggleSwitch(Switch1, LedA);
-    else ToggleSwitch(Switch2, LedB);
+    if (input == 1)
+      ToggleSwitch(Switch1, LedA);
+    else
+      ToggleSwitch(Switch2, LedB);
     Evaluate();
   }
   std::string Snapshot() const {
@@ -277,10 +279,14 @@ void TestCircuit::evaluationLeavesInputLampsAndWritesInOrder() {
   bench.log.clear();
   bench.Evaluate();
   const Log expected = {
-      "m1.caption=on",  "m1.color=" + std::to_string(clLime),
-      "m2.caption=off", "m2.color=" + std::to_string(clRed),
-      "m3.caption=off", "m3.color=" + std::to_string(clRed),
-      "m4.caption=on",  "m4.color=" + std::to_string(clLime),
+      "m1.caption=on",
+      "m1.color=" + std::to_string(clLime),
+      "m2.caption=off",
+      "m2.color=" + std::to_string(clRed),
+      "m3.caption=off",
+      "m3.color=" + std::to_string(clRed),
+      "m4.caption=on",
+      "m4.color=" + std::to_string(clLime),
       "ledOut.brush=" + std::to_string(int(bsDiagCross)),
   };
   QCOMPARE(bench.log, expected);

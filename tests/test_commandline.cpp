@@ -52,14 +52,18 @@ void TestCommandLine::parse_data() {
   QTest::newRow("-style=fusion") << QStringList{"-style=fusion"} << A::Run;
   QTest::newRow("--stylesheet=a.qss") << QStringList{"--stylesheet=a.qss"} << A::Run;
   QTest::newRow("-qmljsdebugger=port:1234") << QStringList{"-qmljsdebugger=port:1234"} << A::Run;
-  QTest::newRow("window options")
-      << QStringList{"-qwindowgeometry", "300x200+0+0", "-qwindowtitle", "T", "-qwindowicon", "i"} << A::Run;
-  QTest::newRow("X11 options")
-      << QStringList{"-display", ":0", "-name", "n", "-visual", "33", "-nograb", "-dograb", "-sync"} << A::Run;
+  QTest::newRow("window options") << QStringList{"-qwindowgeometry", "300x200+0+0",
+                                                 "-qwindowtitle",    "T",
+                                                 "-qwindowicon",     "i"}
+                                  << A::Run;
+  QTest::newRow("X11 options") << QStringList{"-display", ":0",      "-name",   "n",    "-visual",
+                                              "33",       "-nograb", "-dograb", "-sync"}
+                               << A::Run;
   QTest::newRow("X11 spellings of the window options")
       << QStringList{"-geometry", "300x200", "-title", "T", "-icon", "i"} << A::Run;
-  QTest::newRow("plugin options")
-      << QStringList{"-plugin", "p", "-platformpluginpath", "/x", "-platformtheme", "gtk3"} << A::Run;
+  QTest::newRow("plugin options") << QStringList{"-plugin",        "p",   "-platformpluginpath", "/x",
+                                                 "-platformtheme", "gtk3"}
+                                  << A::Run;
   QTest::newRow("session, widget count, testability")
       << QStringList{"-session", "s_k", "-widgetcount", "-testability"} << A::Run;
   // A value that looks like an option is still the option's value.

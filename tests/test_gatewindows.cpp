@@ -40,14 +40,18 @@ struct Shown {
   QString captions[4];
   TColor colors[4];
   bool operator==(const Shown& o) const {
-    for (int i = 0; i < 6; ++i) if (tops[i] != o.tops[i]) return false;
-    for (int i = 0; i < 3; ++i) if (lamps[i] != o.lamps[i]) return false;
-    for (int i = 0; i < 4; ++i) if (captions[i] != o.captions[i] || colors[i] != o.colors[i]) return false;
+    for (int i = 0; i < 6; ++i)
+      if (tops[i] != o.tops[i]) return false;
+    for (int i = 0; i < 3; ++i)
+      if (lamps[i] != o.lamps[i]) return false;
+    for (int i = 0; i < 4; ++i)
+      if (captions[i] != o.captions[i] || colors[i] != o.colors[i]) return false;
     return true;
   }
 };
 
-const char* const kLevers[] = {"shSwitch1H", "shSwitch1V", "imSwitch1", "shSwitch2H", "shSwitch2V", "imSwitch2"};
+const char* const kLevers[] = {"shSwitch1H", "shSwitch1V", "imSwitch1",
+                               "shSwitch2H", "shSwitch2V", "imSwitch2"};
 
 Shown Observe(TGateForm* w) {
   Shown s{};
@@ -100,7 +104,8 @@ void CheckState(TGateForm* w, int gate, bool a, bool b) {
   QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
   QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
   QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), out ? bsSolid : bsDiagCross);
-  for (const char* lamp : {"shLed1", "shLed2", "shLed3"}) QCOMPARE(w->Control<TShape>(lamp)->BrushColor(), clYellow);
+  for (const char* lamp : {"shLed1", "shLed2", "shLed3"})
+    QCOMPARE(w->Control<TShape>(lamp)->BrushColor(), clYellow);
   CheckStatus(w, 1, a);
   CheckStatus(w, 2, b);
   if (Transistors(gate) == 4) {
@@ -185,8 +190,8 @@ TGateForm* TestGateWindows::Open(int gate) {
   return w;
 }
 
-#define GATE_ROWS()                                                        \
-  QTest::addColumn<int>("gate");                                           \
+#define GATE_ROWS()              \
+  QTest::addColumn<int>("gate"); \
   for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g
 
 void TestGateWindows::frame_data() { GATE_ROWS(); }
@@ -215,7 +220,8 @@ void TestGateWindows::frame() {
     } else if (qstrncmp(r.Name, "imSwitch", 8) != 0) {
       QCOMPARE(c->geometry(), DesignedBox(r));
     }
-    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label) ++drawn;
+    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label)
+      ++drawn;
   }
   // The memos and the grid take no focus; the grid is disabled.
   QCOMPARE(w->Control<TMemo>("edGate")->focusPolicy(), Qt::NoFocus);
@@ -280,13 +286,17 @@ void TestGateWindows::statesByClicks_data() {
   QTest::addColumn<QString>("clicks");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  struct { const char* clicks; bool a, b; } states[] = {
-      {"", false, false}, {"1", true, false}, {"2", false, true}, {"12", true, true}, {"21", true, true},
-      {"122", true, false}, {"1221", false, false},
+  struct {
+    const char* clicks;
+    bool a, b;
+  } states[] = {
+      {"", false, false}, {"1", true, false},   {"2", false, true},     {"12", true, true},
+      {"21", true, true}, {"122", true, false}, {"1221", false, false},
   };
   for (int g = 0; g < 4; ++g)
     for (const auto& s : states)
-      QTest::addRow("%s clicks '%s'", kGateNames[g], s.clicks) << g << QString::fromLatin1(s.clicks) << s.a << s.b;
+      QTest::addRow("%s clicks '%s'", kGateNames[g], s.clicks)
+          << g << QString::fromLatin1(s.clicks) << s.a << s.b;
 }
 
 void TestGateWindows::statesByClicks() {
@@ -340,9 +350,18 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<QString>("where");
   QTest::addColumn<bool>("switchClosed");
-  const char* places[] = {"lamp A", "output lamp", "symbol M1", "wire to lamp A", "grid", "memo",
-                          "status M1", "above click area A", "left of click area A",
-                          "below click area B", "right of click area B", "wire from input A"};
+  const char* places[] = {"lamp A",
+                          "output lamp",
+                          "symbol M1",
+                          "wire to lamp A",
+                          "grid",
+                          "memo",
+                          "status M1",
+                          "above click area A",
+                          "left of click area A",
+                          "below click area B",
+                          "right of click area B",
+                          "wire from input A"};
   for (int g = 0; g < 4; ++g)
     for (const char* p : places)
       for (bool closed : {false, true})
@@ -363,18 +382,30 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   const QRect area1 = w->Control<TImage>("imSwitch1")->geometry();
   const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
   QPoint p;
-  if (where == "lamp A") p = DesignedBox(Row(gate, "shLed1")).center();
-  else if (where == "output lamp") p = DesignedBox(Row(gate, "shLed3")).center();
-  else if (where == "symbol M1") p = DesignedBox(Row(gate, "Image1")).center();
-  else if (where == "wire to lamp A") p = DesignedBox(Row(gate, "Shape18")).center() + QPoint(20, 0);
-  else if (where == "grid") p = DesignedBox(Row(gate, "sgTruthTable")).center();
-  else if (where == "memo") p = DesignedBox(Row(gate, "edMosfet")).center();
-  else if (where == "status M1") p = w->Control<TLabel>("laM1Status")->geometry().center();
-  else if (where == "above click area A") p = QPoint(area1.center().x(), area1.top() - 1);
-  else if (where == "left of click area A") p = QPoint(area1.left() - 1, area1.center().y());
-  else if (where == "below click area B") p = QPoint(area2.center().x(), area2.bottom() + 1);
-  else if (where == "right of click area B") p = QPoint(area2.right() + 1, area2.center().y());
-  else if (where == "wire from input A") p = DesignedBox(Row(gate, "Shape21")).topLeft() + QPoint(5, 1);
+  if (where == "lamp A")
+    p = DesignedBox(Row(gate, "shLed1")).center();
+  else if (where == "output lamp")
+    p = DesignedBox(Row(gate, "shLed3")).center();
+  else if (where == "symbol M1")
+    p = DesignedBox(Row(gate, "Image1")).center();
+  else if (where == "wire to lamp A")
+    p = DesignedBox(Row(gate, "Shape18")).center() + QPoint(20, 0);
+  else if (where == "grid")
+    p = DesignedBox(Row(gate, "sgTruthTable")).center();
+  else if (where == "memo")
+    p = DesignedBox(Row(gate, "edMosfet")).center();
+  else if (where == "status M1")
+    p = w->Control<TLabel>("laM1Status")->geometry().center();
+  else if (where == "above click area A")
+    p = QPoint(area1.center().x(), area1.top() - 1);
+  else if (where == "left of click area A")
+    p = QPoint(area1.left() - 1, area1.center().y());
+  else if (where == "below click area B")
+    p = QPoint(area2.center().x(), area2.bottom() + 1);
+  else if (where == "right of click area B")
+    p = QPoint(area2.right() + 1, area2.center().y());
+  else if (where == "wire from input A")
+    p = DesignedBox(Row(gate, "Shape21")).topLeft() + QPoint(5, 1);
   QVERIFY(!area1.contains(p) && !area2.contains(p));
   const Shown before = Observe(w);
   ClickWindowAt(w, p);
@@ -417,25 +448,33 @@ void TestGateWindows::reactivationGivesRestState() {
 void TestGateWindows::subscripts_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<QString>("memo");
-  QTest::newRow("resistor NAND") << 0 << QString::fromUtf8(
-      "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
-      "series require both M₁ and M₂ to be turned on to pull the output low. Thus, when both "
-      "inputs A and B are high, the output voltage is pulled low; else it is high.");
-  QTest::newRow("resistor NOR") << 1 << QString::fromUtf8(
-      "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
-      "parallel pull the output low for either M₁ or M₂ being turned on . Thus, when either "
-      "input A or B is high, the output voltage is pulled low; when the two inputs are low, it "
-      "is high.");
-  QTest::newRow("CMOS NAND") << 2 << QString::fromUtf8(
-      "When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M₃ "
-      "and M₄ is turned on and the output voltage is pulled high. Otherwise, it is pulled low "
-      "via the N-channel MOSFETs M₁ and M₂. Thus, when both inputs A and B are high, the output "
-      "voltage is pulled low; else it is high.");
-  QTest::newRow("CMOS NOR") << 3 << QString::fromUtf8(
-      "When both input A and input B are low, the two P-channel MOSFETs in series M₃ and M₄ are "
-      "turned on and the output voltage is pulled high. Otherwise, it is pulled low via the "
-      "N-channel MOSFETs M₁ and/or M₂. Thus, when the two inputs A and B are low, the output "
-      "voltage is pulled high; else it is low.");
+  QTest::newRow("resistor NAND")
+      << 0
+      << QString::fromUtf8(
+             "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
+             "series require both M₁ and M₂ to be turned on to pull the output low. Thus, when both "
+             "inputs A and B are high, the output voltage is pulled low; else it is high.");
+  QTest::newRow("resistor NOR")
+      << 1
+      << QString::fromUtf8(
+             "The pull-up resistor R₁ makes the output high by default. The two N-channel MOSFETs in "
+             "parallel pull the output low for either M₁ or M₂ being turned on . Thus, when either "
+             "input A or B is high, the output voltage is pulled low; when the two inputs are low, it "
+             "is high.");
+  QTest::newRow("CMOS NAND")
+      << 2
+      << QString::fromUtf8(
+             "When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M₃ "
+             "and M₄ is turned on and the output voltage is pulled high. Otherwise, it is pulled low "
+             "via the N-channel MOSFETs M₁ and M₂. Thus, when both inputs A and B are high, the output "
+             "voltage is pulled low; else it is high.");
+  QTest::newRow("CMOS NOR")
+      << 3
+      << QString::fromUtf8(
+             "When both input A and input B are low, the two P-channel MOSFETs in series M₃ and M₄ are "
+             "turned on and the output voltage is pulled high. Otherwise, it is pulled low via the "
+             "N-channel MOSFETs M₁ and/or M₂. Thus, when the two inputs A and B are low, the output "
+             "voltage is pulled high; else it is low.");
 }
 
 void TestGateWindows::subscripts() {
@@ -446,7 +485,8 @@ void TestGateWindows::subscripts() {
                           QString::fromUtf8("M₄")};
   auto check = [&] {
     for (int k = 1; k <= Transistors(gate); ++k)
-      QCOMPARE(w->Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData())->text(), subs[k - 1]);
+      QCOMPARE(w->Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData())->text(),
+               subs[k - 1]);
     QCOMPARE(w->Control<TMemo>("edMosfet")->toPlainText(), memo);
   };
   check();
@@ -522,7 +562,8 @@ void TestGateWindows::leadsMeetTheirWires_data() {
     for (const TControlRow& r : LayoutOf(g)->Controls)
       if (r.Kind == TControlKind::Image && r.Set.Picture != TPictureId::None) {
         const bool alongside = g == 3 && r.Set.Picture == TPictureId::PChannel;
-        QTest::addRow("%s %s", kGateNames[g], r.Name) << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
+        QTest::addRow("%s %s", kGateNames[g], r.Name)
+            << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
       }
 }
 
@@ -534,9 +575,18 @@ void TestGateWindows::leadsMeetTheirWires() {
   const TControlRow& pic = Row(gate, imageName.constData());
   int leadX0 = 0, leadX1 = 0, gateY = -1;
   switch (pic.Set.Picture) {
-    case TPictureId::NChannel: leadX0 = leadX1 = pictures::NChannelLeadX; gateY = pictures::NChannelGateY; break;
-    case TPictureId::PChannel: leadX0 = leadX1 = pictures::PChannelLeadX; gateY = pictures::PChannelGateY; break;
-    case TPictureId::Resistor: leadX0 = pictures::ResistorLeadX0; leadX1 = pictures::ResistorLeadX1; break;
+    case TPictureId::NChannel:
+      leadX0 = leadX1 = pictures::NChannelLeadX;
+      gateY = pictures::NChannelGateY;
+      break;
+    case TPictureId::PChannel:
+      leadX0 = leadX1 = pictures::PChannelLeadX;
+      gateY = pictures::PChannelGateY;
+      break;
+    case TPictureId::Resistor:
+      leadX0 = pictures::ResistorLeadX0;
+      leadX1 = pictures::ResistorLeadX1;
+      break;
     case TPictureId::None: QFAIL("no picture");
   }
   const QRect box = DesignedBox(pic);
@@ -548,7 +598,10 @@ void TestGateWindows::leadsMeetTheirWires() {
   bool afterPicture = false;
   int vertical = 0, horizontal = 0;
   for (const TControlRow& r : LayoutOf(gate)->Controls) {
-    if (&r == &pic) { afterPicture = true; continue; }
+    if (&r == &pic) {
+      afterPicture = true;
+      continue;
+    }
     if (!afterPicture || r.Kind != TControlKind::Shape || r.Set.Shape != stRectangle) continue;
     const QRect wire = DesignedBox(r);
     if (!wire.intersects(box) || (wire.width() > 3 && wire.height() > 3)) continue;
@@ -651,7 +704,10 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
   };
   // Through assistive technology the switches are buttons that can be
   // pressed; pressing one acts as a click does.
-  const struct { const char* area; bool closed; } presses[] = {{"imSwitch1", a}, {"imSwitch2", b}};
+  const struct {
+    const char* area;
+    bool closed;
+  } presses[] = {{"imSwitch1", a}, {"imSwitch2", b}};
   for (const auto& p : presses) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->Control<QWidget>(p.area));
     QVERIFY(iface != nullptr);
@@ -675,8 +731,8 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
   }
   // The hint is there for the click areas too, with the switch's key.
   for (const char* input : {"1", "2"}) {
-    QAccessibleInterface* area =
-        QAccessible::queryAccessibleInterface(w->Control<QWidget>(QByteArray("imSwitch").append(input).constData()));
+    QAccessibleInterface* area = QAccessible::queryAccessibleInterface(
+        w->Control<QWidget>(QByteArray("imSwitch").append(input).constData()));
     QCOMPARE(area->text(QAccessible::Description),
              QStringLiteral("Click to open/close the switch, or press %1").arg(input[0] == '1' ? "A" : "B"));
   }

@@ -45,7 +45,8 @@ void CheckState(TGateForm* w, int gate, bool a, bool b) {
     QCOMPARE(w->Control<TShape>(v.constData())->y(), DesignedTop(gate, v.constData()) + (closed ? 10 : 0));
     QCOMPARE(w->Control<TShape>(h.constData())->y(), DesignedTop(gate, h.constData()) + (closed ? 10 : 0));
     auto* area = w->Control<TImage>(QStringLiteral("imSwitch%1").arg(k).toLatin1().constData());
-    QCOMPARE(NameOf(area), QStringLiteral("Switch %1, %2").arg(k == 1 ? "A" : "B", closed ? "closed" : "open"));
+    QCOMPARE(NameOf(area),
+             QStringLiteral("Switch %1, %2").arg(k == 1 ? "A" : "B", closed ? "closed" : "open"));
   }
   QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
   QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
@@ -175,7 +176,10 @@ void TestKeys::lettersThroughAllStates() {
   QFETCH(bool, shifted);
   TGateForm* w = Open(gate);
   QVERIFY(w != nullptr);
-  const struct { int input; bool a, b; } steps[] = {{1, true, false}, {2, true, true}, {1, false, true}, {2, false, false}};
+  const struct {
+    int input;
+    bool a, b;
+  } steps[] = {{1, true, false}, {2, true, true}, {1, false, true}, {2, false, false}};
   for (const auto& s : steps) {
     PressKey(w, KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
     CheckState(w, gate, s.a, s.b);
@@ -219,7 +223,11 @@ void TestKeys::heldKeyTogglesOnce() {
 void TestKeys::modifiedOrOtherKeysDoNothing_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
-  const struct { const char* name; Qt::Key key; Qt::KeyboardModifiers mods; } rows[] = {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  } rows[] = {
       {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
       {"Alt+B", Qt::Key_B, Qt::AltModifier},
       {"Alt+A", Qt::Key_A, Qt::AltModifier},
@@ -266,11 +274,15 @@ void TestKeys::clickAndKeyCancelOut() {
   TGateForm* w = Open(gate);
   QVERIFY(w != nullptr);
   const QImage rest = Drawn(w);
-  if (keyFirst) PressKey(w, KeyOf(input));
-  else ClickSwitch(w, input);
+  if (keyFirst)
+    PressKey(w, KeyOf(input));
+  else
+    ClickSwitch(w, input);
   CheckState(w, gate, input == 1, input == 2);
-  if (keyFirst) ClickSwitch(w, input);
-  else PressKey(w, KeyOf(input));
+  if (keyFirst)
+    ClickSwitch(w, input);
+  else
+    PressKey(w, KeyOf(input));
   CheckState(w, gate, false, false);
   QCOMPARE(Drawn(w), rest);
 }

@@ -259,8 +259,13 @@ constexpr TControlRow kProbeRows[] = {
     {"imTypo", TControlKind::Image, 0, 10, 10, 10, {.OnClick = "imUnknownClick"}},
     {"rbTypo", TControlKind::RadioButton, 0, 20, 10, 10, {.OnChange = "rbNoSuchChange"}},
 };
-constexpr TFormSpec kProbe{.Name = "fProbe", .Caption = "probe", .Left = 0, .Top = 0,
-                           .ClientWidth = 50, .ClientHeight = 50, .OnActivate = "FormNoActivate",
+constexpr TFormSpec kProbe{.Name = "fProbe",
+                           .Caption = "probe",
+                           .Left = 0,
+                           .Top = 0,
+                           .ClientWidth = 50,
+                           .ClientHeight = 50,
+                           .OnActivate = "FormNoActivate",
                            .Controls = kProbeRows};
 
 }  // namespace
@@ -287,8 +292,8 @@ void TestSelector::placeInside_data() {
   QTest::newRow("one pixel too far right") << QRect(786, 25, 815, 617) << big << QPoint(785, 25);
   QTest::newRow("too far right on a projector") << QRect(400, 25, 815, 617) << projector << QPoint(209, 25);
   QTest::newRow("too low on a projector") << QRect(100, 200, 815, 617) << projector << QPoint(100, 151);
-  QTest::newRow("taller than the screen: top edge on it") << QRect(399, 25, 890, 786) << projector
-                                                          << QPoint(134, 0);
+  QTest::newRow("taller than the screen: top edge on it")
+      << QRect(399, 25, 890, 786) << projector << QPoint(134, 0);
   QTest::newRow("larger than the screen both ways") << QRect(400, 25, 890, 786) << small << QPoint(0, 0);
   QTest::newRow("under a top panel") << QRect(79, 25, 312, 326) << panelTop << QPoint(79, 32);
   QTest::newRow("taller than below the panel") << QRect(0, 25, 890, 786) << panelTop << QPoint(0, 32);

@@ -10,8 +10,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <functional>
@@ -88,7 +88,8 @@ void TestStartup::creationHandlersBeforeAnyShow_data() {
 
 void TestStartup::creationHandlersBeforeAnyShow() {
   QFETCH(int, gate);
-  for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+  for (QWidget* top : QApplication::topLevelWidgets())
+    QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
   QCOMPARE(fQuorvel->CurrentGate(), -1);
   TGateForm* w = GateByIndex(gate);
   QVERIFY(w != nullptr);
@@ -116,8 +117,11 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   }
 
   // The element records are bound to the window's own controls, at rest.
-  const struct { const TSwitch& sw; const char *h, *v, *area; } switches[] = {
-      {w->Switch1, "shSwitch1H", "shSwitch1V", "imSwitch1"}, {w->Switch2, "shSwitch2H", "shSwitch2V", "imSwitch2"}};
+  const struct {
+    const TSwitch& sw;
+    const char *h, *v, *area;
+  } switches[] = {{w->Switch1, "shSwitch1H", "shSwitch1V", "imSwitch1"},
+                  {w->Switch2, "shSwitch2H", "shSwitch2V", "imSwitch2"}};
   for (const auto& s : switches) {
     QCOMPARE(s.sw.BarH, static_cast<TViewShape*>(w->Control<TShape>(s.h)));
     QCOMPARE(s.sw.BarV, static_cast<TViewShape*>(w->Control<TShape>(s.v)));
@@ -136,7 +140,8 @@ void TestStartup::creationHandlersBeforeAnyShow() {
       QCOMPARE(m.StatusLabel, static_cast<TViewLabel*>(nullptr));
       continue;
     }
-    QCOMPARE(m.StatusLabel, static_cast<TViewLabel*>(w->Control<TLabel>(Numbered("laM%1Status", k).constData())));
+    QCOMPARE(m.StatusLabel,
+             static_cast<TViewLabel*>(w->Control<TLabel>(Numbered("laM%1Status", k).constData())));
     QCOMPARE(m.Channel, k <= 2 ? 'N' : 'P');
   }
 
@@ -237,7 +242,8 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
     twinLineCounts << twin->Control<TMemo>(name)->document()->firstBlock().layout()->lineCount();
   QCOMPARE(twinLineCounts, lineCounts);
   QList<int> twinRowHeights;
-  for (int r = 0; r < grid->rowCount(); ++r) twinRowHeights << twin->Control<TStringGrid>("sgTruthTable")->rowHeight(r);
+  for (int r = 0; r < grid->rowCount(); ++r)
+    twinRowHeights << twin->Control<TStringGrid>("sgTruthTable")->rowHeight(r);
   QCOMPARE(twinRowHeights, rowHeights);
   QCOMPARE(ClientPixels(twin.get()), rest);
   ClickSwitch(twin.get(), 1);

@@ -102,8 +102,7 @@ XmlValues parseXml(const QString& path) {
       texts.removeLast();
     }
   }
-  if (r.hasError())
-    x.error = QStringLiteral("%1:%2: %3").arg(path).arg(r.lineNumber()).arg(r.errorString());
+  if (r.hasError()) x.error = QStringLiteral("%1:%2: %3").arg(path).arg(r.lineNumber()).arg(r.errorString());
   return x;
 }
 
@@ -132,11 +131,14 @@ private slots:
 void TestPackagingFiles::desktopEntry_data() {
   QTest::addColumn<QString>("key");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("Type") << "Type" << "Application";
-  QTest::newRow("Name") << "Name" << "Quorvel";
+  QTest::newRow("Type") << "Type"
+                        << "Application";
+  QTest::newRow("Name") << "Name"
+                        << "Quorvel";
   QTest::newRow("Exec is the installed program") << "Exec" << kExecutable;
   QTest::newRow("Icon is the application id") << "Icon" << kAppId;
-  QTest::newRow("Terminal") << "Terminal" << "false";
+  QTest::newRow("Terminal") << "Terminal"
+                            << "false";
   // X11 windows of the program carry the executable's name as WM_CLASS.
   QTest::newRow("StartupWMClass") << "StartupWMClass" << kExecutable;
 }
@@ -185,21 +187,30 @@ void TestPackagingFiles::desktopTexts() {
 void TestPackagingFiles::metainfo_data() {
   QTest::addColumn<QString>("path");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("component type") << "component@type" << "desktop-application";
+  QTest::newRow("component type") << "component@type"
+                                  << "desktop-application";
   QTest::newRow("id") << "component/id" << kAppId;
-  QTest::newRow("metadata licence") << "component/metadata_license" << "CC0-1.0";
-  QTest::newRow("project licence") << "component/project_license" << "GPL-3.0-or-later";
-  QTest::newRow("name") << "component/name" << "Quorvel";
-  QTest::newRow("developer id") << "component/developer@id" << "io.github.quorvel";
-  QTest::newRow("developer name") << "component/developer/name" << "Quorvel developers";
-  QTest::newRow("developer_name") << "component/developer_name" << "Quorvel developers";
-  QTest::newRow("launchable type") << "component/launchable@type" << "desktop-id";
+  QTest::newRow("metadata licence") << "component/metadata_license"
+                                    << "CC0-1.0";
+  QTest::newRow("project licence") << "component/project_license"
+                                   << "GPL-3.0-or-later";
+  QTest::newRow("name") << "component/name"
+                        << "Quorvel";
+  QTest::newRow("developer id") << "component/developer@id"
+                                << "io.github.quorvel";
+  QTest::newRow("developer name") << "component/developer/name"
+                                  << "Quorvel developers";
+  QTest::newRow("developer_name") << "component/developer_name"
+                                  << "Quorvel developers";
+  QTest::newRow("launchable type") << "component/launchable@type"
+                                   << "desktop-id";
   QTest::newRow("launchable") << "component/launchable" << kAppId + QStringLiteral(".desktop");
   QTest::newRow("provided binary") << "component/provides/binary" << kExecutable;
-  QTest::newRow("release version is the project's")
-      << "component/releases/release@version" << kVersion;
-  QTest::newRow("release date") << "component/releases/release@date" << "2022-09-01";
-  QTest::newRow("content rating") << "component/content_rating@type" << "oars-1.1";
+  QTest::newRow("release version is the project's") << "component/releases/release@version" << kVersion;
+  QTest::newRow("release date") << "component/releases/release@date"
+                                << "2022-09-01";
+  QTest::newRow("content rating") << "component/content_rating@type"
+                                  << "oars-1.1";
 }
 
 void TestPackagingFiles::metainfo() {

@@ -10,7 +10,6 @@
 
 #include "gates/layouts.h"
 
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -91,9 +90,9 @@ bool OutputLit(int gate, bool a, bool b) { return IsNand(gate) ? !(a && b) : !(a
 struct GateView {
   TGateForm* window = nullptr;
   const TFormSpec* layout = nullptr;
-  std::array<TShape*, 3> lamps{};    // A, B, out
-  std::array<TLabel*, 4> status{};   // M1..M4 (M3, M4 only in CMOS)
-  std::array<TShape*, 2> bladeH{};   // per input
+  std::array<TShape*, 3> lamps{};   // A, B, out
+  std::array<TLabel*, 4> status{};  // M1..M4 (M3, M4 only in CMOS)
+  std::array<TShape*, 2> bladeH{};  // per input
   std::array<TShape*, 2> handleV{};
   std::array<TImage*, 2> area{};
   std::array<int, 2> areaLeft{};
@@ -134,7 +133,7 @@ struct Step {
   Kind kind;
   std::int8_t gate;  // window clicked / radio chosen / window closed
   std::int16_t x, y;
-  std::int8_t hit;   // model: input whose switch the click toggles, -1 none
+  std::int8_t hit;  // model: input whose switch the click toggles, -1 none
 };
 
 QString Describe(const Step& s) {
@@ -393,11 +392,16 @@ void TestRandomUse::randomUse() {
     // With a gate window on screen: mostly clicks; without: mostly choices.
     const int roll = rng.Below(100);
     Kind kind;
-    if (shown < 0) kind = roll < 80 ? Kind::Choose : Kind::Revisit;
-    else if (roll < 60) kind = Kind::Click;
-    else if (roll < 80) kind = Kind::Choose;
-    else if (roll < 92) kind = Kind::Revisit;
-    else kind = Kind::CloseBox;
+    if (shown < 0)
+      kind = roll < 80 ? Kind::Choose : Kind::Revisit;
+    else if (roll < 60)
+      kind = Kind::Click;
+    else if (roll < 80)
+      kind = Kind::Choose;
+    else if (roll < 92)
+      kind = Kind::Revisit;
+    else
+      kind = Kind::CloseBox;
 
     Step step{kind, -1, 0, 0, -1};
     const QWidget* active = nullptr;  // the window that must be active after the step
