@@ -1,6 +1,7 @@
 #include "forms/application.h"
 
 #include "forms/accessible.h"
+#include "shell/win/platform.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -140,6 +141,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     // QT_SCREEN_SCALE_FACTORS) still applies, and so does an explicit
     // QT_ENABLE_HIGHDPI_SCALING.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    PrepareWindowsPlatform(argc, argv);
     platformAsked = PlatformAsked(argc, argv);
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     app_ = std::make_unique<QApplication>(argc, argv);
@@ -154,6 +156,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     }
     heldMessages.clear();
   }
+  SetWindowsTextHinting();
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
