@@ -5,27 +5,52 @@
 #   wine_prefix TEMPLATE_DIR
 
 export WINEDEBUG=-all
+# Wine would mirror the prefix's Start-menu shortcuts as desktop entries
+# in the host user's home (winemenubuilder): a test writes only its prefix.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
-# Makes the template under $1 unless it is there: a booted prefix in which
-# the Windows font names resolve to Debian's metric-compatible fonts, through
-# Wine's font replacements (Wine reads the host's fonts through fontconfig,
-# so the Liberation families are there under their own names as well). The
-# first test to get here makes it, the others wait on the lock.
+# Makes the template under $1 unless it is there: a booted prefix with the
+# font families the layouts were drawn with (Liberation, metric-compatible
+# with Arial, Times New Roman and Courier New, and DejaVu) registered as a
+# Windows PC has its fonts: the files in C:\windows\Fonts, named in the
+# registry, where Qt's FreeType font database looks for a family's file.
+# Wine's font replacements give the Windows names Arial and Courier New
+# the Liberation faces as well. The first test to get here makes the
+# template, the others wait on the lock.
+WINE_SH=$(realpath "${BASH_SOURCE[0]}")
 wine_template() {
-  local dir=$1
+  local dir=$1 stamp
+  # Made afresh for another Wine or another recipe.
+  stamp="$(wine --version) $(sha256sum "$WINE_SH" | cut -c1-16)"
   mkdir -p "$dir"
   (
     flock 9
-    [ -f "$dir/ready" ] && [ "$(cat "$dir/ready")" = "$(wine --version)" ] && exit 0
+    [ -f "$dir/ready" ] && [ "$(cat "$dir/ready")" = "$stamp" ] && exit 0
     rm -rf "$dir/prefix" "$dir/ready"
-    export WINEPREFIX=$dir/prefix WINEDEBUG=-all
+    export WINEPREFIX=$dir/prefix
     # No display: the prefix is made without Wine's desktop window.
     env -u DISPLAY wineboot -i >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log" >&2; exit 1; }
-    local key='HKCU\Software\Wine\Fonts\Replacements'
-    env -u DISPLAY wine reg add "$key" /v Arial /d "Liberation Sans" /f >/dev/null 2>&1
-    env -u DISPLAY wine reg add "$key" /v "Courier New" /d "Liberation Mono" /f >/dev/null 2>&1
+    # The boot goes on after wineboot returns, and would undo what is
+    # written into the registry meanwhile.
     wineserver -w
-    wine --version >"$dir/ready"
+    local reg=$dir/fonts.reg family file name
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n' >"$reg"
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n' >>"$reg"
+    for family in "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono"; do
+      while IFS=: read -r file name; do
+        [ -n "$file" ] || continue
+        cp "$file" "$WINEPREFIX/drive_c/windows/Fonts/"
+        printf '"%s (TrueType)"="%s"\r\n' "${name%%,*}" "$(basename "$file")" >>"$reg"
+      done < <(fc-list -f '%{file}:%{fullname}\n' ":family=$family")
+    done
+    printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' >>"$reg"
+    printf '"Arial"="Liberation Sans"\r\n"Courier New"="Liberation Mono"\r\n' >>"$reg"
+    env -u DISPLAY wine regedit /S "$(echo "Z:$reg" | tr / '\\')" >/dev/null 2>&1
+    wineserver -w
+    wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' /v 'Liberation Sans (TrueType)' >/dev/null 2>&1 ||
+      { echo "the fonts could not be registered in the Wine prefix" >&2; exit 1; }
+    wineserver -w
+    echo "$stamp" >"$dir/ready"
   ) 9>"$dir/lock"
 }
 
@@ -49,7 +74,7 @@ wine_prefix() {
   # Qt's offscreen platform on Windows reads fonts from one folder only
   # (Qt's own lib/fonts, which has none): one with the families the Linux
   # build finds, Liberation and DejaVu.
-  if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+  if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
     mkdir -p "$WINEPREFIX/drive_c/fonts"
     local family
     for family in "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono"; do

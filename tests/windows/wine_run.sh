@@ -13,9 +13,10 @@ export WINEPATH
 trap wine_cleanup EXIT
 wine_prefix "$template" || exit 1
 # QtTest's log does not reach a pipe under Wine (it does a console): a
-# QtTest program writes it to a file, shown when the program ends.
+# QtTest test program (one that calls QTest::qExec) writes it to a file,
+# shown when the program ends.
 log=""
-if x86_64-w64-mingw32-objdump -p "$1" | grep -i 'DLL Name: Qt6Test.dll' >/dev/null; then
+if x86_64-w64-mingw32-objdump -p "$1" | grep 'QTest5qExec' >/dev/null; then
   log=$WINEPREFIX/drive_c/qtest-log.txt
   set -- "$@" -o 'C:\qtest-log.txt,txt'
 fi
