@@ -93,7 +93,10 @@ export QUORVEL_QT_MINGW=$qt
 
 cmake --preset windows -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)"
 cmake --build build-windows -j"$(nproc)"
-(cd build-windows && cpack -G "NSIS;ZIP")
+# The two packages side by side: each installs into a staging folder of its own.
+(cd build-windows && { cpack -G NSIS >cpack-nsis.log 2>&1 & nsis=$!
+  cpack -G ZIP >cpack-zip.log 2>&1 || { cat cpack-zip.log >&2; exit 1; }
+  wait $nsis || { cat cpack-nsis.log >&2; exit 1; }; })
 ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
 
 if [ $run_tests = 1 ]; then

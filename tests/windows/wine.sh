@@ -64,7 +64,10 @@ wine_cleanup() {
 
 wine_prefix() {
   wine_template "$1" || return 1
-  WINE_PREFIX_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-wine.XXXXXX")
+  # Beside the template, in the build folder: a test that CTest ends at its
+  # time-out leaves its prefix there, not in /tmp.
+  mkdir -p "$1/../wine-prefixes"
+  WINE_PREFIX_DIR=$(mktemp -d "$(realpath "$1/../wine-prefixes")/XXXXXX")
   cp -a "$1/prefix/." "$WINE_PREFIX_DIR/"
   export WINEPREFIX=$WINE_PREFIX_DIR
   # Wine keeps the host's QT_ variables from Windows programs (they would
