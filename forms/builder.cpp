@@ -11,9 +11,6 @@
 #include "forms/stringgrid.h"
 #include "pictures/pictures.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -43,18 +40,6 @@ TImage::TPictureSource PictureOf(TPictureId id) {
 bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
-}
-
-// Every new widget asks to be polished in the next pass of the event loop;
-// for a window that stays hidden at start-up, that would load the fonts and
-// lay out the texts of controls nobody sees yet. Its widgets are polished
-// when the window is first shown instead (QWidget::show polishes the whole
-// window), or when a control needs it sooner (size hints polish their
-// widget themselves).
-void DeferPolish(TForm& form) {
-  QCoreApplication::removePostedEvents(&form, QEvent::PolishRequest);
-  for (QWidget* w : form.findChildren<QWidget*>())
-    QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace
@@ -163,6 +148,5 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-  if (!form.Spec().Visible) DeferPolish(form);
   return missing;
 }

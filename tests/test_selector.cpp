@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 
 class TestSelector : public QObject {
   Q_OBJECT
@@ -69,7 +70,9 @@ void TestSelector::selectorLayout() {
     const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
     QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
   }
-  if (auto* more = fQuorvel->MenuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+  // The bar has no buttons of its own; one shown would be the overflow
+  // button that menu items are pushed into when they do not fit.
+  for (const QToolButton* more : fQuorvel->MenuBar()->findChildren<QToolButton*>())
     QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
