@@ -2,7 +2,6 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
-#include "forms/keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +73,6 @@ QStringList TForm::Loaded(bool mainForm) {
       if (m.OnClick != nullptr && !BindHandler(action, "triggered()", this, m.OnClick))
         missing << QString::fromLatin1(m.OnClick);
     }
-    EnableMenuBarKeys(menuBar_);
     // The designed height, whatever the style would make of the font.
     menuHeight = MenuBarHeight;
     menuBar_->setFixedHeight(menuHeight);

@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QWidget>
 
-class QAccessibleInterface;
-
 class TImage : public QWidget, public TViewControl {
   Q_OBJECT
 public:
@@ -43,7 +41,3 @@ private:
   TPictureSource source_ = nullptr;
   bool pressed_ = false;
 };
-
-// Accessibility factory: a picture control that answers clicks (one
-// without a picture) is a button that can be pressed.
-QAccessibleInterface* ClickAreaFactory(const QString& key, QObject* object);

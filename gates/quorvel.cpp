@@ -1,9 +1,10 @@
-#include "app/quorvel.h"
+#include "gates/quorvel.h"
 
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "shell/keys.h"
 
 #include <QAction>
 
