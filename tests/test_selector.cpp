@@ -4,7 +4,6 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QToolButton>
 
 class TestSelector : public QObject {
@@ -199,28 +198,20 @@ void TestSelector::closedGateStaysHiddenUntilAnotherIsChosen() {
 }
 
 void TestSelector::aboutBox() {
-  QString caption, text;
+  QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   bool ok = false;
-  QTimer poll;
-  poll.setInterval(10);
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    caption = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = int(box->buttons().size());
-    ok = box->button(QMessageBox::Ok) != nullptr;
-    poll.stop();
-    box->button(QMessageBox::Ok)->click();
+  TBoxPresser presser([&](QMessageBox& box) {
+    text = box.text();
+    icon = box.icon();
+    buttons = int(box.buttons().size());
+    ok = box.button(QMessageBox::Ok) != nullptr;
   });
-  poll.start();
   QAction* about = fQuorvel->findChild<QAction*>("mHelpAbout");
   QVERIFY(about != nullptr);
   about->trigger();  // returns once the box is dismissed
-  QCOMPARE(caption, QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(ok);
