@@ -2,7 +2,6 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
-#include "forms/keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,25 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A menu bar loads the icon of its extension button (the arrow shown when
-// the entries do not fit) from a PNG file of Qt's own, which the built-in
-// reader reads; but finding that reader first loads every image format
-// plugin installed (and the libraries they need) to ask each whether it
-// claims the file. With no plugin folder to search while the bar is made,
-// only the built-in reader is asked. The plugin folders are back as soon
-// as the bar exists, for anything that needs a plugin later.
-QMenuBar* NewMenuBar(QWidget* parent) {
-  const QStringList paths = QCoreApplication::libraryPaths();
-  QCoreApplication::setLibraryPaths({});
-  auto* bar = new QMenuBar(parent);
-  QCoreApplication::setLibraryPaths(paths);
-  return bar;
-}
-
-}  // namespace
-
 TForm::TForm(const TFormSpec& spec)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
@@ -37,7 +17,7 @@ TForm::TForm(const TFormSpec& spec)
 
 TForm::~TForm() = default;
 
-QStringList TForm::Loaded(bool mainForm) {
+void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
@@ -49,10 +29,9 @@ QStringList TForm::Loaded(bool mainForm) {
   if (spec_.FontHeight != 0) ApplyFont(this, TFontSpec{.Height = spec_.FontHeight});
   if (spec_.Color != clDefault) SetPaletteColor(this, QPalette::Window, ToQColor(spec_.Color, palette()));
 
-  QStringList missing;
   int menuHeight = 0;
   if (!spec_.Menu.empty()) {
-    menuBar_ = NewMenuBar(this);
+    menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QString::fromLatin1(spec_.MenuName));
     // The menu font of the desktop the layouts were drawn on, in pixels:
     // the bar keeps its designed height at any resolution.
@@ -71,10 +50,9 @@ QStringList TForm::Loaded(bool mainForm) {
       }
       QAction* action = current != nullptr ? current->addAction(caption) : menuBar_->addAction(caption);
       action->setObjectName(QString::fromLatin1(m.Name));
-      if (m.OnClick != nullptr && !BindHandler(action, "triggered()", this, m.OnClick))
-        missing << QString::fromLatin1(m.OnClick);
+      if (m.OnClick != nullptr)
+        connect(action, &QAction::triggered, this, [this, h = m.OnClick] { h(*this); });
     }
-    EnableMenuBarKeys(menuBar_);
     // The designed height, whatever the style would make of the font.
     menuHeight = MenuBarHeight;
     menuBar_->setFixedHeight(menuHeight);
@@ -88,24 +66,9 @@ QStringList TForm::Loaded(bool mainForm) {
   resize(spec_.ClientWidth, spec_.ClientHeight + menuHeight);
   move(spec_.Left, spec_.Top);
 
-  missing << BuildControls(*this, spec_.Controls);
+  BuildControls(*this, spec_.Controls);
   FocusFirstInTabOrder();
-
-  if (spec_.OnActivate != nullptr) {
-    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
-    if (i < 0)
-      missing << QString::fromLatin1(spec_.OnActivate);
-    else
-      onActivate_ = metaObject()->method(i);
-  }
-  if (spec_.OnCreate != nullptr) {
-    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnCreate).append("()").constData());
-    if (i < 0)
-      missing << QString::fromLatin1(spec_.OnCreate);
-    else
-      metaObject()->method(i).invoke(this, Qt::DirectConnection);
-  }
-  return missing;
+  if (spec_.OnCreate != nullptr) spec_.OnCreate(*this);
 }
 
 void TForm::Show() {
@@ -155,8 +118,7 @@ void TForm::PlaceOnScreen() {
   // window has been shown; before that, the one round another window of
   // the program that is shown.
   QMargins frame;
-  const QWidget* framed =
-      testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
+  const QWidget* framed = windowHandle() != nullptr && frameGeometry() != geometry() ? this : nullptr;
   if (framed == nullptr)
     for (const QWidget* w : QApplication::topLevelWidgets())
       if (w != this && w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) {
@@ -177,8 +139,7 @@ void TForm::PlaceOnScreen() {
 void TForm::Close() { close(); }
 
 bool TForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && onActivate_.isValid())
-    onActivate_.invoke(this, Qt::DirectConnection);
+  if (e->type() == QEvent::WindowActivate && spec_.OnActivate != nullptr) spec_.OnActivate(*this);
   return QWidget::event(e);
 }
 

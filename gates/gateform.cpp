@@ -1,5 +1,7 @@
 #include "gates/gateform.h"
 
+#include "shell/keys.h"
+
 TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
 
 QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }

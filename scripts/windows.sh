@@ -39,6 +39,8 @@ packages=(
   # portable zip unpacked, the PE files read, the fonts the layouts use
   wine64 wine xvfb xauth openbox xdotool wmctrl x11-utils unzip python3-pefile
   fontconfig fonts-liberation2 fonts-dejavu-core
+  # the Linux build the tests compare with
+  build-essential qt6-base-dev libbenchmark-dev
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -100,10 +102,9 @@ cmake --build build-windows -j"$(nproc)"
 ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
 
 if [ $run_tests = 1 ]; then
-  # The Linux build the Windows one is compared with.
-  if [ ! -f build/CMakeCache.txt ]; then
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
-  fi
+  # The Linux build the Windows one is compared with, configured as
+  # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON
   cmake --build build -j"$(nproc)" --target quorvel grab_windows
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi
