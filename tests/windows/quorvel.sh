@@ -9,6 +9,8 @@
 #                          size of each window
 #   QUORVEL_WINEPREFIX     a prefix to run in instead (one a program was
 #                          installed into), kept afterwards
+#   QUORVEL_WINE_DPI       the display's resolution Windows reports (as
+#                          set in Settings > Display; 96 unless set)
 # Wine's X windows carry no WM_WINDOW_ROLE, by which the tests know the
 # windows apart; every window has a client size of its own, so a watcher
 # gives each of the program's windows the role its size names, as soon as
@@ -47,6 +49,10 @@ if [ -n "${QUORVEL_WINEPREFIX:-}" ]; then
   export WINEPREFIX=$QUORVEL_WINEPREFIX
 else
   wine_prefix "${QUORVEL_WINE_TEMPLATE:?template prefix}" || exit 1
+fi
+if [ -n "${QUORVEL_WINE_DPI:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$QUORVEL_WINE_DPI" /f >/dev/null 2>&1
+  wineserver -w
 fi
 name_windows &
 watcher=$!

@@ -4,7 +4,8 @@
 # (as on a USB stick), under Wine (tests/windows/quorvel.sh).
 #   x11_run.sh ZIP LINUX_DUMPS TEMPLATE TEST_SCRIPT
 # LINUX_DUMPS: the Linux build's grab_windows folder, which gives each
-# window's client size.
+# window's client size (times SCALE where the test sets QT_SCALE_FACTOR
+# and SCALE, as tests/x11/lib.sh reads them).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 zip=$1 dumps=$2 template=$3 script=$4
@@ -21,7 +22,7 @@ wine_template "$template"
 sizes=""
 for f in "$dumps"/fQuorvel-start.txt "$dumps"/f*-00.txt; do
   read -r _ role _ size _ <"$f"
-  sizes+="$role=$size "
+  sizes+="$role=$((${size%x*} * ${SCALE:-1}))x$((${size#*x} * ${SCALE:-1})) "
 done
 QUORVEL=$here/quorvel.sh QUORVEL_EXE=$exe QUORVEL_WINE_TEMPLATE=$template QUORVEL_ROLE_SIZES=$sizes \
   bash "$script"
