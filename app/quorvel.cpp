@@ -56,6 +56,7 @@ constexpr TFormSpec kQuorvelLayout{
     .Controls = kControls,
     .MenuName = "mLogic",
     .Menu = kMenu,
+    .TrContext = "TfQuorvel",
 };
 
 // The gate windows by index.

@@ -28,6 +28,12 @@ bool BindHandler(QObject* sender, const char* signal, QObject* form, const char*
   return static_cast<bool>(QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
 }
 
+QString LayoutText(const TFormSpec& spec, const char* text) {
+  if (text == nullptr) return {};
+  if (spec.TrContext == nullptr) return QString::fromUtf8(text);
+  return QCoreApplication::translate(spec.TrContext, text);
+}
+
 namespace {
 
 TImage::TPictureSource PictureOf(TPictureId id) {
@@ -71,7 +77,7 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
 
   for (const TControlRow& row : rows) {
     const TSettings& s = row.Set;
-    const QString caption = s.Caption != nullptr ? QString::fromUtf8(s.Caption) : QString();
+    const QString caption = LayoutText(form.Spec(), s.Caption);
     QWidget* w = nullptr;
     switch (row.Kind) {
       case TControlKind::Shape: {
@@ -147,9 +153,11 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       w->resize(w->sizeHint().width(), row.Height);
     }
     if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
-      static_cast<TStringGrid*>(w)->Setup(*s.Grid, form.palette().color(QPalette::Button));
+      static_cast<TStringGrid*>(w)->Setup(
+          *s.Grid, form.palette().color(QPalette::Button),
+          [&form](const char* cell) { return LayoutText(form.Spec(), cell); });
     if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
-    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(QString::fromUtf8(s.Hint));
+    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(LayoutText(form.Spec(), s.Hint));
     if (!s.Enabled) w->setEnabled(false);
     if (s.TabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
     if (s.TabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.TabOrder, w);

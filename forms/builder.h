@@ -15,5 +15,10 @@ class TForm;
 // handler names that have no slot.
 QStringList BuildControls(TForm& form, std::span<const TControlRow> rows);
 
+// A text of a layout as the user reads it: translated in the layout's
+// context (TFormSpec::TrContext) when a translation is loaded, the stored
+// UTF-8 text otherwise. nullptr gives an empty text.
+QString LayoutText(const TFormSpec& spec, const char* text);
+
 // Binds a signal of sender to the form's slot named handler.
 bool BindHandler(QObject* sender, const char* signal, QObject* form, const char* handler);

@@ -76,7 +76,8 @@ constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, in
           .Visible = false,
           .OnCreate = "FormCreate",
           .OnActivate = "FormActivate",
-          .Controls = controls};
+          .Controls = controls,
+          .TrContext = "TGateForm"};
 }
 
 }  // namespace gatelayout
