@@ -8,8 +8,9 @@ namespace {
 // view operation translates them (TLabel::ViewSetCaption).
 [[maybe_unused]] constexpr const char* kModelCaptions[] = {
     //: State of a transistor that conducts, beside its symbol in a black box of
-    //: 17-px monospaced type; screen readers say it after the name ("M1 on"). As
-    //: short as the textbooks have it: about 5 letters fit.
+    //: 17-px monospaced type; screen readers say it after the name ("M1 on"). At
+    //: most 5 letters (the box stops at a wire): the textbooks' word, or its
+    //: usual abbreviation.
     QT_TRANSLATE_NOOP("TGateForm", "on"),
     //: State of a transistor that does not conduct, as "on" is shown.
     QT_TRANSLATE_NOOP("TGateForm", "off"),

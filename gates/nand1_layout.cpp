@@ -55,9 +55,9 @@ constexpr TControlRow kControls[] = {
     {"Shape27", Shape, 522, 296, 40, 3, Wire(clBackground)},
     {"Shape39", Shape, 353, 292, 12, 12, Dot()},
     {"Shape3", Shape, 358, 518, 3, 58, Wire(clBlack)},
-    //: State of a transistor when the window is first drawn: not conducting. In a
-    //: black box of 17-px monospaced type beside the symbol; keep the blank before
-    //: and after the word, which is the same as "off".
+    //: State of a transistor when the window is first drawn: not conducting. The
+    //: same word as "off", in the same black box; keep the blank before and after a
+    //: word of up to 3 letters, drop them for a longer one.
     {"laM1Status", Label, 380, 378, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"laM2Status", Label, 380, 502, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"laM1", Label, 368, 328, 26, 25, Caption("M1")},
@@ -65,7 +65,8 @@ constexpr TControlRow kControls[] = {
     {"Label1", Label, 18, 494, 10, 25, Caption("B")},
     {"Label2", Label, 16, 374, 12, 25, Caption("A")},
     //: The output of the gate, 18 px, at the right end of the wire from the output
-    //: lamp; room for about 4 letters (an abbreviation with a full stop will do).
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
     {"Label3", Label, 570, 283, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Shape1", Shape, 358, 188, 3, 48, Wire(clBlack)},
     {"Label4", Label, 317, 181, 33, 25, Caption("+5V")},

@@ -61,7 +61,8 @@ constexpr TControlRow kControls[] = {
     {"Label1", Label, 18, 622, 10, 25, Caption("B")},
     {"Label2", Label, 16, 502, 12, 25, Caption("A")},
     //: The output of the gate, 18 px, at the right end of the wire from the output
-    //: lamp; room for about 4 letters (an abbreviation with a full stop will do).
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
     {"Label3", Label, 570, 416, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Shape1", Shape, 358, 191, 3, 28, Wire(clBlack)},
     {"Label4", Label, 317, 184, 33, 25, Caption("+5V")},
@@ -87,9 +88,9 @@ constexpr TControlRow kControls[] = {
     {"Shape32", Shape, 324, 320, 106, 3, Wire(clBackground)},
     {"laM3", Label, 270, 261, 26, 25, Caption("M3")},
     {"laM4", Label, 469, 261, 26, 25, Caption("M4")},
-    //: State of a transistor when the window is first drawn: conducting. In a black
-    //: box of 17-px monospaced type beside the symbol; keep the blank before and
-    //: after the word, which is the same as "on".
+    //: State of a transistor when the window is first drawn: conducting. The same
+    //: word as "on", in the same black box; keep the blank before and after a word
+    //: of up to 3 letters, drop them for a longer one.
     {"laM3Status", Label, 270, 331, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
     {"laM4Status", Label, 470, 331, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
     {"Shape14", Shape, 358, 528, 3, 68, Wire(clBlack)},

@@ -71,7 +71,8 @@ constexpr TControlRow kControls[] = {
     {"Label1", Label, 20, 423, 12, 25, Caption("A")},
     {"Label2", Label, 20, 543, 10, 25, Caption("B")},
     //: The output of the gate, 18 px, at the right end of the wire from the output
-    //: lamp; room for about 4 letters (an abbreviation with a full stop will do).
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
     {"Label3", Label, 670, 280, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Label4", Label, 670, 603, 21, 25, Caption("0V")},
     {"Label5", Label, 421, 181, 33, 25, Caption("+5V")},

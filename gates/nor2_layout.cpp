@@ -69,7 +69,8 @@ constexpr TControlRow kControls[] = {
     {"Label1", Label, 20, 551, 12, 25, Caption("A")},
     {"Label2", Label, 20, 671, 10, 25, Caption("B")},
     //: The output of the gate, 18 px, at the right end of the wire from the output
-    //: lamp; room for about 4 letters (an abbreviation with a full stop will do).
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
     {"Label3", Label, 670, 408, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Label4", Label, 670, 731, 21, 25, Caption("0V")},
     {"Label6", Label, 421, 180, 33, 25, Caption("+5V")},

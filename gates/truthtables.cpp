@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kNandCells[] = {
     "    A",
     "    B",
-    //: Title of the output column of the truth table, bold 15 px, in a column 49 px
+    //: Title of the output column of the truth table, bold 15 px, in a column 53 px
     //: wide; the two blanks before it place it: keep them. The same word as the label
     //: "Out" in the schematic.
     QT_TRANSLATE_NOOP("TGateForm", "  Out"),
