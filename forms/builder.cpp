@@ -46,6 +46,33 @@ TImage::TPictureSource PictureOf(TPictureId id) {
   return nullptr;
 }
 
+// A translated caption wider than its designed box widens the box into
+// the free room the layouts leave beside their static texts (titles and
+// headings stand alone on their rows): a left-aligned text to the right,
+// a centred one evenly on both sides, never nearer than kEdgeRoom px to
+// the window's edge. The stored captions fit their boxes: untranslated,
+// nothing is measured or moved.
+constexpr int kEdgeRoom = 5;
+
+void WidenToCaption(QWidget* st, const QString& caption, TAlignment alignment) {
+  const int frame = st->width() - st->contentsRect().width();
+  const QFontMetrics metrics = st->fontMetrics();
+  const int need = std::max(metrics.horizontalAdvance(caption),
+                            metrics.boundingRect(QRect(), Qt::AlignLeft, caption).width()) +
+                   frame;
+  if (need <= st->width()) return;
+  const int parentWidth = st->parentWidget()->width();
+  QRect box = st->geometry();
+  if (alignment == taCenter) {
+    const int room = std::min(box.left(), parentWidth - 1 - box.right()) - kEdgeRoom;
+    const int grow = std::min((need - box.width() + 1) / 2, std::max(room, 0));
+    box.adjust(-grow, 0, grow, 0);
+  } else if (alignment == taLeftJustify) {
+    box.setRight(std::min(box.left() + need - 1, parentWidth - 1 - kEdgeRoom));
+  }
+  st->setGeometry(box);
+}
+
 bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
@@ -137,6 +164,9 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       w->setAutoFillBackground(true);
       SetPaletteColor(w, QPalette::Window, ToQColor(s.Color, w->palette()));
     }
+    if (row.Kind == TControlKind::StaticText && s.Caption != nullptr &&
+        caption != QString::fromUtf8(s.Caption))
+      WidenToCaption(w, caption, s.Alignment);
     if (row.Kind == TControlKind::Memo) {
       // The text last, once the box has its width and font: it is laid
       // out once instead of once for every change.
