@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/quorvel.h"
+#include "gates/quorvel.h"
 
 #include <cstdio>
 

@@ -9,7 +9,6 @@
 #include "forms/shape.h"
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
-#include "pictures/pictures.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,16 +17,6 @@
 #include <utility>
 #include <vector>
 
-bool BindHandler(QObject* sender, const char* signal, QObject* form, const char* handler) {
-  const QMetaObject* mo = form->metaObject();
-  const int slotIndex = mo->indexOfSlot(QByteArray(handler).append("()").constData());
-  if (slotIndex < 0) return false;
-  const QMetaObject* smo = sender->metaObject();
-  const int signalIndex = smo->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-  if (signalIndex < 0) return false;
-  return static_cast<bool>(QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
-}
-
 QString LayoutText(const TFormSpec& spec, const char* text) {
   if (text == nullptr) return {};
   if (spec.TrContext == nullptr) return QString::fromUtf8(text);
@@ -35,16 +24,6 @@ QString LayoutText(const TFormSpec& spec, const char* text) {
 }
 
 namespace {
-
-TImage::TPictureSource PictureOf(TPictureId id) {
-  switch (id) {
-    case TPictureId::None: return nullptr;
-    case TPictureId::NChannel: return NChannelPicture;
-    case TPictureId::PChannel: return PChannelPicture;
-    case TPictureId::Resistor: return ResistorPicture;
-  }
-  return nullptr;
-}
 
 // A translated caption wider than its designed box widens the box into
 // the free room the layouts leave beside their static texts (titles and
@@ -92,15 +71,10 @@ void DeferPolish(TForm& form) {
 
 }  // namespace
 
-QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
-  QStringList missing;
+void BuildControls(TForm& form, std::span<const TControlRow> rows) {
   QWidget* parent = form.Client();
   std::vector<std::pair<int, QWidget*>> tabbed;
   std::vector<QWidget*> windowed;
-  auto bind = [&](QObject* sender, const char* signal, const char* handler) {
-    if (handler == nullptr) return;
-    if (!BindHandler(sender, signal, &form, handler)) missing << QString::fromLatin1(handler);
-  };
 
   for (const TControlRow& row : rows) {
     const TSettings& s = row.Set;
@@ -117,8 +91,9 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       }
       case TControlKind::Image: {
         auto* image = new TImage(parent);
-        image->SetPictureSource(PictureOf(s.Picture));
-        bind(image, "Click()", s.OnClick);
+        image->SetPictureSource(s.Picture);
+        if (s.OnClick != nullptr)
+          QObject::connect(image, &TImage::Click, &form, [&form, h = s.OnClick] { h(form); });
         w = image;
         break;
       }
@@ -152,7 +127,8 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
         rb->setText(caption);
         // The blank that keeps the caption off the indicator is not read out.
         if (caption.trimmed() != caption) rb->setAccessibleName(caption.trimmed());
-        bind(rb, "toggled(bool)", s.OnChange);
+        if (s.OnChange != nullptr)
+          QObject::connect(rb, &QRadioButton::toggled, &form, [&form, h = s.OnChange] { h(form); });
         w = rb;
         break;
       }
@@ -202,5 +178,4 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
   if (!form.Spec().Visible) DeferPolish(form);
-  return missing;
 }

@@ -1,5 +1,7 @@
 #include "gates/gateform.h"
 
+#include "shell/keys.h"
+
 #include <QtGlobal>
 
 namespace {

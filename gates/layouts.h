@@ -2,7 +2,8 @@
 // controls have in common.
 #pragma once
 
-#include "forms/layout.h"
+#include "gates/gateform.h"
+#include "pictures/pictures.h"
 
 #include <QtGlobal>
 
@@ -32,7 +33,7 @@ constexpr TSettings Dot() { return {.Shape = stEllipse, .BrushColor = clBackgrou
 constexpr TSettings Lamp(TBrushStyle style) {
   return {.Shape = stEllipse, .BrushColor = clYellow, .BrushStyle = style};
 }
-constexpr TSettings Picture(TPictureId id) { return {.Picture = id}; }
+constexpr TSettings Picture(TPictureSource picture) { return {.Picture = picture}; }
 constexpr TSettings Caption(const char* caption) { return {.Caption = caption}; }
 // A transistor's status: black box, 17-px monospaced caption.
 constexpr TSettings Status(const char* caption, TColor color) {
@@ -42,7 +43,7 @@ constexpr TSettings Status(const char* caption, TColor color) {
           .Font = {.Height = -17, .Name = "Consolas", .Color = color}};
 }
 // The transparent area over a switch lever that answers the clicks.
-constexpr TSettings ClickArea(const char* onClick) {
+constexpr TSettings ClickArea(THandler onClick) {
   return {.Cursor = crHandPoint,
           //: Hint shown while the mouse rests on the lever of a switch; screen
           //: readers read it too. One short line.
@@ -85,8 +86,8 @@ constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, in
           .ClientHeight = height,
           .FontHeight = -18,
           .Visible = false,
-          .OnCreate = "FormCreate",
-          .OnActivate = "FormActivate",
+          .OnCreate = On<&TGateForm::FormCreate>,
+          .OnActivate = On<&TGateForm::FormActivate>,
           .Controls = controls,
           .TrContext = "TGateForm"};
 }

@@ -6,7 +6,7 @@ using namespace gatelayout;
 
 constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 10, 176, 702, 580},
-    {"Image4", Image, 401, 187, 100, 120, Picture(TPictureId::PChannel)},
+    {"Image4", Image, 401, 187, 100, 120, Picture(PChannelPicture)},
     //: Title of the window, bold 20 px, left at the top; it names the window for
     //: screen readers too (without the full stop). Its box is 295 px wide and may
     //: grow to the right only.
@@ -32,11 +32,11 @@ constexpr TControlRow kControls[] = {
     {"Shape21", Shape, 41, 564, 50, 3, Wire(clBackground)},
     {"Shape22", Shape, 90, 560, 12, 12, Dot()},
     {"Shape23", Shape, 110, 560, 12, 12, Dot()},
-    {"imSwitch1", Image, 69, 522, 70, 34, ClickArea("imSwitch1Click")},
+    {"imSwitch1", Image, 69, 522, 70, 34, ClickArea(On<&TGateForm::imSwitch1Click>)},
     {"sgTruthTable", StringGrid, 728, 213, 153, 139, TruthGrid(kNorTruthTable)},
     {"StaticText1", StaticText, 728, 176, 153, 21, TruthHeading()},
-    {"Image1", Image, 299, 490, 100, 120, Picture(TPictureId::NChannel)},
-    {"Image2", Image, 499, 490, 100, 120, Picture(TPictureId::NChannel)},
+    {"Image1", Image, 299, 490, 100, 120, Picture(NChannelPicture)},
+    {"Image2", Image, 499, 490, 100, 120, Picture(NChannelPicture)},
     {"Shape6", Shape, 285, 564, 47, 3, Wire(clBackground)},
     {"shLed2", Shape, 223, 655, 61, 60, Lamp(bsBDiagonal)},
     {"Shape13", Shape, 468, 564, 63, 3, Wire(clBackground)},
@@ -46,7 +46,7 @@ constexpr TControlRow kControls[] = {
     {"Shape35", Shape, 41, 684, 50, 3, Wire(clBackground)},
     {"Shape36", Shape, 90, 680, 12, 12, Dot()},
     {"Shape37", Shape, 110, 680, 12, 12, Dot()},
-    {"imSwitch2", Image, 69, 642, 70, 34, ClickArea("imSwitch2Click")},
+    {"imSwitch2", Image, 69, 642, 70, 34, ClickArea(On<&TGateForm::imSwitch2Click>)},
     {"Shape26", Shape, 463, 420, 102, 3, Wire(clBackground)},
     {"shLed3", Shape, 564, 392, 61, 60, Lamp(bsSolid)},
     {"Shape27", Shape, 625, 420, 40, 3, Wire(clBackground)},
@@ -74,7 +74,7 @@ constexpr TControlRow kControls[] = {
     {"Label3", Label, 670, 408, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Label4", Label, 670, 731, 21, 25, Caption("0V")},
     {"Label6", Label, 421, 180, 33, 25, Caption("+5V")},
-    {"Image5", Image, 401, 284, 100, 120, Picture(TPictureId::PChannel)},
+    {"Image5", Image, 401, 284, 100, 120, Picture(PChannelPicture)},
     {"Shape11", Shape, 168, 261, 266, 3, Wire(clBackground)},
     {"Shape14", Shape, 192, 358, 242, 3, Wire(clBackground)},
     {"Shape4", Shape, 464, 370, 3, 58, Wire(clBlack)},

@@ -1,9 +1,10 @@
-#include "app/quorvel.h"
+#include "gates/quorvel.h"
 
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "shell/keys.h"
 
 #include <QAction>
 
@@ -37,16 +38,16 @@ constexpr TControlRow kControls[] = {
     //: A gate in the selector's list of radio buttons, 18 px; keep the blank before
     //: it. The window is 310 px wide: at most about 28 letters fit after the button.
     {"rbGate1", TControlKind::RadioButton, 16, 112, 290, 29,
-     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NAND gate"), .TabOrder = 4, .OnChange = "rbGate1Change"}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NAND gate"), .TabOrder = 4, .OnChange = On<&TfQuorvel::rbGate1Change>}},
     //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate2", TControlKind::RadioButton, 16, 154, 277, 29,
-     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NOR gate"), .TabOrder = 1, .OnChange = "rbGate2Change"}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NOR gate"), .TabOrder = 1, .OnChange = On<&TfQuorvel::rbGate2Change>}},
     //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate3", TControlKind::RadioButton, 16, 196, 258, 29,
-     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NAND gate"), .TabOrder = 2, .OnChange = "rbGate3Change"}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NAND gate"), .TabOrder = 2, .OnChange = On<&TfQuorvel::rbGate3Change>}},
     //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate4", TControlKind::RadioButton, 16, 238, 245, 29,
-     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NOR gate"), .TabOrder = 3, .OnChange = "rbGate4Change"}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NOR gate"), .TabOrder = 3, .OnChange = On<&TfQuorvel::rbGate4Change>}},
     {"Label1", TControlKind::Label, 16, 72, 164, 23,
      //: Underlined 17-px label above the list of gates, left in the selector; up to
      //: about 270 px (the window is 310 px wide).
@@ -57,11 +58,11 @@ constexpr TMenuRow kMenu[] = {
     //: Menu on the selector's menu bar, 15 px; its one item ends the program.
     {"mGate", 0, QT_TRANSLATE_NOOP("TfQuorvel", "Gate")},
     //: Item of the Gate menu: ends the program.
-    {"mGateExit", 1, QT_TRANSLATE_NOOP("TfQuorvel", "Exit"), "mGateExitClick"},
+    {"mGateExit", 1, QT_TRANSLATE_NOOP("TfQuorvel", "Exit"), On<&TfQuorvel::mGateExitClick>},
     //: Menu on the selector's menu bar, beside Gate.
     {"mHelp", 0, QT_TRANSLATE_NOOP("TfQuorvel", "Help")},
     //: Item of the Help menu: shows the program's version.
-    {"mHelpAbout", 1, QT_TRANSLATE_NOOP("TfQuorvel", "About"), "mHelpAboutClick"},
+    {"mHelpAbout", 1, QT_TRANSLATE_NOOP("TfQuorvel", "About"), On<&TfQuorvel::mHelpAboutClick>},
 };
 // clang-format on
 
@@ -76,7 +77,7 @@ constexpr TFormSpec kQuorvelLayout{
     .FontHeight = -18,
     .Color = clWindow,
     .Visible = true,
-    .OnCreate = "FormCreate",
+    .OnCreate = On<&TfQuorvel::FormCreate>,
     .Controls = kControls,
     .MenuName = "mLogic",
     .Menu = kMenu,

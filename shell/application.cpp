@@ -1,0 +1,117 @@
+#include "shell/application.h"
+
+#include "shell/accessible.h"
+#include "shell/keys.h"
+#include "shell/startupfailure.h"
+#include "shell/styles/palette.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QTranslator>
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() {
+  DestroyForms();
+  app_.reset();
+}
+
+void TApplication::Initialize(int& argc, char** argv) {
+  if (QApplication::instance() == nullptr) {
+    // The layouts are in device pixels: no scaling to the screen's
+    // resolution. A factor the user sets (QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS) still applies, and so does an explicit
+    // QT_ENABLE_HIGHDPI_SCALING.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    HoldStartupMessages(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
+    // A platform that starts without a screen (linuxfb without a
+    // framebuffer) cannot show a window either.
+    if (QGuiApplication::primaryScreen() == nullptr) FailToStart(QString());
+    ReleaseStartupMessages();
+  }
+  UseLanguage(QLocale::system().uiLanguages());
+  QApplication::setPalette(ProgramPalette());
+  QApplication::setQuitOnLastWindowClosed(false);
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
+}
+
+namespace {
+
+// Where the compiled translations are built into the program.
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("quorvel_");
+
+// The translators in use: the program's own and Qt's.
+std::unique_ptr<QTranslator> programTranslator;
+std::unique_ptr<QTranslator> qtTranslator;
+
+}  // namespace
+
+QStringList TApplication::Languages() {
+  QStringList names;
+  for (const QString& file : QDir(kTranslations).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files))
+    names << file.mid(kPrefix.size()).chopped(3);
+  return names;
+}
+
+QString TApplication::ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
+  for (const QString& wanted : uiLanguages) {
+    const QLocale want(wanted);
+    if (want.language() == QLocale::English) return {};
+    if (want.language() == QLocale::C || want.language() == QLocale::AnyLanguage) continue;
+    // A shipped language of the same territory first (pt_BR for pt_BR),
+    // else any of the same language.
+    QString sameLanguage;
+    for (const QString& name : shipped) {
+      const QLocale have(name);
+      if (have.language() != want.language() || have.script() != want.script()) continue;
+      if (have.territory() == want.territory()) return name;
+      if (sameLanguage.isEmpty()) sameLanguage = name;
+    }
+    if (!sameLanguage.isEmpty()) return sameLanguage;
+  }
+  return {};
+}
+
+QString TApplication::UseLanguage(const QStringList& uiLanguages) {
+  for (auto* t : {&programTranslator, &qtTranslator})
+    if (*t != nullptr) {
+      QCoreApplication::removeTranslator(t->get());
+      t->reset();
+    }
+  const QString name = ChooseLanguage(uiLanguages, Languages());
+  if (name.isEmpty()) return name;
+  auto program = std::make_unique<QTranslator>();
+  if (!program->load(kPrefix + name, kTranslations)) return {};
+  QCoreApplication::installTranslator(program.get());
+  programTranslator = std::move(program);
+  // Qt's own texts (the OK of the About box) from the system's Qt
+  // translations, where they are installed; English otherwise.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    qtTranslator = std::move(qt);
+  }
+  return name;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  InstallAccessibility(*form);
+  form->Loaded(forms_.empty());
+  if (QMenuBar* bar = form->MenuBar()) EnableMenuBarKeys(bar);
+  forms_.push_back(std::move(form));
+}
+
+int TApplication::Run() {
+  for (const auto& f : forms_)
+    if (f->Spec().Visible) f->show();
+  return QApplication::exec();
+}
+
+void TApplication::DestroyForms() {
+  while (!forms_.empty()) forms_.pop_back();
+}
