@@ -400,6 +400,7 @@ private slots:
   void windowsFit();
   void glyphsDrawn_data();
   void glyphsDrawn();
+  void missingGlyphSeen();
   void pseudoTranslationReachesEveryText();
   void aboutBoxFits_data();
   void aboutBoxFits();
@@ -494,6 +495,14 @@ void TestTranslations::glyphsDrawn() {
   });
   problems.removeDuplicates();
   VerifyNone(problems);
+}
+
+// The glyph check sees a character that no font draws (an unassigned
+// code point) and passes the ones every font here has.
+void TestTranslations::missingGlyphSeen() {
+  const QFont font = QApplication::font();
+  QVERIFY(MissingGlyphs(QStringLiteral("Out"), font).isEmpty());
+  QVERIFY(!MissingGlyphs(QStringLiteral("Out ") + QChar(0x0378), font).isEmpty());
 }
 
 void TestTranslations::pseudoTranslationReachesEveryText() {
