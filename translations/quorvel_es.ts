@@ -194,7 +194,7 @@
     <message>
         <source>Gate to be simulated:</source>
         <extracomment>Underlined 17-px label above the list of gates, left in the selector; up to about 270 px (the window is 310 px wide).</extracomment>
-        <translation>Puerta que se simula:</translation>
+        <translation>Puerta a simular:</translation>
     </message>
     <message>
         <source>Gate</source>

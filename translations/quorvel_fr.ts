@@ -86,7 +86,7 @@
     <message>
         <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in series require both M1 and M2 to be turned on to pull the output low. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>La résistance de rappel (pull-up) R1 met la sortie au niveau haut par défaut. Les deux MOSFET à canal N en série ne tirent la sortie au niveau bas que si M1 et M2 sont passants tous les deux. Ainsi, quand les entrées A et B sont toutes deux au niveau haut, la tension de sortie est tirée au niveau bas ; sinon, elle est haute.</translation>
+        <translation>La résistance de rappel (pull-up) R1 met la sortie au niveau haut par défaut. Les deux MOSFET à canal N en série ne tirent la sortie au niveau bas que si M1 et M2 sont passants tous les deux. Ainsi, quand les entrées A et B sont toutes deux au niveau haut, la tension de sortie est tirée au niveau bas&#xa0;; sinon, elle est haute.</translation>
     </message>
     <message>
         <source> off </source>
@@ -106,7 +106,7 @@
     <message>
         <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Quand l’entrée A ou l’entrée B est au niveau bas, au moins l’un des deux MOSFET à canal P en parallèle, M3 et M4, est passant et tire la tension de sortie au niveau haut. Sinon, les MOSFET à canal N M1 et M2 la tirent au niveau bas. Ainsi, quand les entrées A et B sont toutes deux au niveau haut, la sortie est au niveau bas ; sinon, elle est haute.</translation>
+        <translation>Quand l’entrée A ou l’entrée B est au niveau bas, au moins l’un des deux MOSFET à canal P en parallèle, M3 et M4, est passant et tire la tension de sortie au niveau haut. Sinon, les MOSFET à canal N M1 et M2 la tirent au niveau bas. Ainsi, quand les entrées A et B sont toutes deux au niveau haut, la sortie est au niveau bas&#xa0;; sinon, elle est haute.</translation>
     </message>
     <message>
         <source> on </source>
@@ -126,7 +126,7 @@
     <message>
         <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in parallel pull the output low for either M1 or M2 being turned on . Thus, when either input A or B is high, the output voltage is pulled low; when the two inputs are low, it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>La résistance de rappel (pull-up) R1 met la sortie au niveau haut par défaut. Les deux MOSFET à canal N en parallèle tirent la sortie au niveau bas dès que M1 ou M2 est passant. Ainsi, quand l’entrée A ou B est au niveau haut, la tension de sortie est tirée au niveau bas ; quand les deux entrées sont au niveau bas, elle est haute.</translation>
+        <translation>La résistance de rappel (pull-up) R1 met la sortie au niveau haut par défaut. Les deux MOSFET à canal N en parallèle tirent la sortie au niveau bas dès que M1 ou M2 est passant. Ainsi, quand l’entrée A ou B est au niveau haut, la tension de sortie est tirée au niveau bas&#xa0;; quand les deux entrées sont au niveau bas, elle est haute.</translation>
     </message>
     <message>
         <source>MOSFET (CMOS) NOR gate.</source>
@@ -136,7 +136,7 @@
     <message>
         <source>When both input A and input B are low, the two P-channel MOSFETs in series M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two inputs A and B are low, the output voltage is pulled high; else it is low.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Quand les entrées A et B sont toutes deux au niveau bas, les deux MOSFET à canal P en série, M3 et M4, sont passants et tirent la tension de sortie au niveau haut. Sinon, les MOSFET à canal N M1 et/ou M2 la tirent au niveau bas. Ainsi, quand les entrées A et B sont toutes deux au niveau bas, la sortie est au niveau haut ; sinon, elle est basse.</translation>
+        <translation>Quand les entrées A et B sont toutes deux au niveau bas, les deux MOSFET à canal P en série, M3 et M4, sont passants et tirent la tension de sortie au niveau haut. Sinon, les MOSFET à canal N M1 et/ou M2 la tirent au niveau bas. Ainsi, quand les entrées A et B sont toutes deux au niveau bas, la sortie est au niveau haut&#xa0;; sinon, elle est basse.</translation>
     </message>
     <message>
         <source>  Out</source>
@@ -149,12 +149,12 @@
     <message>
         <source>About &quot;Quorvel&quot;</source>
         <extracomment>Title bar of the About box; keep the program&apos;s name as it is.</extracomment>
-        <translation>À propos de « Quorvel »</translation>
+        <translation>À propos de «&#xa0;Quorvel&#xa0;»</translation>
     </message>
     <message>
         <source>Basic logic gates circuits:</source>
         <extracomment>First line of the About box.</extracomment>
-        <translation>Circuits de base des portes logiques :</translation>
+        <translation>Circuits de base des portes logiques&#xa0;:</translation>
     </message>
     <message>
         <source>MOSFET NAND and NOR gates.</source>
@@ -194,7 +194,7 @@
     <message>
         <source>Gate to be simulated:</source>
         <extracomment>Underlined 17-px label above the list of gates, left in the selector; up to about 270 px (the window is 310 px wide).</extracomment>
-        <translation>Porte à simuler :</translation>
+        <translation>Porte à simuler&#xa0;:</translation>
     </message>
     <message>
         <source>Gate</source>
