@@ -53,8 +53,10 @@ std::unique_ptr<QTranslator> qtTranslator;
 
 QStringList TApplication::Languages() {
   QStringList names;
-  for (const QString& file : QDir(kTranslations).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files))
-    names << file.mid(kPrefix.size()).chopped(3);
+  // Filtered by hand: a name filter would compile a regular expression.
+  for (const QString& file : QDir(kTranslations).entryList(QDir::Files))
+    if (file.startsWith(kPrefix) && file.endsWith(QLatin1String(".qm")))
+      names << file.mid(kPrefix.size()).chopped(3);
   return names;
 }
 

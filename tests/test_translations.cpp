@@ -456,9 +456,15 @@ void TestTranslations::everyLanguageIsBuiltIn() {
     // translated.
     QVERIFY(QCoreApplication::translate("TfQuorvel", "Gate to be simulated:") != "Gate to be simulated:");
     QVERIFY(QCoreApplication::translate("TGateForm", "Truth table") != "Truth table");
+    // The About text keeps its designed breaks in every language.
+    const QStringList parts = AboutBoxText().split(QStringLiteral("\r\n"));
+    QCOMPARE(parts.size(), 4);
+    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty() && parts[3].contains("1.0"));
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
+  // The About box's lines, translated one by one, make the stored text.
+  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
 }
 
 void TestTranslations::windowsFit_data() {
