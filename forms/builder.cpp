@@ -10,6 +10,8 @@
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
