@@ -11,7 +11,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 
 printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
-xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$' || fail "Xft.dpi not set on the server"
+grep -q '^Xft.dpi:[[:space:]]*192$' <<<"$(xrdb -query)" || fail "Xft.dpi not set on the server"
 start_wm
 
 # Client size "width height" of window $1.
