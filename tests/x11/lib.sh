@@ -178,7 +178,8 @@ wait_exit() {
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 BOXES=$WORK/layoutboxes.txt
-"$QUORVEL_LAYOUTBOXES" >"$BOXES" 2>"$WORK/layoutboxes.log" ||
+# Away from the display server: the tool shows nothing.
+env -u DISPLAY -u WAYLAND_DISPLAY "$QUORVEL_LAYOUTBOXES" >"$BOXES" 2>"$WORK/layoutboxes.log" ||
   { cat "$WORK/layoutboxes.log" >&2; fail "$QUORVEL_LAYOUTBOXES failed"; }
 
 # Prints field(s) $2 ("5, 6") of the lines of the boxes that awk

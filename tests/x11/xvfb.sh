@@ -4,6 +4,11 @@
 # itself takes a free display number (-displayfd) instead of the caller
 # guessing one, so two servers never share a display and a client never
 # reaches another test's server. Access needs a fresh random cookie.
+# The server does not reset when its last client leaves (-noreset): any
+# client that comes and goes before the window manager connects (one
+# turned away for want of the cookie is enough) would otherwise make the
+# server reset, drop what it was told and, for a moment, refuse the next
+# client: the window manager.
 # The command's exit status is this script's.
 # When the command fails, the server's messages follow its own (unless
 # -e sends them to a file of the caller's).
@@ -47,7 +52,7 @@ xauth -q -f "$XAUTHORITY" add :0 . "$cookie" 2>/dev/null
 # The server writes its display number to the pipe once it accepts
 # clients; if it fails first, the pipe closes with nothing in it.
 mkfifo "$dir/displayfd"
-Xvfb -displayfd 3 -nolisten tcp -auth "$XAUTHORITY" "${server_args[@]}" 3>"$dir/displayfd" 2>"$log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$XAUTHORITY" "${server_args[@]}" 3>"$dir/displayfd" 2>"$log" &
 xpid=$!
 number=""
 read -r number <"$dir/displayfd" || true
@@ -58,6 +63,18 @@ if ! [[ $number =~ ^[0-9]+$ ]]; then
 fi
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 export DISPLAY=:$number
+
+# The server is ours once it lets a client in with the cookie; the first
+# try can come too early, so it is repeated for a while.
+end=$((${EPOCHREALTIME/[.,]/} + 30000000))
+until xdpyinfo >"$dir/xdpyinfo.log" 2>&1; do
+  if [ "${EPOCHREALTIME/[.,]/}" -ge "$end" ] || ! kill -0 "$xpid" 2>/dev/null; then
+    cat "$dir/xdpyinfo.log" "$log" >&2
+    echo "xvfb.sh: the X server on :$number lets no client in" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
 
 rc=0
 "$@" || rc=$?
