@@ -4,6 +4,7 @@
 #pragma once
 
 #include "circuit/view.h"
+#include "forms/layout.h"
 
 #include <QImage>
 #include <QWidget>
@@ -11,10 +12,6 @@
 class TImage : public QWidget, public TViewControl {
   Q_OBJECT
 public:
-  // Where a picture comes from: drawn for a device pixel ratio on its
-  // first call with that ratio, and kept.
-  using TPictureSource = const QImage& (*)(qreal ratio);
-
   explicit TImage(QWidget* parent);
   // The picture at 1:1, drawn now if it has not been drawn yet.
   const QImage* Picture() const;

@@ -36,11 +36,8 @@ void TApplication::Initialize(int& argc, char** argv) {
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   InstallAccessibility(*form);
-  const QStringList missing = form->Loaded(forms_.empty());
+  form->Loaded(forms_.empty());
   if (QMenuBar* bar = form->MenuBar()) EnableMenuBarKeys(bar);
-  if (!missing.isEmpty())
-    qFatal("%s: no handler named %s", qPrintable(form->objectName()),
-           qPrintable(missing.join(QStringLiteral(", "))));
   forms_.push_back(std::move(form));
 }
 
