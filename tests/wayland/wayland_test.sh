@@ -106,7 +106,8 @@ env -u DISPLAY -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="
 QPID=$!
 # The selector's ground (clWindow: white) covers its whole window, menu
 # bar included: its white pixels are the window's designed size.
-read -r dx dy want_w want_h <<<"$(window_box fQuorvel | awk '{ print $1, $2, $3, $4 + $5 }')"
+read -r dx dy _ <<<"$(window_box fQuorvel)"
+read -r want_w want_h <<<"$(designed_size fQuorvel)"
 sw="" sh="" sx="" sy=""
 selector_shown() {
   kill -0 "$QPID" 2>/dev/null || { cat "$WORK/quorvel.log" >&2; fail "quorvel ended"; }

@@ -57,6 +57,14 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
+def settle(o):
+    """Delivers every event the program sent before now: it answers a call
+    on its bus connection after the events it sent there before, so once
+    the answer to one call is in, those events are here."""
+    o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pump()
+
+
 def wait_for(what, probe, tries=150):
     """Polls probe() until it gives something true; fails with what."""
     for _ in range(tries):
@@ -366,7 +374,8 @@ for index in (0, 2, 1, 3):
             check(o.description == "Click to open/close the switch, or press " + letter,
                   "%s: Switch %s described as %r" % (title, letter, o.description))
     check_state(frame, layout, logic, mosfets, table, 0, 0, "at rest")
-    pump(0.2)
+    # Only what the presses below cause is counted.
+    settle(frame)
     events["description"].clear()
     events["name"].clear()
     # A, B, A, B: every input state once, and back to rest.

@@ -199,6 +199,10 @@ window_box() {
   boxes_one "\$1 == \"window\" && \$2 == \"$1\"" '$3, $4, $5, $6, $7' || fail "no single window $1 in the layout boxes"
 }
 
+# Designed size "width height" of window $1's client area, its menu bar
+# included, times whole factor $2 (default 1).
+designed_size() { window_box "$1" | awk -v f="${2:-1}" '{ print f * $3, f * ($4 + $5) }'; }
+
 # "left top width height" of control $2 in the layout of window $1, in its
 # client area (below the menu bar, if it has one).
 layout_box() {

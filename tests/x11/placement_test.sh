@@ -14,10 +14,6 @@ read -r SW SH <<<"$(xdotool getdisplaygeometry)"
 # Designed frame position "left top" of window $1 (role).
 designed_position() { window_box "$1" | awk '{ print $1, $2 }'; }
 
-# Designed size "width height" of window $1's client area, its menu bar
-# included.
-designed_size() { window_box "$1" | awk '{ print $3, $4 + $5 }'; }
-
 # Window $1 (id) of role $2 lies where it must: at its designed position
 # if its frame fits the screen there; otherwise inside the screen as far
 # as its size allows, top-left corner inside; its client area has the
