@@ -97,13 +97,15 @@ window_of() {
   return 0
 }
 
-shown() { [ -n "$(window_of "$1")" ]; }
+# Is window $1 (role) shown? Leaves its id in FOUND.
+FOUND=""
+shown() { FOUND=$(window_of "$1"); [ -n "$FOUND" ]; }
 not_shown() { [ -z "$(window_of "$1")" ]; }
 
 # Waits until window $1 (role) is shown; prints its id.
 wait_window() {
   poll shown "$1" || fail "window $1 never showed"
-  window_of "$1"
+  echo "$FOUND"
 }
 
 wait_gone() {
@@ -146,11 +148,14 @@ client_geometry() {
 }
 
 # "left right top bottom": the frame the window manager put round window $1.
-extents_now() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,; }
-has_extents() { [ -n "$(extents_now "$1")" ]; }
+EXTENTS=""
+has_extents() {
+  EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$EXTENTS" ]
+}
 frame_extents() {
   poll has_extents "$1" || fail "window $1 has no frame extents"
-  extents_now "$1"
+  echo "$EXTENTS"
 }
 
 # "x y width height" of window $1 with its frame.
