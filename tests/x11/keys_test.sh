@@ -45,9 +45,9 @@ check_about() {
   poll about_gone || fail "the About box stayed after Return"
 }
 
-# The repeat probe's window, or nothing. openbox, just started, now and
-# then misses the probe's map request and leaves its window unmapped: every
-# second time round this maps it again.
+# Is the repeat probe's window shown? openbox, just started, now and then
+# misses the probe's map request and leaves its window unmapped: every
+# twentieth try (once a second while polled) maps it again.
 PROBE_TRIES=0
 probe_shown() {
   local u
