@@ -4,14 +4,14 @@
 # itself takes a free display number (-displayfd) instead of the caller
 # guessing one, so two servers never share a display and a client never
 # reaches another test's server. Access needs a fresh random cookie.
-# The server does not reset when its last client leaves (-noreset): any
-# client that comes and goes before the window manager connects (one
-# turned away for want of the cookie is enough) would otherwise make the
-# server reset, drop what it was told and, for a moment, refuse the next
-# client: the window manager.
-# The command's exit status is this script's.
-# When the command fails, the server's messages follow its own (unless
-# -e sends them to a file of the caller's).
+# The server does not reset when its last client leaves (-noreset): a
+# client that came and went before the window manager connected (even one
+# turned away for want of the cookie) made it reset, drop what it had
+# been told and, for a moment, refuse the next client, the window
+# manager; under load that failed about one run in four.
+# The command's exit status is this script's. When the command fails, the
+# server's messages follow its own (unless -e sends them to a file of the
+# caller's).
 # Usage: xvfb.sh [-e SERVER_LOG] [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENT]...
 set -euo pipefail
 
