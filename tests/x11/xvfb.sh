@@ -4,11 +4,11 @@
 # itself takes a free display number (-displayfd) instead of the caller
 # guessing one, so two servers never share a display and a client never
 # reaches another test's server. Access needs a fresh random cookie.
-# The server does not reset when its last client leaves (-noreset): a
-# client that came and went before the window manager connected (even one
-# turned away for want of the cookie) made it reset, drop what it had
-# been told and, for a moment, refuse the next client, the window
-# manager; under load that failed about one run in four.
+# The server does not reset when its last client leaves (-noreset):
+# without that, under load, about one run in four had the window manager
+# refused by a fresh server, most likely because a client that came and
+# went before it (even one turned away for want of the cookie) made the
+# server reset.
 # The command's exit status is this script's. When the command fails, the
 # server's messages follow its own (unless -e sends them to a file of the
 # caller's).
