@@ -118,8 +118,7 @@ void TForm::PlaceOnScreen() {
   // window has been shown; before that, the one round another window of
   // the program that is shown.
   QMargins frame;
-  const QWidget* framed =
-      testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
+  const QWidget* framed = windowHandle() != nullptr && frameGeometry() != geometry() ? this : nullptr;
   if (framed == nullptr)
     for (const QWidget* w : QApplication::topLevelWidgets())
       if (w != this && w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) {

@@ -7,8 +7,9 @@
 # the object's extents. It opens About through its menu item, which must
 # answer at once, dismisses the box, and ends the program with Gate >
 # Exit. With QUORVEL_LANG set (de, fr ...), the program runs in that
-# language and every name is expected as translations/quorvel_LANG.ts has
-# it. Usage: atspi_client.py SOURCE_DIR
+# language and every name is expected as the .ts file QUORVEL_TS has it.
+# Usage: atspi_client.py LAYOUT_BOXES (what tools/layoutboxes.cpp
+# prints: where the controls of each window are designed to be)
 import os
 import re
 import subprocess
@@ -22,7 +23,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 import xml.etree.ElementTree as ET  # noqa: E402
 
-SRC = sys.argv[1]
+BOXES = sys.argv[1]
 LANG = os.environ.get("QUORVEL_LANG", "")
 
 
@@ -30,7 +31,7 @@ def read_translations(lang):
     """{(context, source): translation} of the program's .ts for lang."""
     if not lang:
         return {}
-    root = ET.parse("%s/translations/quorvel_%s.ts" % (SRC, lang)).getroot()
+    root = ET.parse(os.environ["QUORVEL_TS"]).getroot()
     return {(c.findtext("name"), m.findtext("source")): m.findtext("translation")
             for c in root.iter("context") for m in c.iter("message")}
 
@@ -50,10 +51,9 @@ def title_name(title):
 
 SELECTOR = tr("TfQuorvel", "MOSFET logic gates")
 # The radio buttons' names (without their leading blank), in the selector's
-# order, the window each opens, named by the title of its gate, and that
-# title in the layouts.
+# order, and the window each opens, named by the title of its gate.
 GATES = [
-    (tr("TfQuorvel", " " + t).strip(), title_name(tr("TGateForm", t + ".")), t, logic, n)
+    (tr("TfQuorvel", " " + t).strip(), title_name(tr("TGateForm", t + ".")), logic, n)
     for t, logic, n in (("MOSFET and resistor NAND gate", "nand", 2), ("MOSFET and resistor NOR gate", "nor", 2),
                         ("MOSFET (CMOS) NAND gate", "nand", 4), ("MOSFET (CMOS) NOR gate", "nor", 4))
 ]
@@ -96,6 +96,14 @@ def pump(seconds=0.0):
         if time.monotonic() >= end:
             return
         time.sleep(0.02)
+
+
+def settle(o):
+    """Delivers every event the program sent before now: it answers a call
+    on its bus connection after the events it sent there before, so once
+    the answer to one call is in, those events are here."""
+    o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pump()
 
 
 def wait_for(what, probe, tries=150):
@@ -190,21 +198,23 @@ def status_shown(screen, o):
 
 # --- the layouts, for where a switch's handle lies --------------------
 
-ROW = re.compile(r'\{"(\w+)", *(?:TControlKind::)?\w+, *(-?\d+), *(-?\d+), *(-?\d+), *(-?\d+)')
+with open(BOXES, encoding="utf-8") as f:
+    BOX_LINES = [line.split() for line in f]
 
 
-def layout_of(title):
-    import glob
-    for path in sorted(glob.glob(SRC + "/gates/*_layout.cpp")):
-        text = open(path, encoding="utf-8").read()
-        if '"%s."' % title in text:
-            return {m.group(1): tuple(int(v) for v in m.groups()[1:]) for m in ROW.finditer(text)}
-    sys.exit("no layout has the title " + title)
+def layout_of(role):
+    """{control: (left, top, width, height)} of the window of that role."""
+    boxes = {w[2]: tuple(int(v) for v in w[4:8]) for w in BOX_LINES if w[0] == "control" and w[1] == role}
+    if not boxes:
+        sys.exit("no window %s in the layout boxes" % role)
+    return boxes
 
 
 def const(name):
-    text = open(SRC + "/circuit/circuit.h", encoding="utf-8").read()
-    return int(re.search(r"\b%s = (\d+)" % name, text).group(1))
+    for w in BOX_LINES:
+        if w[0] == "constant" and w[1] == name:
+            return int(w[2])
+    sys.exit("no constant %s in the layout boxes" % name)
 
 
 TRAVEL, MARGIN = const("SwitchTravel"), const("ClickAreaMargin")
@@ -386,7 +396,7 @@ def check_tree(frame):
 # Each gate chosen by its radio button, in an order that passes from a
 # resistor gate to a CMOS one and back.
 for index in (0, 2, 1, 3):
-    radio_name, title, layout_title, logic, mosfets = GATES[index]
+    radio_name, title, logic, mosfets = GATES[index]
     press(radios[index], "Toggle")
     frame = wait_for("the window %r showing" % title, lambda: (lambda f: f if f and showing(f) else None)(frame_named(title)))
     if frame is None:
@@ -394,7 +404,7 @@ for index in (0, 2, 1, 3):
     check(frame.getRoleName() == "frame", "%s has the role %s" % (title, frame.getRoleName()))
     wait_for("only the selector and %s showing (showing: %s)" % (title, shown_frames()),
              lambda: shown_frames() == sorted([SELECTOR, title]))
-    layout = layout_of(layout_title)
+    layout = layout_of(GATE_ROLES[index])
     table, cell_names = truth_table(frame)
     for n in cell_names:
         check(n == n.strip() and n, "%s: truth-table cell %r" % (title, n))
@@ -408,7 +418,8 @@ for index in (0, 2, 1, 3):
             check(o.description == tr("TGateForm", "%1, or press %2").replace("%1", hint).replace("%2", letter),
                   "%s: Switch %s described as %r" % (title, letter, o.description))
     check_state(frame, layout, logic, mosfets, table, 0, 0, "at rest")
-    pump(0.2)
+    # Only what the presses below cause is counted.
+    settle(frame)
     events["description"].clear()
     events["name"].clear()
     # A, B, A, B: every input state once, and back to rest.
