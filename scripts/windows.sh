@@ -32,7 +32,7 @@ packages=(
   cmake ninja-build xz-utils
   # the cross compiler (POSIX threads, as Qt for MinGW was built) and the
   # host's moc, rcc and uic of the same Qt version
-  g++-mingw-w64-x86-64-posix qt6-base-dev-tools
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-l10n-tools
   # the icon from the SVG, the installer
   librsvg2-bin imagemagick nsis
   # the tests: Wine on a virtual X server with a window manager, the
@@ -105,6 +105,6 @@ if [ $run_tests = 1 ]; then
   # The Linux build the Windows one is compared with, configured as
   # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON
-  cmake --build build -j"$(nproc)" --target quorvel grab_windows
+  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi

@@ -29,7 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 win=$work/windows
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$here/grab.sh" "$win" wine "$template" "$dlls" "$exe" \
+bash "$here/../x11/xvfb.sh" -s "-screen 0 1600x1000x24" bash "$here/grab.sh" "$win" wine "$template" "$dlls" "$exe" \
   >"$work/log" 2>&1 || { cat "$work/log" >&2; fail "grab_windows.exe failed"; }
 
 status=0

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installer as school IT deploys it, in a fresh prefix, under xvfb-run:
+# The installer as school IT deploys it, in a fresh prefix, on a virtual X
+# server (tests/x11/xvfb.sh):
 # a silent per-user install puts the files of the portable zip, the
 # uninstaller, the Start-menu shortcut and the Apps & features entry in
 # place, with no administrator rights asked for; the installed program

@@ -4,7 +4,8 @@
 # wrong argument with status 2, starts, shows the selector and ends with
 # status 0 on Ctrl+Q; and it writes nothing: no file in the prefix (the
 # user's profile, the Windows folders) or on the stick is new or changed,
-# and the registry holds nothing of it. Under xvfb-run.
+# and the registry holds nothing of it. On a virtual X server
+# (tests/x11/xvfb.sh).
 #   portable_test.sh ZIP LINUX_DUMPS TEMPLATE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -18,6 +18,9 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERR
 # the Liberation faces as well. The first test to get here makes the
 # template, the others wait on the lock.
 WINE_SH=$(realpath "${BASH_SOURCE[0]}")
+# The font families the Linux build draws with, from the Debian packages
+# the tests install (Chinese from WenQuanYi).
+WINE_FONT_FAMILIES="Liberation_Sans Liberation_Serif Liberation_Mono DejaVu_Sans DejaVu_Serif DejaVu_Sans_Mono WenQuanYi_Micro_Hei"
 wine_template() {
   local dir=$1 stamp
   # Made afresh for another Wine or another recipe.
@@ -36,12 +39,12 @@ wine_template() {
     local reg=$dir/fonts.reg family file name
     printf 'Windows Registry Editor Version 5.00\r\n\r\n' >"$reg"
     printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n' >>"$reg"
-    for family in "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono"; do
+    for family in $WINE_FONT_FAMILIES; do
       while IFS=: read -r file name; do
         [ -n "$file" ] || continue
         cp "$file" "$WINEPREFIX/drive_c/windows/Fonts/"
         printf '"%s (TrueType)"="%s"\r\n' "${name%%,*}" "$(basename "$file")" >>"$reg"
-      done < <(fc-list -f '%{file}:%{fullname}\n' ":family=$family")
+      done < <(fc-list -f '%{file}:%{fullname}\n' ":family=${family//_/ }")
     done
     printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' >>"$reg"
     printf '"Arial"="Liberation Sans"\r\n"Courier New"="Liberation Mono"\r\n' >>"$reg"
@@ -80,8 +83,8 @@ wine_prefix() {
   if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
     mkdir -p "$WINEPREFIX/drive_c/fonts"
     local family
-    for family in "Liberation Sans" "Liberation Serif" "Liberation Mono" "DejaVu Sans" "DejaVu Serif" "DejaVu Sans Mono"; do
-      fc-list -f '%{file}\n' "$family" | xargs -r ln -sf -t "$WINEPREFIX/drive_c/fonts"
+    for family in $WINE_FONT_FAMILIES; do
+      fc-list -f '%{file}\n' ":family=${family//_/ }" | xargs -r ln -sf -t "$WINEPREFIX/drive_c/fonts"
     done
     export QT_QPA_FONTDIR='C:\fonts'
   fi
