@@ -1,8 +1,8 @@
 # Wine for the tests: a fresh prefix for each test, copied from a template
 # made once per build folder (making one takes wineboot 10 to 20 s, copying
-# it well under a second). Source this; it sets WINEPREFIX and WINEDEBUG and
-# ends the prefix's wineserver on exit.
-#   wine_prefix TEMPLATE_DIR
+# it well under a second). Source this, then
+#   wine_prefix TEMPLATE_DIR   makes the test's prefix and sets WINEPREFIX
+#   wine_cleanup               ends its wineserver and removes it (on exit)
 
 export WINEDEBUG=-all
 # Wine would mirror the prefix's Start-menu shortcuts as desktop entries
@@ -11,9 +11,10 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERR
 
 # Makes the template under $1 unless it is there: a booted prefix with the
 # font families the layouts were drawn with (Liberation, metric-compatible
-# with Arial, Times New Roman and Courier New, and DejaVu) registered as a
-# Windows PC has its fonts: the files in C:\windows\Fonts, named in the
-# registry, where Qt's FreeType font database looks for a family's file.
+# with Arial, Times New Roman and Courier New, DejaVu, and WenQuanYi for
+# Chinese) registered as a Windows PC has its fonts: the files in
+# C:\windows\Fonts, named in the registry, where Qt's FreeType font
+# database looks for a family's file.
 # Wine's font replacements give the Windows names Arial and Courier New
 # the Liberation faces as well. The first test to get here makes the
 # template, the others wait on the lock.
@@ -73,13 +74,9 @@ wine_prefix() {
   WINE_PREFIX_DIR=$(mktemp -d "$(realpath "$1/../wine-prefixes")/XXXXXX")
   cp -a "$1/prefix/." "$WINE_PREFIX_DIR/"
   export WINEPREFIX=$WINE_PREFIX_DIR
-  # Wine keeps the host's QT_ variables from Windows programs (they would
-  # steer a Windows Qt wrongly) and passes WINEQT_... as QT_...: the
-  # settings a test makes for the program must go that way.
-  local v
   # Qt's offscreen platform on Windows reads fonts from one folder only
   # (Qt's own lib/fonts, which has none): one with the families the Linux
-  # build finds, Liberation and DejaVu.
+  # build finds.
   if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
     mkdir -p "$WINEPREFIX/drive_c/fonts"
     local family
@@ -88,6 +85,10 @@ wine_prefix() {
     done
     export QT_QPA_FONTDIR='C:\fonts'
   fi
+  # Wine keeps the host's QT_ variables from Windows programs (they would
+  # steer a Windows Qt wrongly) and passes WINEQT_... as QT_...: the
+  # settings a test makes for the program must go that way.
+  local v
   for v in $(compgen -e QT_); do
     export "WINE$v=${!v}"
   done
