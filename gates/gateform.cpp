@@ -1,5 +1,8 @@
 #include "gates/gateform.h"
 
+#include "export/picturekeys.h"
+#include "gates/gatepictures.h"
+
 TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
 
 QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
@@ -69,6 +72,14 @@ void TGateForm::BindKeys() {
     area->setAccessibleDescription(
         QStringLiteral("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
   }
+  // Ctrl+C and Ctrl+S: the picture of the window as it is now, named by
+  // the gate and the switches' states, as the command line names it.
+  new TPictureKeys(this, [this] {
+    return QStringLiteral("%1-%2%3")
+        .arg(GateFileName(*this))
+        .arg(int(Switch1.Closed))
+        .arg(int(Switch2.Closed));
+  });
 }
 
 void TGateForm::FormActivate() {
