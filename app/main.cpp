@@ -1,7 +1,7 @@
 #include "app/commandline.h"
-#include "app/quorvel.h"
 #include "export/picture.h"
 #include "gates/gatepictures.h"
+#include "gates/quorvel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,12 +11,12 @@
 //    median of each is kept.
 //  - window creation: TApplication::CreateForm of each window (construct
 //    and Loaded), destroyed again between the samples.
-#include "app/quorvel.h"
 #include "bench/report.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/quorvel.h"
 
 #include <QApplication>
 #include <QPaintEvent>

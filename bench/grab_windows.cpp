@@ -9,11 +9,11 @@
 //
 // The platform is QT_QPA_PLATFORM as set (offscreen where unset). Compare
 // two folders with bench/compare_grabs.sh.
-#include "app/quorvel.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/quorvel.h"
 
 #include <QAbstractButton>
 #include <QDir>

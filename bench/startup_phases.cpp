@@ -6,12 +6,12 @@
 // after each step, the resident KiB of every mapped file (and of the heap),
 // so that the growth of a step can be traced to the libraries and fonts it
 // touched.
-#include "app/quorvel.h"
 #include "bench/probe.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/quorvel.h"
 
 #include <chrono>
 #include <cstdio>

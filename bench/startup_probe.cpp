@@ -3,8 +3,8 @@
 // created in start-up order, the visible ones shown and the event loop
 // run), with only a watcher on the selector that quits once it has been
 // painted. The benchmark times this whole process against bare_qt.
-#include "app/quorvel.h"
 #include "bench/probe.h"
+#include "gates/quorvel.h"
 
 int main(int argc, char** argv) {
   int rc = 0;

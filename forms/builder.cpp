@@ -9,7 +9,6 @@
 #include "forms/shape.h"
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
-#include "pictures/pictures.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,27 +17,7 @@
 #include <utility>
 #include <vector>
 
-bool BindHandler(QObject* sender, const char* signal, QObject* form, const char* handler) {
-  const QMetaObject* mo = form->metaObject();
-  const int slotIndex = mo->indexOfSlot(QByteArray(handler).append("()").constData());
-  if (slotIndex < 0) return false;
-  const QMetaObject* smo = sender->metaObject();
-  const int signalIndex = smo->indexOfSignal(QMetaObject::normalizedSignature(signal).constData());
-  if (signalIndex < 0) return false;
-  return static_cast<bool>(QObject::connect(sender, smo->method(signalIndex), form, mo->method(slotIndex)));
-}
-
 namespace {
-
-TImage::TPictureSource PictureOf(TPictureId id) {
-  switch (id) {
-    case TPictureId::None: return nullptr;
-    case TPictureId::NChannel: return NChannelPicture;
-    case TPictureId::PChannel: return PChannelPicture;
-    case TPictureId::Resistor: return ResistorPicture;
-  }
-  return nullptr;
-}
 
 bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
@@ -59,15 +38,10 @@ void DeferPolish(TForm& form) {
 
 }  // namespace
 
-QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
-  QStringList missing;
+void BuildControls(TForm& form, std::span<const TControlRow> rows) {
   QWidget* parent = form.Client();
   std::vector<std::pair<int, QWidget*>> tabbed;
   std::vector<QWidget*> windowed;
-  auto bind = [&](QObject* sender, const char* signal, const char* handler) {
-    if (handler == nullptr) return;
-    if (!BindHandler(sender, signal, &form, handler)) missing << QString::fromLatin1(handler);
-  };
 
   for (const TControlRow& row : rows) {
     const TSettings& s = row.Set;
@@ -84,8 +58,9 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
       }
       case TControlKind::Image: {
         auto* image = new TImage(parent);
-        image->SetPictureSource(PictureOf(s.Picture));
-        bind(image, "Click()", s.OnClick);
+        image->SetPictureSource(s.Picture);
+        if (s.OnClick != nullptr)
+          QObject::connect(image, &TImage::Click, &form, [&form, h = s.OnClick] { h(form); });
         w = image;
         break;
       }
@@ -119,7 +94,8 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
         rb->setText(caption);
         // The blank that keeps the caption off the indicator is not read out.
         if (caption.trimmed() != caption) rb->setAccessibleName(caption.trimmed());
-        bind(rb, "toggled(bool)", s.OnChange);
+        if (s.OnChange != nullptr)
+          QObject::connect(rb, &QRadioButton::toggled, &form, [&form, h = s.OnChange] { h(form); });
         w = rb;
         break;
       }
@@ -164,5 +140,4 @@ QStringList BuildControls(TForm& form, std::span<const TControlRow> rows) {
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
   if (!form.Spec().Visible) DeferPolish(form);
-  return missing;
 }

@@ -2,7 +2,6 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
-#include "forms/keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,7 +36,7 @@ TForm::TForm(const TFormSpec& spec)
 
 TForm::~TForm() = default;
 
-QStringList TForm::Loaded(bool mainForm) {
+void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
@@ -49,7 +48,6 @@ QStringList TForm::Loaded(bool mainForm) {
   if (spec_.FontHeight != 0) ApplyFont(this, TFontSpec{.Height = spec_.FontHeight});
   if (spec_.Color != clDefault) SetPaletteColor(this, QPalette::Window, ToQColor(spec_.Color, palette()));
 
-  QStringList missing;
   int menuHeight = 0;
   if (!spec_.Menu.empty()) {
     menuBar_ = NewMenuBar(this);
@@ -71,10 +69,9 @@ QStringList TForm::Loaded(bool mainForm) {
       }
       QAction* action = current != nullptr ? current->addAction(caption) : menuBar_->addAction(caption);
       action->setObjectName(QString::fromLatin1(m.Name));
-      if (m.OnClick != nullptr && !BindHandler(action, "triggered()", this, m.OnClick))
-        missing << QString::fromLatin1(m.OnClick);
+      if (m.OnClick != nullptr)
+        connect(action, &QAction::triggered, this, [this, h = m.OnClick] { h(*this); });
     }
-    EnableMenuBarKeys(menuBar_);
     // The designed height, whatever the style would make of the font.
     menuHeight = MenuBarHeight;
     menuBar_->setFixedHeight(menuHeight);
@@ -88,24 +85,9 @@ QStringList TForm::Loaded(bool mainForm) {
   resize(spec_.ClientWidth, spec_.ClientHeight + menuHeight);
   move(spec_.Left, spec_.Top);
 
-  missing << BuildControls(*this, spec_.Controls);
+  BuildControls(*this, spec_.Controls);
   FocusFirstInTabOrder();
-
-  if (spec_.OnActivate != nullptr) {
-    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnActivate).append("()").constData());
-    if (i < 0)
-      missing << QString::fromLatin1(spec_.OnActivate);
-    else
-      onActivate_ = metaObject()->method(i);
-  }
-  if (spec_.OnCreate != nullptr) {
-    const int i = metaObject()->indexOfSlot(QByteArray(spec_.OnCreate).append("()").constData());
-    if (i < 0)
-      missing << QString::fromLatin1(spec_.OnCreate);
-    else
-      metaObject()->method(i).invoke(this, Qt::DirectConnection);
-  }
-  return missing;
+  if (spec_.OnCreate != nullptr) spec_.OnCreate(*this);
 }
 
 void TForm::Show() {
@@ -177,8 +159,7 @@ void TForm::PlaceOnScreen() {
 void TForm::Close() { close(); }
 
 bool TForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && onActivate_.isValid())
-    onActivate_.invoke(this, Qt::DirectConnection);
+  if (e->type() == QEvent::WindowActivate && spec_.OnActivate != nullptr) spec_.OnActivate(*this);
   return QWidget::event(e);
 }
 

@@ -5,10 +5,17 @@
 
 #include "forms/layout.h"
 
-#include <QMetaMethod>
 #include <QWidget>
 
 class QMenuBar;
+
+// The class a pointer to a member function belongs to.
+template <class T>
+struct TMemberClass;
+template <class C>
+struct TMemberClass<void (C::*)()> {
+  using Type = C;
+};
 
 class TForm : public QWidget {
   Q_OBJECT
@@ -22,9 +29,8 @@ public:
   QMenuBar* MenuBar() const { return menuBar_; }
   bool IsMainForm() const { return mainForm_; }
 
-  // Creates the controls, binds the handlers and runs OnCreate. The handler
-  // names that have no slot are returned; none is a programming error.
-  QStringList Loaded(bool mainForm);
+  // Creates the controls, binds the handlers and runs OnCreate.
+  void Loaded(bool mainForm);
 
   template <class T>
   T* Control(const char* name) const {
@@ -61,6 +67,13 @@ private:
   const TFormSpec& spec_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
-  QMetaMethod onActivate_;
   bool mainForm_ = false;
 };
+
+// The handler a layout names: On<&TfWindow::HandlerName> calls that member
+// function of the window whose layout names it.
+template <auto Handler>
+void On(TForm& form) {
+  using Window = typename TMemberClass<decltype(Handler)>::Type;
+  (static_cast<Window&>(form).*Handler)();
+}

@@ -1,6 +1,5 @@
 #include "forms/image.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -59,26 +58,4 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   QWidget::mouseReleaseEvent(e);
-}
-
-namespace {
-
-// A picture control that answers clicks is a button to assistive
-// technology: it can be pressed, and its name tells what it is.
-class TClickAreaAccessible : public QAccessibleWidget {
-public:
-  explicit TClickAreaAccessible(TImage* w) : QAccessibleWidget(w, QAccessible::Button) {}
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction()) emit static_cast<TImage*>(widget())->Click();
-  }
-};
-
-}  // namespace
-
-QAccessibleInterface* ClickAreaFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String("TImage")) return nullptr;
-  auto* image = qobject_cast<TImage*>(object);
-  if (image == nullptr || image->HasPicture()) return nullptr;
-  return new TClickAreaAccessible(image);
 }

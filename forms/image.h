@@ -4,19 +4,14 @@
 #pragma once
 
 #include "circuit/view.h"
+#include "forms/layout.h"
 
 #include <QImage>
 #include <QWidget>
 
-class QAccessibleInterface;
-
 class TImage : public QWidget, public TViewControl {
   Q_OBJECT
 public:
-  // Where a picture comes from: drawn for a device pixel ratio on its
-  // first call with that ratio, and kept.
-  using TPictureSource = const QImage& (*)(qreal ratio);
-
   explicit TImage(QWidget* parent);
   // The picture at 1:1, drawn now if it has not been drawn yet.
   const QImage* Picture() const;
@@ -48,7 +43,3 @@ private:
   TPictureSource source_ = nullptr;
   bool pressed_ = false;
 };
-
-// Accessibility factory: a picture control that answers clicks (one
-// without a picture) is a button that can be pressed.
-QAccessibleInterface* ClickAreaFactory(const QString& key, QObject* object);

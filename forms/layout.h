@@ -35,8 +35,17 @@ using enum TAlignment;
 enum class TCursor : std::uint8_t { crDefault, crHandPoint };
 using enum TCursor;
 
-// The built-in pictures a TImage can show.
-enum class TPictureId : std::uint8_t { None, NChannel, PChannel, Resistor };
+class QImage;
+class TForm;
+
+// An event handler that a layout names: one of its window's own member
+// functions, given as On<&TfWindow::HandlerName> (forms/form.h), so that a
+// name with no such handler does not compile.
+using THandler = void (*)(TForm& form);
+
+// What a TImage shows: a routine that draws its picture for a device pixel
+// ratio, on its first call with that ratio, and keeps it.
+using TPictureSource = const QImage& (*)(double ratio);
 
 enum class TTriState : std::uint8_t { Default, Off, On };
 
@@ -73,7 +82,7 @@ struct TSettings {
   bool Transparent = true;   // labels: no background unless off
   TFontSpec Font{};
   TAlignment Alignment = taLeftJustify;
-  TPictureId Picture = TPictureId::None;
+  TPictureSource Picture = nullptr;  // none: a transparent click area
   TCursor Cursor = crDefault;
   const char* Hint = nullptr;
   bool ShowHint = false;
@@ -81,8 +90,8 @@ struct TSettings {
   bool Enabled = true;
   int TabOrder = -1;  // -1: not set
   TTriState TabStop = TTriState::Default;
-  const char* OnClick = nullptr;  // handler names, bound by name
-  const char* OnChange = nullptr;
+  THandler OnClick = nullptr;
+  THandler OnChange = nullptr;
   const TGridSpec* Grid = nullptr;
 };
 
@@ -102,7 +111,7 @@ struct TMenuRow {
   const char* Name;
   int Level;
   const char* Caption;
-  const char* OnClick = nullptr;
+  THandler OnClick = nullptr;
 };
 
 struct TFormSpec {
@@ -115,8 +124,8 @@ struct TFormSpec {
   int FontHeight = 0;
   TColor Color = clDefault;
   bool Visible = false;
-  const char* OnCreate = nullptr;
-  const char* OnActivate = nullptr;
+  THandler OnCreate = nullptr;
+  THandler OnActivate = nullptr;
   std::span<const TControlRow> Controls{};
   const char* MenuName = nullptr;  // the main menu control, if any
   std::span<const TMenuRow> Menu{};

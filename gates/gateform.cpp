@@ -2,6 +2,7 @@
 
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
+#include "shell/keys.h"
 
 TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
 

@@ -2,7 +2,8 @@
 // controls have in common.
 #pragma once
 
-#include "forms/layout.h"
+#include "gates/gateform.h"
+#include "pictures/pictures.h"
 
 extern const TFormSpec kNand1Layout;  // MOSFET and resistor NAND gate
 extern const TFormSpec kNor1Layout;   // MOSFET and resistor NOR gate
@@ -30,7 +31,7 @@ constexpr TSettings Dot() { return {.Shape = stEllipse, .BrushColor = clBackgrou
 constexpr TSettings Lamp(TBrushStyle style) {
   return {.Shape = stEllipse, .BrushColor = clYellow, .BrushStyle = style};
 }
-constexpr TSettings Picture(TPictureId id) { return {.Picture = id}; }
+constexpr TSettings Picture(TPictureSource picture) { return {.Picture = picture}; }
 constexpr TSettings Caption(const char* caption) { return {.Caption = caption}; }
 // A transistor's status: black box, 17-px monospaced caption.
 constexpr TSettings Status(const char* caption, TColor color) {
@@ -40,7 +41,7 @@ constexpr TSettings Status(const char* caption, TColor color) {
           .Font = {.Height = -17, .Name = "Consolas", .Color = color}};
 }
 // The transparent area over a switch lever that answers the clicks.
-constexpr TSettings ClickArea(const char* onClick) {
+constexpr TSettings ClickArea(THandler onClick) {
   return {
       .Cursor = crHandPoint, .Hint = "Click to open/close the switch", .ShowHint = true, .OnClick = onClick};
 }
@@ -74,8 +75,8 @@ constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, in
           .ClientHeight = height,
           .FontHeight = -18,
           .Visible = false,
-          .OnCreate = "FormCreate",
-          .OnActivate = "FormActivate",
+          .OnCreate = On<&TGateForm::FormCreate>,
+          .OnActivate = On<&TGateForm::FormActivate>,
           .Controls = controls};
 }
 

@@ -2,11 +2,11 @@
 // in start-up order, and what a person sees of a gate window.
 #pragma once
 
-#include "app/quorvel.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/quorvel.h"
 
 #include <QtTest>
 

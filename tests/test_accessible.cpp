@@ -4,6 +4,7 @@
 // whose press answers before the box they open, and minimised windows
 // not showing.
 #include "gatewindows.h"
+#include "shell/accessible.h"
 
 #include <QAccessible>
 #include <QMessageBox>

@@ -560,8 +560,8 @@ void TestGateWindows::leadsMeetTheirWires_data() {
   // window, where the P-channel leads run alongside their wires.
   for (int g = 0; g < 4; ++g)
     for (const TControlRow& r : LayoutOf(g)->Controls)
-      if (r.Kind == TControlKind::Image && r.Set.Picture != TPictureId::None) {
-        const bool alongside = g == 3 && r.Set.Picture == TPictureId::PChannel;
+      if (r.Kind == TControlKind::Image && r.Set.Picture != nullptr) {
+        const bool alongside = g == 3 && r.Set.Picture == TPictureSource(PChannelPicture);
         QTest::addRow("%s %s", kGateNames[g], r.Name)
             << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
       }
@@ -574,20 +574,17 @@ void TestGateWindows::leadsMeetTheirWires() {
   const QByteArray imageName = image.toLatin1();
   const TControlRow& pic = Row(gate, imageName.constData());
   int leadX0 = 0, leadX1 = 0, gateY = -1;
-  switch (pic.Set.Picture) {
-    case TPictureId::NChannel:
-      leadX0 = leadX1 = pictures::NChannelLeadX;
-      gateY = pictures::NChannelGateY;
-      break;
-    case TPictureId::PChannel:
-      leadX0 = leadX1 = pictures::PChannelLeadX;
-      gateY = pictures::PChannelGateY;
-      break;
-    case TPictureId::Resistor:
-      leadX0 = pictures::ResistorLeadX0;
-      leadX1 = pictures::ResistorLeadX1;
-      break;
-    case TPictureId::None: QFAIL("no picture");
+  if (pic.Set.Picture == TPictureSource(NChannelPicture)) {
+    leadX0 = leadX1 = pictures::NChannelLeadX;
+    gateY = pictures::NChannelGateY;
+  } else if (pic.Set.Picture == TPictureSource(PChannelPicture)) {
+    leadX0 = leadX1 = pictures::PChannelLeadX;
+    gateY = pictures::PChannelGateY;
+  } else if (pic.Set.Picture == TPictureSource(ResistorPicture)) {
+    leadX0 = pictures::ResistorLeadX0;
+    leadX1 = pictures::ResistorLeadX1;
+  } else {
+    QFAIL("no picture");
   }
   const QRect box = DesignedBox(pic);
   const int leadLeft = box.left() + leadX0, leadRight = box.left() + leadX1;

@@ -18,7 +18,7 @@ private slots:
   void closedGateStaysHiddenUntilAnotherIsChosen();
   void aboutBox();
   void exitWithGateOpenHidesItAndClosesSelector();
-  void builderRefusesUnknownHandler();
+  void builderBindsHandlers();
   void placeInside_data();
   void placeInside();
 
@@ -246,18 +246,27 @@ void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
 
 namespace {
 
+// A window whose handlers count their calls.
 class ProbeForm : public TForm {
   Q_OBJECT
 public:
   using TForm::TForm;
-public slots:
-  void imKnownClick() {}
+  QStringList Calls;
+  void FormCreate() { Calls << QStringLiteral("FormCreate"); }
+  void FormActivate() { Calls << QStringLiteral("FormActivate"); }
+  void imProbeClick() { Calls << QStringLiteral("imProbeClick"); }
+  void rbProbeChange() { Calls << QStringLiteral("rbProbeChange"); }
+  void mProbeItemClick() { Calls << QStringLiteral("mProbeItemClick"); }
 };
 
 constexpr TControlRow kProbeRows[] = {
-    {"imKnown", TControlKind::Image, 0, 0, 10, 10, {.OnClick = "imKnownClick"}},
-    {"imTypo", TControlKind::Image, 0, 10, 10, 10, {.OnClick = "imUnknownClick"}},
-    {"rbTypo", TControlKind::RadioButton, 0, 20, 10, 10, {.OnChange = "rbNoSuchChange"}},
+    {"imProbe", TControlKind::Image, 0, 0, 10, 10, {.OnClick = On<&ProbeForm::imProbeClick>}},
+    {"imPlain", TControlKind::Image, 0, 10, 10, 10},
+    {"rbProbe", TControlKind::RadioButton, 0, 20, 10, 10, {.OnChange = On<&ProbeForm::rbProbeChange>}},
+};
+constexpr TMenuRow kProbeMenu[] = {
+    {"mProbe", 0, "Probe"},
+    {"mProbeItem", 1, "Item", On<&ProbeForm::mProbeItemClick>},
 };
 constexpr TFormSpec kProbe{.Name = "fProbe",
                            .Caption = "probe",
@@ -265,17 +274,38 @@ constexpr TFormSpec kProbe{.Name = "fProbe",
                            .Top = 0,
                            .ClientWidth = 50,
                            .ClientHeight = 50,
-                           .OnActivate = "FormNoActivate",
-                           .Controls = kProbeRows};
+                           .OnCreate = On<&ProbeForm::FormCreate>,
+                           .OnActivate = On<&ProbeForm::FormActivate>,
+                           .Controls = kProbeRows,
+                           .MenuName = "mProbeMenu",
+                           .Menu = kProbeMenu};
 
 }  // namespace
 
-void TestSelector::builderRefusesUnknownHandler() {
+void TestSelector::builderBindsHandlers() {
   ProbeForm form(kProbe);
-  const QStringList missing = form.Loaded(false);
-  QCOMPARE(missing, QStringList({"imUnknownClick", "rbNoSuchChange", "FormNoActivate"}));
-  // The bound one is connected: a click reaches the slot.
-  QVERIFY(form.Control<TImage>("imKnown") != nullptr);
+  form.Loaded(false);
+  QCOMPARE(form.Calls, QStringList{"FormCreate"});
+  form.Calls.clear();
+
+  // Each control's event reaches its own handler, once; a control with
+  // none reaches nothing.
+  emit form.Control<TImage>("imProbe")->Click();
+  QCOMPARE(form.Calls, QStringList{"imProbeClick"});
+  emit form.Control<TImage>("imPlain")->Click();
+  QCOMPARE(form.Calls, QStringList{"imProbeClick"});
+  form.Control<TRadioButton>("rbProbe")->setChecked(true);
+  QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange"}));
+  auto* item = form.findChild<QAction*>(QStringLiteral("mProbeItem"));
+  QVERIFY(item != nullptr);
+  item->trigger();
+  QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange", "mProbeItemClick"}));
+
+  form.Calls.clear();
+  form.show();
+  form.activateWindow();
+  QVERIFY(WaitUntilActive(&form));
+  QCOMPARE(form.Calls, QStringList{"FormActivate"});
 }
 
 void TestSelector::placeInside_data() {

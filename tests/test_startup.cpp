@@ -45,7 +45,7 @@ std::unique_ptr<TGateForm> NewGateWindow(int gate) {
     case 2: w = std::make_unique<TfNand2>(); break;
     default: w = std::make_unique<TfNor2>(); break;
   }
-  if (!w->Loaded(false).isEmpty()) return nullptr;
+  w->Loaded(false);
   return w;
 }
 

@@ -1,9 +1,9 @@
-#include "forms/accessible.h"
+#include "shell/accessible.h"
 
 #include "forms/form.h"
 #include "forms/image.h"
-#include "forms/keys.h"
 #include "forms/shape.h"
+#include "shell/keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,6 +55,17 @@ public:
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr) return -1;
     return static_cast<int>(ShownChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+};
+
+// A picture control that answers clicks is a button to assistive
+// technology: it can be pressed, and its name tells what it is.
+class TClickAreaAccessible : public QAccessibleWidget {
+public:
+  explicit TClickAreaAccessible(TImage* w) : QAccessibleWidget(w, QAccessible::Button) {}
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) emit static_cast<TImage*>(widget())->Click();
   }
 };
 
@@ -168,6 +179,10 @@ private:
 QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object) {
   if (key == QLatin1String("TForm")) {
     if (auto* form = qobject_cast<TForm*>(object)) return new TFormAccessible(form);
+  } else if (key == QLatin1String("TImage")) {
+    // A picture control that answers clicks is one without a picture.
+    auto* image = qobject_cast<TImage*>(object);
+    if (image != nullptr && !image->HasPicture()) return new TClickAreaAccessible(image);
   } else if (key == QLatin1String("TShape")) {
     if (auto* shape = qobject_cast<TShape*>(object)) return new TShapeAccessible(shape);
   } else if (key == QLatin1String("QAction")) {
@@ -180,8 +195,7 @@ QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object
 }
 
 void InstallAccessibility(TForm& form) {
-  static const bool installed = (QAccessible::installFactory(ClickAreaFactory),
-                                 QAccessible::installFactory(FormsAccessibleFactory), true);
+  static const bool installed = (QAccessible::installFactory(FormsAccessibleFactory), true);
   Q_UNUSED(installed);
   new TWindowStateWatch(&form);
 }

@@ -1,13 +1,12 @@
-#include "forms/keys.h"
+#include "shell/keys.h"
 
 #include "forms/image.h"
+#include "shell/styles/menubarstyle.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QShortcut>
-#include <QStyleOptionMenuItem>
 
 TClickKeys::TClickKeys(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
@@ -56,31 +55,8 @@ void AddApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner) {
   item->setProperty(kApplicationKey, QVariant::fromValue(key));
 }
 
-namespace {
-
-// The style of the menu bar: as the application's, except that the item
-// with the keyboard focus, which the style leaves unmarked until its menu
-// opens, is drawn as an open item is.
-class TMenuBarStyle : public QProxyStyle {
-public:
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element == CE_MenuBarItem && item != nullptr && widget != nullptr && widget->hasFocus() &&
-        (item->state & State_Selected) != 0) {
-      QStyleOptionMenuItem focused = *item;
-      focused.state |= State_Sunken;
-      QProxyStyle::drawControl(element, &focused, painter, widget);
-      return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
-};
-
-}  // namespace
-
 void EnableMenuBarKeys(QMenuBar* menuBar) {
-  auto* style = new TMenuBarStyle;
+  auto* style = new TMenuBarStyle;  // the base style: the application's
   style->setParent(menuBar);
   menuBar->setStyle(style);
   auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), menuBar->window());

@@ -1,9 +1,10 @@
-#include "app/quorvel.h"
+#include "gates/quorvel.h"
 
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "shell/keys.h"
 
 #include <QAction>
 
@@ -23,22 +24,22 @@ constexpr TControlRow kControls[] = {
      {.Caption = "MOSFET logic gates.", .Font = {.Height = -20, .Bold = true},
       .Alignment = taCenter, .TabOrder = 0}},
     {"rbGate1", TControlKind::RadioButton, 16, 112, 290, 29,
-     {.Caption = " MOSFET and resistor NAND gate", .TabOrder = 4, .OnChange = "rbGate1Change"}},
+     {.Caption = " MOSFET and resistor NAND gate", .TabOrder = 4, .OnChange = On<&TfQuorvel::rbGate1Change>}},
     {"rbGate2", TControlKind::RadioButton, 16, 154, 277, 29,
-     {.Caption = " MOSFET and resistor NOR gate", .TabOrder = 1, .OnChange = "rbGate2Change"}},
+     {.Caption = " MOSFET and resistor NOR gate", .TabOrder = 1, .OnChange = On<&TfQuorvel::rbGate2Change>}},
     {"rbGate3", TControlKind::RadioButton, 16, 196, 258, 29,
-     {.Caption = " MOSFET (CMOS) NAND gate", .TabOrder = 2, .OnChange = "rbGate3Change"}},
+     {.Caption = " MOSFET (CMOS) NAND gate", .TabOrder = 2, .OnChange = On<&TfQuorvel::rbGate3Change>}},
     {"rbGate4", TControlKind::RadioButton, 16, 238, 245, 29,
-     {.Caption = " MOSFET (CMOS) NOR gate", .TabOrder = 3, .OnChange = "rbGate4Change"}},
+     {.Caption = " MOSFET (CMOS) NOR gate", .TabOrder = 3, .OnChange = On<&TfQuorvel::rbGate4Change>}},
     {"Label1", TControlKind::Label, 16, 72, 164, 23,
      {.Caption = "Gate to be simulated:", .Font = {.Height = -17, .Underline = true}}},
 };
 
 constexpr TMenuRow kMenu[] = {
     {"mGate", 0, "Gate"},
-    {"mGateExit", 1, "Exit", "mGateExitClick"},
+    {"mGateExit", 1, "Exit", On<&TfQuorvel::mGateExitClick>},
     {"mHelp", 0, "Help"},
-    {"mHelpAbout", 1, "About", "mHelpAboutClick"},
+    {"mHelpAbout", 1, "About", On<&TfQuorvel::mHelpAboutClick>},
 };
 // clang-format on
 
@@ -52,7 +53,7 @@ constexpr TFormSpec kQuorvelLayout{
     .FontHeight = -18,
     .Color = clWindow,
     .Visible = true,
-    .OnCreate = "FormCreate",
+    .OnCreate = On<&TfQuorvel::FormCreate>,
     .Controls = kControls,
     .MenuName = "mLogic",
     .Menu = kMenu,

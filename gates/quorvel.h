@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "shell/application.h"
 
 #include <cstdint>
 

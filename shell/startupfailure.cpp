@@ -1,0 +1,112 @@
+#include "shell/startupfailure.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+QList<std::tuple<QtMsgType, QString, QString>> heldMessages;
+QByteArray platformAsked;  // from the command line or QT_QPA_PLATFORM
+
+// Qt's own lines that say only that a plugin failed, not why.
+bool IsGenericFailure(const QString& msg) {
+  return msg.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
+         msg.startsWith(QLatin1String("This application failed to start"));
+}
+
+// Lines about the surroundings, not about the platform that failed.
+bool IsContext(const QString& msg) { return msg.startsWith(QLatin1String("QStandardPaths:")); }
+
+QString OneLine(QString s) {
+  s.replace(QRegularExpression(QStringLiteral("\\s*[\\r\\n]+\\s*")), QStringLiteral(" "));
+  return s.trimmed();
+}
+
+// The platform the user asked for: "-platform NAME" on the command line
+// wins over QT_QPA_PLATFORM, as in Qt itself.
+QByteArray PlatformAsked(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return argv[i + 1];
+  return qgetenv("QT_QPA_PLATFORM");
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+  if (type == QtFatalMsg) FailToStart(msg);
+  heldMessages.append({type, QString::fromUtf8(context.category), msg});
+}
+
+}  // namespace
+
+void HoldStartupMessages(int argc, char** argv) {
+  platformAsked = PlatformAsked(argc, argv);
+  previousHandler = qInstallMessageHandler(StartupMessageHandler);
+}
+
+void ReleaseStartupMessages() {
+  qInstallMessageHandler(previousHandler);
+  for (const auto& [type, category, msg] : heldMessages) {
+    const QByteArray cat = category.toUtf8();
+    const QMessageLogContext context(nullptr, 0, nullptr, cat.constData());
+    qt_message_output(type, context, msg);
+  }
+  heldMessages.clear();
+}
+
+[[noreturn]] void FailToStart(const QString& fatal) {
+  QStringList platforms;
+  static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]*)\""));
+  for (const auto& m : heldMessages)
+    for (auto it = named.globalMatch(std::get<2>(m)); it.hasNext();) {
+      const QString p = it.next().captured(1);
+      if (!platforms.contains(p)) platforms << p;
+    }
+  if (platforms.isEmpty() && QGuiApplication::instance() != nullptr &&
+      !QGuiApplication::platformName().isEmpty())
+    platforms << QGuiApplication::platformName();
+  if (platforms.isEmpty() && !platformAsked.isEmpty())
+    platforms << QString::fromLocal8Bit(platformAsked).section(QLatin1Char(':'), 0, 0);
+
+  QString reason;
+  for (const auto& [type, category, msg] : heldMessages) {
+    if (type == QtDebugMsg || type == QtInfoMsg || IsContext(msg) || IsGenericFailure(msg)) continue;
+    reason = msg;
+    break;
+  }
+  if (reason.isEmpty())
+    for (const auto& m : heldMessages)
+      if (IsGenericFailure(std::get<2>(m))) {
+        reason = std::get<2>(m);
+        break;
+      }
+  if (reason.isEmpty()) reason = fatal;
+  reason = OneLine(reason);
+  if (reason.isEmpty()) reason = QStringLiteral("no screen to show a window on");
+
+  // Where the platform looks for its display.
+  auto variable = [](const char* name) {
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+                       : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(v));
+  };
+  QStringList where;
+  if (platforms.contains(QLatin1String("xcb"))) where << variable("DISPLAY");
+  if (platforms.contains(QLatin1String("wayland")) || platforms.contains(QLatin1String("wayland-egl")))
+    where << variable("WAYLAND_DISPLAY");
+
+  QString line = QStringLiteral("quorvel: cannot open a display");
+  if (!platforms.isEmpty())
+    line += QStringLiteral(" on the \"%1\" platform").arg(platforms.join(QLatin1Char(';')));
+  line += QStringLiteral(": ") + reason;
+  if (!where.isEmpty()) line += QStringLiteral(" (%1)").arg(where.join(QStringLiteral(", ")));
+  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  std::fflush(stderr);
+  // Ends at once, as an abort would, without running the toolkit's exit
+  // handlers on a half-started toolkit.
+  std::_Exit(1);
+}
