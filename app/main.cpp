@@ -23,7 +23,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   const std::filesystem::path folder(r.Folder);
   std::filesystem::create_directories(folder, ec);
   if (!std::filesystem::is_directory(folder)) {
-    std::fprintf(stderr, "quorvel: cannot write to '%s': %s\n", r.Folder.c_str(),
+    std::fprintf(stderr, "quorvel: cannot write into '%s': %s\n", r.Folder.c_str(),
                  ec ? ec.message().c_str() : "not a folder");
     return 1;
   }

@@ -76,14 +76,14 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
   const QDir dir(request.Folder);
   if (!QDir().mkpath(request.Folder)) {
-    *error = QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(request.Folder));
+    *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));
     return false;
   }
   auto write = [&](const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QString why;
     if (!WriteFileWhole(path, bytes, &why)) {
-      *error = QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(path), why);
+      *error = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
       return false;
     }
     written(QDir::toNativeSeparators(path));
