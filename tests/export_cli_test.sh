@@ -45,6 +45,12 @@ for f in "$work"/x/*.png; do
 done
 echo "ok --export writes the 16 gate pictures, the selector and the 4 truth tables"
 
+# The README's picture is what the export draws now.
+readme_picture=$(cd "$(dirname "$0")/.." && pwd)/docs/worksheet/cmos-nand-10.png
+ae=$(compare -metric AE "$readme_picture" "$work/x/cmos-nand-10.png" null: 2>&1) || true
+[ "$ae" = 0 ] || fail "docs/worksheet/cmos-nand-10.png is out of date ($ae pixels differ): copy it from \
+the folder of 'quorvel --export DIR --gate cmos-nand --inputs 10'"
+
 # Each table: the output of NAND or NOR for every input state.
 for g in "${gates[@]}"; do
   table="A,B,Out"
