@@ -11,7 +11,7 @@ src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$src/build-bench}
 top=${2:-40}
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release >&2
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_BENCHMARKS=ON >&2
 fi
 cmake --build "$build" --target startup_probe bare_qt -j "$(nproc)" >&2
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }

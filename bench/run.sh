@@ -18,7 +18,7 @@ set -euo pipefail
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$src/build-bench}
 if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release >&2
+  cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_BENCHMARKS=ON >&2
 fi
 cmake --build "$build" --target bench_startup bench_gates -j "$(nproc)" >&2
 

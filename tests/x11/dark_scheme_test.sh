@@ -59,7 +59,7 @@ check_texts() {
   shoot "$w" "$WORK/$role.png"
   for name in "$@"; do
     if [ "$role" = fQuorvel ]; then
-      box=$(grep -o "{\"$name\", *TControlKind::[A-Za-z]*\(, *-\?[0-9]*\)\{4\}" "$SRC_DIR/app/quorvel.cpp" |
+      box=$(grep -o "{\"$name\", *TControlKind::[A-Za-z]*\(, *-\?[0-9]*\)\{4\}" "$SRC_DIR/gates/quorvel.cpp" |
             sed 's/^{"[^"]*", *[A-Za-z:]*, *//; s/, */ /g' |
             awk -v m="$MENU_H" '{print $1, $2 + m, $3, $4}')  # below the menu bar
     else

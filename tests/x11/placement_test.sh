@@ -15,7 +15,7 @@ read -r SW SH <<<"$(xdotool getdisplaygeometry)"
 designed_position() {
   local f
   if [ "$1" = fQuorvel ]; then
-    f=$SRC_DIR/app/quorvel.cpp
+    f=$SRC_DIR/gates/quorvel.cpp
     echo "$(grep -o '\.Left = [0-9]*' "$f" | grep -o '[0-9]*$') $(grep -o '\.Top = [0-9]*' "$f" | grep -o '[0-9]*$')"
   else
     f=$(layout_file "$1")
