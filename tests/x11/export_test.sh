@@ -129,14 +129,16 @@ for k in "${!ROLES[@]}"; do
       check_vector "$stem" "$state" "$title"
     fi
   done
-  # Ctrl+C in the state the window is in now (the last one above).
+  # Ctrl+C in the state the window is in now (the last one above). The
+  # clipboard may still hold the previous gate's picture: wait until it
+  # holds this one.
   xdotool key --window "$w" --clearmodifiers ctrl+c
   for _ in $(seq 100); do
-    xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/png && break
+    xclip -selection clipboard -t image/png -o >"$WORK/clip.png" 2>/dev/null &&
+      [ "$(compare -metric AE "$pictures/$stem-${STATES[-1]}.png" "$WORK/clip.png" null: 2>&1)" = 0 ] && break
     sleep 0.05
   done
-  xclip -selection clipboard -t image/png -o >"$WORK/clip.png" 2>/dev/null \
-    || fail "$stem: no image on the clipboard after Ctrl+C"
+  [ -s "$WORK/clip.png" ] || fail "$stem: no image on the clipboard after Ctrl+C"
   same_pixels "$pictures/$stem-${STATES[-1]}.png" "$WORK/clip.png" "$stem: the clipboard after Ctrl+C"
   if [ "$SCALE" = 1 ]; then
     xclip -selection clipboard -t image/svg+xml -o >"$WORK/clip.svg" 2>/dev/null \
@@ -150,8 +152,6 @@ for k in "${!ROLES[@]}"; do
     same_pixels "$WORK/export-svg.png" "$WORK/clip-svg.png" "$stem: the SVG on the clipboard, drawn"
   fi
   echo "ok $stem: Ctrl+C copies the picture"
-  # Clear it, so that the next gate's copy is seen anew.
-  printf '' | xclip -selection clipboard
 done
 
 wmctrl -i -c "$sel"
