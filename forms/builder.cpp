@@ -10,9 +10,6 @@
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -22,18 +19,6 @@ namespace {
 bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
-}
-
-// Every new widget asks to be polished in the next pass of the event loop;
-// for a window that stays hidden at start-up, that would load the fonts and
-// lay out the texts of controls nobody sees yet. Its widgets are polished
-// when the window is first shown instead (QWidget::show polishes the whole
-// window), or when a control needs it sooner (size hints polish their
-// widget themselves).
-void DeferPolish(TForm& form) {
-  QCoreApplication::removePostedEvents(&form, QEvent::PolishRequest);
-  for (QWidget* w : form.findChildren<QWidget*>())
-    QCoreApplication::removePostedEvents(w, QEvent::PolishRequest);
 }
 
 }  // namespace
@@ -139,5 +124,4 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-  if (!form.Spec().Visible) DeferPolish(form);
 }

@@ -10,25 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A menu bar loads the icon of its extension button (the arrow shown when
-// the entries do not fit) from a PNG file of Qt's own, which the built-in
-// reader reads; but finding that reader first loads every image format
-// plugin installed (and the libraries they need) to ask each whether it
-// claims the file. With no plugin folder to search while the bar is made,
-// only the built-in reader is asked. The plugin folders are back as soon
-// as the bar exists, for anything that needs a plugin later.
-QMenuBar* NewMenuBar(QWidget* parent) {
-  const QStringList paths = QCoreApplication::libraryPaths();
-  QCoreApplication::setLibraryPaths({});
-  auto* bar = new QMenuBar(parent);
-  QCoreApplication::setLibraryPaths(paths);
-  return bar;
-}
-
-}  // namespace
-
 TForm::TForm(const TFormSpec& spec)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
@@ -50,7 +31,7 @@ void TForm::Loaded(bool mainForm) {
 
   int menuHeight = 0;
   if (!spec_.Menu.empty()) {
-    menuBar_ = NewMenuBar(this);
+    menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QString::fromLatin1(spec_.MenuName));
     // The menu font of the desktop the layouts were drawn on, in pixels:
     // the bar keeps its designed height at any resolution.
@@ -137,8 +118,7 @@ void TForm::PlaceOnScreen() {
   // window has been shown; before that, the one round another window of
   // the program that is shown.
   QMargins frame;
-  const QWidget* framed =
-      testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry() ? this : nullptr;
+  const QWidget* framed = windowHandle() != nullptr && frameGeometry() != geometry() ? this : nullptr;
   if (framed == nullptr)
     for (const QWidget* w : QApplication::topLevelWidgets())
       if (w != this && w->isVisible() && w->isWindow() && w->frameGeometry() != w->geometry()) {

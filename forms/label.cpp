@@ -14,7 +14,7 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 void TLabel::FitCaption() {
-  if (testAttribute(Qt::WA_WState_Polished)) {
+  if (polished_) {
     fitPending_ = false;
     adjustSize();
   } else {
@@ -24,9 +24,12 @@ void TLabel::FitCaption() {
 
 bool TLabel::event(QEvent* e) {
   const bool handled = QLabel::event(e);
-  if (e->type() == QEvent::Polish && fitPending_) {
-    fitPending_ = false;
-    adjustSize();
+  if (e->type() == QEvent::Polish) {
+    polished_ = true;
+    if (fitPending_) {
+      fitPending_ = false;
+      adjustSize();
+    }
   }
   return handled;
 }

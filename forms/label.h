@@ -14,9 +14,10 @@ public:
   // A new caption, the label sized to it.
   void SetCaption(const QString& caption);
   // Sizes the label to its caption. A label that has not been polished
-  // yet (its window has never been shown) takes its size when it is
-  // polished, before it is first shown: measuring the caption needs its
-  // font loaded, which a window nobody has seen yet need not pay for.
+  // yet takes its size when it is polished, before it is first shown: the
+  // window's creation handler may set the caption again, and each
+  // measurement needs the label's font loaded; measured once, it is
+  // measured with the caption it will show.
   void FitCaption();
 
   TColor FontColor() const { return fontColor_; }
@@ -34,5 +35,6 @@ protected:
 
 private:
   TColor fontColor_ = clDefault;
+  bool polished_ = false;  // set by the style's Polish event
   bool fitPending_ = false;
 };

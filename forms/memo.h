@@ -14,8 +14,9 @@ protected:
   bool event(QEvent* e) override;
 
 private:
-  // Until the memo is polished (its window has never been shown), its text
-  // is kept but not laid out: nobody sees it, and the layout would load
-  // its font and shape every line.
+  // Until the memo is polished, its text is kept but not laid out: the
+  // builder sets it and the window's creation handler changes it, and
+  // each layout shapes every line again; it is laid out once, as it will
+  // be shown.
   TMemoLayout* layout_;
 };

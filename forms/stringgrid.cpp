@@ -19,14 +19,17 @@ void TStringGrid::FitRows() {
   // so that no empty strip is left under the last one.
   const int inner = height() - 2 * frameWidth();
   int rowHeight = inner / std::max(rowCount(), 1);
-  fitPending_ = !testAttribute(Qt::WA_WState_Polished);
+  fitPending_ = !polished_;
   if (!fitPending_) rowHeight = std::max(QFontMetrics(font()).height() + 6, rowHeight);
   verticalHeader()->setDefaultSectionSize(rowHeight);
 }
 
 bool TStringGrid::event(QEvent* e) {
   const bool handled = QTableWidget::event(e);
-  if (e->type() == QEvent::Polish && fitPending_) FitRows();
+  if (e->type() == QEvent::Polish) {
+    polished_ = true;
+    if (fitPending_) FitRows();
+  }
   return handled;
 }
 

@@ -21,7 +21,8 @@ protected:
 private:
   // The rows share the grid's height, but are never lower than the font
   // needs. That needs the font loaded: a grid that has not been polished
-  // yet (its window has never been shown) checks it when it is polished.
+  // yet checks it when it is polished, with the font it will show.
   void FitRows();
+  bool polished_ = false;  // set by the style's Polish event
   bool fitPending_ = false;
 };

@@ -50,10 +50,18 @@ void HoldStartupMessages(int argc, char** argv) {
 
 void ReleaseStartupMessages() {
   qInstallMessageHandler(previousHandler);
+  // Each held message goes out again, in its category, through whatever
+  // handler was there before.
   for (const auto& [type, category, msg] : heldMessages) {
     const QByteArray cat = category.toUtf8();
-    const QMessageLogContext context(nullptr, 0, nullptr, cat.constData());
-    qt_message_output(type, context, msg);
+    const QMessageLogger logger(nullptr, 0, nullptr, cat.constData());
+    switch (type) {
+      case QtDebugMsg: logger.debug("%s", qUtf8Printable(msg)); break;
+      case QtInfoMsg: logger.info("%s", qUtf8Printable(msg)); break;
+      case QtWarningMsg: logger.warning("%s", qUtf8Printable(msg)); break;
+      case QtCriticalMsg:
+      case QtFatalMsg: logger.critical("%s", qUtf8Printable(msg)); break;
+    }
   }
   heldMessages.clear();
 }

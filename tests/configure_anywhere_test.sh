@@ -11,12 +11,14 @@ src=$1 work=$2 cmake=$3 generator=$4
 
 rm -rf "$work"
 mkdir -p "$work/bin"
-hidden=" xvfb-run Xvfb weston lintian desktop-file-validate appstreamcli dbus-run-session valgrind openbox xdotool man "
+hidden=" xvfb-run Xvfb xauth weston lintian desktop-file-validate appstreamcli dbus-run-session clang-format-14 valgrind openbox xdotool man "
 for tool in /usr/bin/* /usr/local/bin/*; do
   [[ -e $tool ]] || continue
   name=${tool##*/}
   [[ $hidden == *" $name "* || -e $work/bin/$name ]] || ln -s "$tool" "$work/bin/$name"
 done
+declare -A real
+for name in $hidden; do real[$name]=$(command -v "$name" || true); done
 export PATH=$work/bin
 for name in $hidden; do
   if command -v "$name" >/dev/null; then echo "FAIL: $name is still on PATH"; exit 1; fi
@@ -51,8 +53,19 @@ expect_refusal() {
   fi
   grep -E -m1 "$pattern" "$work/$what.log"
 }
-expect_refusal tests "Could not find (XVFB_RUN|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|LINTIAN|WESTON|DBUS_RUN_SESSION)" \
-  -DBUILD_TESTING=ON
+# Each tool the tests need, missing alone, stops the configure by name.
+required=(Xvfb:XVFB xauth:XAUTH dbus-run-session:DBUS_RUN_SESSION weston:WESTON lintian:LINTIAN
+  desktop-file-validate:DESKTOP_FILE_VALIDATE appstreamcli:APPSTREAMCLI clang-format-14:CLANG_FORMAT)
+for pair in "${required[@]}"; do
+  tool=${pair%%:*} variable=${pair#*:}
+  for other in "${required[@]}"; do
+    other=${other%%:*}
+    [[ $other == "$tool" || -e $work/bin/$other ]] || ln -s "${real[$other]:?$other is not installed}" "$work/bin/$other"
+  done
+  rm -f "$work/bin/$tool"
+  expect_refusal "tests-without-$tool" "Could not find $variable " -DBUILD_TESTING=ON
+done
+for pair in "${required[@]}"; do rm -f "$work/bin/${pair%%:*}"; done
 expect_refusal benchmarks "benchmark" -DBUILD_TESTING=OFF -DQUORVEL_BUILD_BENCHMARKS=ON
 rm -rf "$work"
 echo "PASS"

@@ -7,12 +7,9 @@
 #include "shell/accessible.h"
 
 #include <QAccessible>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
 
-const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
 const char* const kGateTitles[] = {"MOSFET and resistor NAND gate", "MOSFET and resistor NOR gate",
                                    "MOSFET (CMOS) NAND gate", "MOSFET (CMOS) NOR gate"};
 
@@ -71,10 +68,7 @@ void TestAccessible::windowsAreNamedFrames() {
   if (gate >= 0) QVERIFY(iface->state().invisible);
 }
 
-void TestAccessible::decorationLeftOut_data() {
-  QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::newRow(kGateNames[g]) << g;
-}
+void TestAccessible::decorationLeftOut_data() { AddGateRows(); }
 
 // Wires, dots, lever parts and symbol pictures are not among a gate
 // window's objects; lamps, switches and every text are, each named.
@@ -147,22 +141,13 @@ void TestAccessible::menuItemPressAnswersFirst() {
                ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
            QStringList{"Ctrl+Q"});
   bool modal = false, returned = false, shownBeforeAnswer = false;
-  QString caption;
-  QTimer poll;
-  poll.setInterval(10);
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    caption = box->windowTitle();
-    modal = box->isModal();
+  TBoxPresser presser([&](QMessageBox& box) {
+    modal = box.isModal();
     shownBeforeAnswer = !returned;
-    poll.stop();
-    box->button(QMessageBox::Ok)->click();
   });
-  poll.start();
   action->doAction(QAccessibleActionInterface::pressAction());
   returned = true;
-  QTRY_COMPARE(caption, QStringLiteral("About \"Quorvel\""));
+  QTRY_COMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
   QVERIFY2(!shownBeforeAnswer, "the press answered only after the box closed");
   QVERIFY(modal);
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

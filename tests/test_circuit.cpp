@@ -1,4 +1,4 @@
-// The circuit model against a view that records every call.
+// The circuit model against a fake view: what each routine leaves shown.
 #include "circuit/circuit.h"
 
 #include <QtTest>
@@ -105,10 +105,17 @@ struct Bench {
       ToggleSwitch(Switch2, LedB);
     Evaluate();
   }
+  // Where one switch's lever and click area stand.
+  std::string Lever(int input) const {
+    const FakeShape& h = input == 1 ? bar1H : bar2H;
+    const FakeShape& v = input == 1 ? bar1V : bar2V;
+    const FakeControl& c = input == 1 ? click1 : click2;
+    return std::to_string(h.top_) + "," + std::to_string(v.top_) + "," + std::to_string(c.top_);
+  }
+  std::string Levers() const { return Lever(1) + ";" + Lever(2); }
+  // Everything the view shows.
   std::string Snapshot() const {
-    std::string s;
-    for (const FakeShape* sh : {&bar1H, &bar1V, &bar2H, &bar2V}) s += std::to_string(sh->top_) + ",";
-    s += std::to_string(click1.top_) + "," + std::to_string(click2.top_) + "|";
+    std::string s = Levers() + "|";
     for (const FakeShape* l : {&ledA, &ledB, &ledOut}) s += std::to_string(int(l->style_)) + ",";
     for (const FakeLabel* m : {&m1, &m2, &m3, &m4}) s += m->caption_ + ":" + std::to_string(m->color_) + ",";
     return s;
@@ -167,7 +174,7 @@ private slots:
   void resetGivesRestState();
   void evaluatingTwiceChangesNothing_data();
   void evaluatingTwiceChangesNothing();
-  void evaluationLeavesInputLampsAndWritesInOrder();
+  void evaluationDrivesTransistorsAndOutputOnly();
   void setSwitchNeverDrifts();
   void firstOpenMovesClickAreaFromDesignedTop();
   void toggleSwitchTwiceRestores();
@@ -272,46 +279,52 @@ void TestCircuit::evaluatingTwiceChangesNothing() {
   QCOMPARE(bench.LedOut.IsOn, out);
 }
 
-void TestCircuit::evaluationLeavesInputLampsAndWritesInOrder() {
+void TestCircuit::evaluationDrivesTransistorsAndOutputOnly() {
   Bench bench(3);
   bench.Reset();
   bench.Switch1.Closed = true;  // the evaluation reads only the flags
-  bench.log.clear();
+  const std::string levers = bench.Levers();
   bench.Evaluate();
-  const Log expected = {
-      "m1.caption=on",
-      "m1.color=" + std::to_string(clLime),
-      "m2.caption=off",
-      "m2.color=" + std::to_string(clRed),
-      "m3.caption=off",
-      "m3.color=" + std::to_string(clRed),
-      "m4.caption=on",
-      "m4.color=" + std::to_string(clLime),
-      "ledOut.brush=" + std::to_string(int(bsDiagCross)),
-  };
-  QCOMPARE(bench.log, expected);
+  // CMOS NOR with A closed, B open: M1 conducts, M2 and M3 do not, M4 does;
+  // the output is dark.
+  CheckMosfet(bench.m1, true, "M1");
+  CheckMosfet(bench.m2, false, "M2");
+  CheckMosfet(bench.m3, false, "M3");
+  CheckMosfet(bench.m4, true, "M4");
+  QCOMPARE(bench.ledOut.style_, bsDiagCross);
+  QVERIFY(!bench.LedOut.IsOn);
+  // The input lamps and the levers show what they showed before: only a
+  // click moves a lever or lights an input lamp.
+  QCOMPARE(bench.ledA.style_, bsDiagCross);
+  QCOMPARE(bench.ledB.style_, bsDiagCross);
+  QVERIFY(!bench.LedA.IsOn);
+  QCOMPARE(bench.Levers(), levers);
 }
 
 void TestCircuit::setSwitchNeverDrifts() {
   Bench bench(0);
+  const std::string otherLever = bench.Lever(2);
   for (int i = 0; i < 3; ++i) {
     // Something else moved the click area: the switch puts it back.
     bench.click1.top_ = 100 + i;
-    bench.log.clear();
     SetSwitch(bench.Switch1, true);
+    QVERIFY(bench.Switch1.Closed);
     QCOMPARE(bench.bar1H.top_, 380);
     QCOMPARE(bench.bar1V.top_, 362);
     QCOMPARE(bench.click1.top_, 360);
-    const Log expected = {"bar1H.top=380", "bar1V.top=362", "click1.top=360"};
-    QCOMPARE(bench.log, expected);
   }
   for (int i = 0; i < 3; ++i) {
     SetSwitch(bench.Switch1, false);
+    QVERIFY(!bench.Switch1.Closed);
     QCOMPARE(bench.bar1H.top_, 370);
     QCOMPARE(bench.bar1V.top_, 352);
     QCOMPARE(bench.click1.top_, 350);
   }
-  QCOMPARE(bench.bar2H.top_, 490);  // the other switch never moved
+  // The other switch never moved, and setting a switch leaves its lamp
+  // as it was: the lamp is the toggle's to set.
+  QCOMPARE(bench.Lever(2), otherLever);
+  QCOMPARE(bench.ledA.style_, bsBDiagonal);
+  QVERIFY(!bench.LedA.IsOn);
 }
 
 void TestCircuit::firstOpenMovesClickAreaFromDesignedTop() {

@@ -3,7 +3,6 @@
 // window then shows, down to the pixels of lamps and picture leads.
 #include "gatewindows.h"
 
-#include "gates/layouts.h"
 #include "pictures/pictures.h"
 
 #include <QAccessible>
@@ -14,24 +13,7 @@
 
 namespace {
 
-const TFormSpec* LayoutOf(int gate) {
-  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
-  return layouts[gate];
-}
-
-const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
-
-const TControlRow& Row(int gate, const char* name) {
-  for (const TControlRow& r : LayoutOf(gate)->Controls)
-    if (qstrcmp(r.Name, name) == 0) return r;
-  qFatal("no control %s in the layout", name);
-}
-
 QRect DesignedBox(const TControlRow& r) { return {r.Left, r.Top, r.Width, r.Height}; }
-
-int Transistors(int gate) { return gate >= 2 ? 4 : 2; }
-
-bool IsNand(int gate) { return gate == 0 || gate == 2; }
 
 // What the window shows of its circuit.
 struct Shown {
@@ -66,56 +48,6 @@ Shown Observe(TGateForm* w) {
   return s;
 }
 
-// The centre of a click area where it stands now.
-QPoint ClickAreaCentre(TGateForm* w, int input) {
-  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
-  return area->geometry().center();
-}
-
-void ClickSwitch(TGateForm* w, int input) { ClickWindowAt(w, ClickAreaCentre(w, input)); }
-
-// The expected lever tops for a switch state, from the designed tops.
-void CheckLever(TGateForm* w, int gate, int input, bool closed) {
-  const char* h = input == 1 ? "shSwitch1H" : "shSwitch2H";
-  const char* v = input == 1 ? "shSwitch1V" : "shSwitch2V";
-  const char* a = input == 1 ? "imSwitch1" : "imSwitch2";
-  const int drop = closed ? 10 : 0;
-  QCOMPARE(w->Control<TShape>(h)->y(), Row(gate, h).Top + drop);
-  QCOMPARE(w->Control<TShape>(v)->y(), Row(gate, v).Top + drop);
-  QCOMPARE(w->Control<TImage>(a)->y(), Row(gate, v).Top + drop - 2);
-  // Left edges never change.
-  QCOMPARE(w->Control<TShape>(h)->x(), Row(gate, h).Left);
-  QCOMPARE(w->Control<TImage>(a)->x(), Row(gate, a).Left);
-}
-
-void CheckStatus(TGateForm* w, int k, bool on) {
-  auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
-  QVERIFY(l != nullptr);
-  QCOMPARE(l->text(), on ? QStringLiteral("on") : QStringLiteral("off"));
-  QCOMPARE(l->FontColor(), on ? clLime : clRed);
-  QCOMPARE(l->palette().color(QPalette::WindowText), on ? QColor(0, 255, 0) : QColor(255, 0, 0));
-  QVERIFY(l->autoFillBackground());
-  QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::black));
-}
-
-// What a state must show: lamps, every transistor, and the levers.
-void CheckState(TGateForm* w, int gate, bool a, bool b) {
-  const bool out = IsNand(gate) ? !(a && b) : !(a || b);
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), out ? bsSolid : bsDiagCross);
-  for (const char* lamp : {"shLed1", "shLed2", "shLed3"})
-    QCOMPARE(w->Control<TShape>(lamp)->BrushColor(), clYellow);
-  CheckStatus(w, 1, a);
-  CheckStatus(w, 2, b);
-  if (Transistors(gate) == 4) {
-    CheckStatus(w, 3, !a);
-    CheckStatus(w, 4, !b);
-  }
-  CheckLever(w, gate, 1, a);
-  CheckLever(w, gate, 2, b);
-}
-
 // Output of the window's own truth table for inputs a, b.
 std::optional<bool> GridOutput(TGateForm* w, bool a, bool b) {
   auto* g = w->Control<TStringGrid>("sgTruthTable");
@@ -130,7 +62,7 @@ bool IsYellow(QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) ==
 
 // How many pixels of a patch around the lamp's centre are yellow.
 std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
-  const QImage img = w->Client()->grab().toImage();
+  const QImage img = ClientPixels(w);
   const QPoint c = w->Control<TShape>(lamp)->geometry().center();
   int yellow = 0, other = 0;
   for (int dy = -6; dy <= 6; ++dy)
@@ -171,7 +103,6 @@ private slots:
   void accessibleNamesFollowTheCircuit();
 
 private:
-  TGateForm* Open(int gate);
   std::unique_ptr<TApplication> app_;
 };
 
@@ -182,24 +113,12 @@ void TestGateWindows::init() {
 
 void TestGateWindows::cleanup() { app_.reset(); }
 
-// Opens a gate from the selector, as the user does.
-TGateForm* TestGateWindows::Open(int gate) {
-  ChooseGate(gate);
-  TGateForm* w = GateByIndex(gate);
-  if (!QTest::qWaitForWindowActive(w)) return nullptr;
-  return w;
-}
-
-#define GATE_ROWS()              \
-  QTest::addColumn<int>("gate"); \
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g
-
-void TestGateWindows::frame_data() { GATE_ROWS(); }
+void TestGateWindows::frame_data() { AddGateRows(); }
 
 void TestGateWindows::frame() {
   QFETCH(int, gate);
   TGateForm* w = GateByIndex(gate);
-  const TFormSpec& spec = *LayoutOf(gate);
+  const TFormSpec& spec = LayoutOf(gate);
   QVERIFY(!w->isVisible());
   QCOMPARE(w->windowTitle(), QStringLiteral("MOSFET logic gates"));
   QCOMPARE(w->pos(), QPoint(spec.Left, spec.Top));
@@ -244,12 +163,12 @@ void TestGateWindows::frame() {
     for (bool b : {false, true}) {
       const std::optional<bool> out = GridOutput(w, a, b);
       QVERIFY(out.has_value());
-      QCOMPARE(*out, IsNand(gate) ? !(a && b) : !(a || b));
+      QCOMPARE(*out, OutputLit(gate, a, b));
     }
   QVERIFY(drawn > 0);
 }
 
-void TestGateWindows::designedStateBeforeFirstActivation_data() { GATE_ROWS(); }
+void TestGateWindows::designedStateBeforeFirstActivation_data() { AddGateRows(); }
 
 void TestGateWindows::designedStateBeforeFirstActivation() {
   QFETCH(int, gate);
@@ -259,23 +178,24 @@ void TestGateWindows::designedStateBeforeFirstActivation() {
   QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
   QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), bsBDiagonal);
   QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
-  QCOMPARE(w->Control<TImage>("imSwitch1")->y(), Row(gate, "imSwitch1").Top);
-  QCOMPARE(w->Control<TImage>("imSwitch2")->y(), Row(gate, "imSwitch2").Top);
+  QCOMPARE(w->Control<TImage>("imSwitch1")->y(), DesignedRow(gate, "imSwitch1").Top);
+  QCOMPARE(w->Control<TImage>("imSwitch2")->y(), DesignedRow(gate, "imSwitch2").Top);
   int widths[4] = {};
   for (int k = 1; k <= Transistors(gate); ++k) {
     const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
     auto* l = w->Control<TLabel>(name.constData());
-    QCOMPARE(l->text(), QString::fromLatin1(Row(gate, name.constData()).Set.Caption));
+    QCOMPARE(l->text(), QString::fromLatin1(DesignedRow(gate, name.constData()).Set.Caption));
     QVERIFY(l->text().startsWith(' ') && l->text().endsWith(' '));
     QCOMPARE(l->FontColor(), k <= 2 ? clRed : clLime);
     widths[k - 1] = l->width();
   }
-  QVERIFY(Open(gate) == w);
+  QVERIFY(OpenGate(gate) == w);
   for (int k = 1; k <= Transistors(gate); ++k) {
     const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
     auto* l = w->Control<TLabel>(name.constData());
     QVERIFY2(l->width() < widths[k - 1], "status label did not shrink to its caption");
-    QCOMPARE(l->pos(), QPoint(Row(gate, name.constData()).Left, Row(gate, name.constData()).Top));
+    QCOMPARE(l->pos(),
+             QPoint(DesignedRow(gate, name.constData()).Left, DesignedRow(gate, name.constData()).Top));
     QCOMPARE(l->width(), l->sizeHint().width());
   }
   CheckState(w, gate, false, false);
@@ -304,7 +224,7 @@ void TestGateWindows::statesByClicks() {
   QFETCH(QString, clicks);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   for (QChar c : clicks) {
     const int input = c.digitValue();
@@ -336,7 +256,7 @@ void TestGateWindows::secondClickUndoesFirst() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(bool, otherClosed);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   if (otherClosed) ClickSwitch(w, 3 - input);
   const Shown before = Observe(w);
@@ -373,7 +293,7 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   QFETCH(int, gate);
   QFETCH(QString, where);
   QFETCH(bool, switchClosed);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   if (switchClosed) {
     ClickSwitch(w, 1);
@@ -383,17 +303,17 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
   QPoint p;
   if (where == "lamp A")
-    p = DesignedBox(Row(gate, "shLed1")).center();
+    p = DesignedBox(DesignedRow(gate, "shLed1")).center();
   else if (where == "output lamp")
-    p = DesignedBox(Row(gate, "shLed3")).center();
+    p = DesignedBox(DesignedRow(gate, "shLed3")).center();
   else if (where == "symbol M1")
-    p = DesignedBox(Row(gate, "Image1")).center();
+    p = DesignedBox(DesignedRow(gate, "Image1")).center();
   else if (where == "wire to lamp A")
-    p = DesignedBox(Row(gate, "Shape18")).center() + QPoint(20, 0);
+    p = DesignedBox(DesignedRow(gate, "Shape18")).center() + QPoint(20, 0);
   else if (where == "grid")
-    p = DesignedBox(Row(gate, "sgTruthTable")).center();
+    p = DesignedBox(DesignedRow(gate, "sgTruthTable")).center();
   else if (where == "memo")
-    p = DesignedBox(Row(gate, "edMosfet")).center();
+    p = DesignedBox(DesignedRow(gate, "edMosfet")).center();
   else if (where == "status M1")
     p = w->Control<TLabel>("laM1Status")->geometry().center();
   else if (where == "above click area A")
@@ -405,7 +325,7 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   else if (where == "right of click area B")
     p = QPoint(area2.right() + 1, area2.center().y());
   else if (where == "wire from input A")
-    p = DesignedBox(Row(gate, "Shape21")).topLeft() + QPoint(5, 1);
+    p = DesignedBox(DesignedRow(gate, "Shape21")).topLeft() + QPoint(5, 1);
   QVERIFY(!area1.contains(p) && !area2.contains(p));
   const Shown before = Observe(w);
   ClickWindowAt(w, p);
@@ -416,11 +336,11 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   QVERIFY(!(Observe(w) == before));
 }
 
-void TestGateWindows::reactivationGivesRestState_data() { GATE_ROWS(); }
+void TestGateWindows::reactivationGivesRestState_data() { AddGateRows(); }
 
 void TestGateWindows::reactivationGivesRestState() {
   QFETCH(int, gate);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
   const QString name = w->Control<TLabel>("laM1")->text();
@@ -441,7 +361,7 @@ void TestGateWindows::reactivationGivesRestState() {
   ChooseGate((gate + 1) % 4);
   QVERIFY(QTest::qWaitForWindowActive(GateByIndex((gate + 1) % 4)));
   QVERIFY(!w->isVisible());
-  QVERIFY(Open(gate) == w);
+  QVERIFY(OpenGate(gate) == w);
   CheckState(w, gate, false, false);
 }
 
@@ -493,12 +413,12 @@ void TestGateWindows::subscripts() {
   // Nothing else is touched: the title, the gate memo, the other labels.
   QVERIFY(!w->Control<TStaticText>("stTitle")->text().contains(QChar(0x2081)));
   const char* plain[] = {"+5V", "0V"};
-  for (const TControlRow& r : LayoutOf(gate)->Controls)
+  for (const TControlRow& r : LayoutOf(gate).Controls)
     for (const char* p : plain)
       if (r.Set.Caption != nullptr && qstrcmp(r.Set.Caption, p) == 0)
         QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromLatin1(p));
   // Applied once: activations do not apply them again.
-  QVERIFY(Open(gate) == w);
+  QVERIFY(OpenGate(gate) == w);
   fQuorvel->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
   w->activateWindow();
@@ -506,11 +426,11 @@ void TestGateWindows::subscripts() {
   check();
 }
 
-void TestGateWindows::clickAreasHintAndCursor_data() { GATE_ROWS(); }
+void TestGateWindows::clickAreasHintAndCursor_data() { AddGateRows(); }
 
 void TestGateWindows::clickAreasHintAndCursor() {
   QFETCH(int, gate);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   for (const char* name : {"imSwitch1", "imSwitch2"}) {
     auto* area = w->Control<TImage>(name);
@@ -523,11 +443,11 @@ void TestGateWindows::clickAreasHintAndCursor() {
   }
 }
 
-void TestGateWindows::lampFill_data() { GATE_ROWS(); }
+void TestGateWindows::lampFill_data() { AddGateRows(); }
 
 void TestGateWindows::lampFill() {
   QFETCH(int, gate);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   // Rest: lamp A dark (hatched), output lit (solid).
   auto [yellow, other] = LampPatch(w, "shLed1");
@@ -541,7 +461,7 @@ void TestGateWindows::lampFill() {
   // The hatch is a cross: a probe along either diagonal crosses yellow
   // lines (two pixels wide, since one-pixel diagonals can pass each other).
   ClickSwitch(w, 1);
-  const QImage img = w->Client()->grab().toImage();
+  const QImage img = ClientPixels(w);
   const QRect lamp = w->Control<TShape>("shLed1")->geometry();
   int along = 0, across = 0;
   for (int i = -12; i <= 12; ++i) {
@@ -559,7 +479,7 @@ void TestGateWindows::leadsMeetTheirWires_data() {
   // Every lead lies inside the wire laid over it, except in the CMOS NOR
   // window, where the P-channel leads run alongside their wires.
   for (int g = 0; g < 4; ++g)
-    for (const TControlRow& r : LayoutOf(g)->Controls)
+    for (const TControlRow& r : LayoutOf(g).Controls)
       if (r.Kind == TControlKind::Image && r.Set.Picture != nullptr) {
         const bool alongside = g == 3 && r.Set.Picture == TPictureSource(PChannelPicture);
         QTest::addRow("%s %s", kGateNames[g], r.Name)
@@ -572,7 +492,7 @@ void TestGateWindows::leadsMeetTheirWires() {
   QFETCH(QString, image);
   QFETCH(int, offset);
   const QByteArray imageName = image.toLatin1();
-  const TControlRow& pic = Row(gate, imageName.constData());
+  const TControlRow& pic = DesignedRow(gate, imageName.constData());
   int leadX0 = 0, leadX1 = 0, gateY = -1;
   if (pic.Set.Picture == TPictureSource(NChannelPicture)) {
     leadX0 = leadX1 = pictures::NChannelLeadX;
@@ -594,7 +514,7 @@ void TestGateWindows::leadsMeetTheirWires() {
   // touch its box, near the lead.
   bool afterPicture = false;
   int vertical = 0, horizontal = 0;
-  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+  for (const TControlRow& r : LayoutOf(gate).Controls) {
     if (&r == &pic) {
       afterPicture = true;
       continue;
@@ -630,9 +550,9 @@ void TestGateWindows::leadsMeetTheirWires() {
 
   // On screen, the picture is shown 1:1 at its place: its lead pixels are
   // dark where nothing lies over them.
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
-  const QImage shot = w->Client()->grab().toImage();
+  const QImage shot = ClientPixels(w);
   const QImage& picture = *w->Control<TImage>(imageName.constData())->Picture();
   QCOMPARE(picture.size(), box.size());
   int matching = 0, compared = 0;
@@ -647,14 +567,14 @@ void TestGateWindows::leadsMeetTheirWires() {
   QCOMPARE(matching, compared);
 }
 
-void TestGateWindows::stacking_data() { GATE_ROWS(); }
+void TestGateWindows::stacking_data() { AddGateRows(); }
 
 void TestGateWindows::stacking() {
   QFETCH(int, gate);
   TGateForm* w = GateByIndex(gate);
   // Drawn controls stack in creation order; windowed ones lie above them.
   QStringList drawnOrder, windowedNames;
-  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+  for (const TControlRow& r : LayoutOf(gate).Controls) {
     if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label)
       drawnOrder << QString::fromLatin1(r.Name);
     else
@@ -693,12 +613,9 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
   QFETCH(int, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
-  auto nameOf = [&](const char* control) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->Control<QWidget>(control));
-    return iface != nullptr ? iface->text(QAccessible::Name) : QString();
-  };
+  auto nameOf = [&](const char* control) { return AccessibleName(w->Control<QWidget>(control)); };
   // Through assistive technology the switches are buttons that can be
   // pressed; pressing one acts as a click does.
   const struct {
@@ -713,7 +630,7 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
     if (p.closed) iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
   CheckState(w, gate, a, b);
-  const bool out = IsNand(gate) ? !(a && b) : !(a || b);
+  const bool out = OutputLit(gate, a, b);
   auto state = [](bool on, const char* yes, const char* no) { return QString::fromLatin1(on ? yes : no); };
   QCOMPARE(nameOf("imSwitch1"), "Switch A, " + state(a, "closed", "open"));
   QCOMPARE(nameOf("imSwitch2"), "Switch B, " + state(b, "closed", "open"));

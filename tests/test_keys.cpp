@@ -4,69 +4,10 @@
 // Keys go in through the window, as the window system delivers them.
 #include "gatewindows.h"
 
-#include "gates/layouts.h"
-
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace {
-
-const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
-
-const TFormSpec& LayoutOf(int gate) {
-  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
-  return *layouts[gate];
-}
-
-int DesignedTop(int gate, const char* name) {
-  for (const TControlRow& r : LayoutOf(gate).Controls)
-    if (qstrcmp(r.Name, name) == 0) return r.Top;
-  qFatal("no control %s in the layout", name);
-}
-
-QString NameOf(QWidget* w) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-  return iface != nullptr ? iface->text(QAccessible::Name) : QString();
-}
-
-// What the window must show with inputs a and b: levers, lamps, every
-// transistor, and the names assistive technology reads.
-void CheckState(TGateForm* w, int gate, bool a, bool b) {
-  const bool nand = gate == 0 || gate == 2;
-  const bool out = nand ? !(a && b) : !(a || b);
-  const bool inputs[] = {a, b};
-  for (int k = 1; k <= 2; ++k) {
-    const bool closed = inputs[k - 1];
-    const QByteArray v = QStringLiteral("shSwitch%1V").arg(k).toLatin1();
-    const QByteArray h = QStringLiteral("shSwitch%1H").arg(k).toLatin1();
-    QCOMPARE(w->Control<TShape>(v.constData())->y(), DesignedTop(gate, v.constData()) + (closed ? 10 : 0));
-    QCOMPARE(w->Control<TShape>(h.constData())->y(), DesignedTop(gate, h.constData()) + (closed ? 10 : 0));
-    auto* area = w->Control<TImage>(QStringLiteral("imSwitch%1").arg(k).toLatin1().constData());
-    QCOMPARE(NameOf(area),
-             QStringLiteral("Switch %1, %2").arg(k == 1 ? "A" : "B", closed ? "closed" : "open"));
-  }
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), out ? bsSolid : bsDiagCross);
-  // N-channel M1, M2 conduct with their input; P-channel M3, M4 without.
-  const bool on[] = {a, b, !a, !b};
-  const int n = gate >= 2 ? 4 : 2;
-  for (int k = 1; k <= n; ++k) {
-    auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
-    QCOMPARE(l->text(), on[k - 1] ? QStringLiteral("on") : QStringLiteral("off"));
-    QCOMPARE(l->FontColor(), on[k - 1] ? clLime : clRed);
-  }
-}
-
-QImage Drawn(TGateForm* w) { return w->Client()->grab().toImage(); }
-
-void ClickSwitch(TGateForm* w, int input) {
-  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
-  ClickWindowAt(w, area->geometry().center());
-}
 
 Qt::Key KeyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
 
@@ -102,23 +43,6 @@ void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int re
   QTest::simulateEvent(window, false, key, mods, text, false);
 }
 
-// Records the About box when it shows and dismisses it with OK.
-struct AboutWatch {
-  QString caption;
-  QTimer poll;
-  AboutWatch() {
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || box->button(QMessageBox::Ok) == nullptr) return;
-      caption = box->windowTitle();
-      poll.stop();
-      box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-  }
-};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Repeats)
@@ -143,7 +67,6 @@ private slots:
   void altMarksTheMenuBar();
 
 private:
-  TGateForm* Open(int gate);
   std::unique_ptr<TApplication> app_;
 };
 
@@ -153,12 +76,6 @@ void TestKeys::init() {
 }
 
 void TestKeys::cleanup() { app_.reset(); }
-
-TGateForm* TestKeys::Open(int gate) {
-  ChooseGate(gate);
-  TGateForm* w = GateByIndex(gate);
-  return WaitUntilActive(w) ? w : nullptr;
-}
 
 void TestKeys::lettersThroughAllStates_data() {
   QTest::addColumn<int>("gate");
@@ -174,7 +91,7 @@ void TestKeys::lettersThroughAllStates_data() {
 void TestKeys::lettersThroughAllStates() {
   QFETCH(int, gate);
   QFETCH(bool, shifted);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   const struct {
     int input;
@@ -183,12 +100,12 @@ void TestKeys::lettersThroughAllStates() {
   for (const auto& s : steps) {
     PressKey(w, KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
     CheckState(w, gate, s.a, s.b);
-    const QImage byKey = Drawn(w);
+    const QImage byKey = ClientPixels(w);
     // Two clicks on the same switch come back to this state.
     ClickSwitch(w, s.input);
     ClickSwitch(w, s.input);
     CheckState(w, gate, s.a, s.b);
-    QCOMPARE(Drawn(w), byKey);
+    QCOMPARE(ClientPixels(w), byKey);
   }
 }
 
@@ -209,7 +126,7 @@ void TestKeys::heldKeyTogglesOnce() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(Repeats, how);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   PressKey(w, KeyOf(input), {}, 7, how);
   CheckState(w, gate, input == 1, input == 2);
@@ -245,12 +162,12 @@ void TestKeys::modifiedOrOtherKeysDoNothing() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = Open(gate);
+    TGateForm* w = OpenGate(gate);
     QVERIFY(w != nullptr);
-    const QImage before = Drawn(w);
+    const QImage before = ClientPixels(w);
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     CheckState(w, gate, false, false);
-    QCOMPARE(Drawn(w), before);
+    QCOMPARE(ClientPixels(w), before);
     QVERIFY(w->isVisible());
   }
 }
@@ -271,9 +188,9 @@ void TestKeys::clickAndKeyCancelOut() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(bool, keyFirst);
-  TGateForm* w = Open(gate);
+  TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
-  const QImage rest = Drawn(w);
+  const QImage rest = ClientPixels(w);
   if (keyFirst)
     PressKey(w, KeyOf(input));
   else
@@ -284,7 +201,7 @@ void TestKeys::clickAndKeyCancelOut() {
   else
     PressKey(w, KeyOf(input));
   CheckState(w, gate, false, false);
-  QCOMPARE(Drawn(w), rest);
+  QCOMPARE(ClientPixels(w), rest);
 }
 
 void TestKeys::ctrlQExits_data() {
@@ -296,7 +213,7 @@ void TestKeys::ctrlQExits_data() {
 void TestKeys::ctrlQExits() {
   QFETCH(int, gate);
   QWidget* from = fQuorvel;
-  if (gate >= 0) from = Open(gate);
+  if (gate >= 0) from = OpenGate(gate);
   QVERIFY(from != nullptr);
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
@@ -309,19 +226,19 @@ void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
 void TestKeys::f1ShowsAbout() {
   QFETCH(int, gate);
   QWidget* from = fQuorvel;
-  if (gate >= 0) from = Open(gate);
+  if (gate >= 0) from = OpenGate(gate);
   QVERIFY(from != nullptr);
-  AboutWatch watch;
+  TBoxPresser about;
   QTest::keyClick(from->windowHandle(), Qt::Key_F1);  // returns once the box is dismissed
-  QCOMPARE(watch.caption, QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(about.Caption(), QStringLiteral("About \"Quorvel\""));
   QVERIFY(fQuorvel->isVisible());
   QCOMPARE(from->isVisible(), true);
   // Other keys bring no box.
-  AboutWatch none;
+  TBoxPresser none;
   QTest::keyClick(from->windowHandle(), Qt::Key_F2);
   QTest::keyClick(from->windowHandle(), Qt::Key_F1, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  QVERIFY(none.caption.isEmpty());
+  QVERIFY(none.Caption().isEmpty());
 }
 
 // Alt alone gives the menu bar the keyboard focus, and its first item is

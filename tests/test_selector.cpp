@@ -4,7 +4,7 @@
 
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
+#include <QToolButton>
 
 class TestSelector : public QObject {
   Q_OBJECT
@@ -69,7 +69,9 @@ void TestSelector::selectorLayout() {
     const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
     QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
   }
-  if (auto* more = fQuorvel->MenuBar()->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button")))
+  // The bar has no buttons of its own; one shown would be the overflow
+  // button that menu items are pushed into when they do not fit.
+  for (const QToolButton* more : fQuorvel->MenuBar()->findChildren<QToolButton*>())
     QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -196,28 +198,20 @@ void TestSelector::closedGateStaysHiddenUntilAnotherIsChosen() {
 }
 
 void TestSelector::aboutBox() {
-  QString caption, text;
+  QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   bool ok = false;
-  QTimer poll;
-  poll.setInterval(10);
-  connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    caption = box->windowTitle();
-    text = box->text();
-    icon = box->icon();
-    buttons = int(box->buttons().size());
-    ok = box->button(QMessageBox::Ok) != nullptr;
-    poll.stop();
-    box->button(QMessageBox::Ok)->click();
+  TBoxPresser presser([&](QMessageBox& box) {
+    text = box.text();
+    icon = box.icon();
+    buttons = int(box.buttons().size());
+    ok = box.button(QMessageBox::Ok) != nullptr;
   });
-  poll.start();
   QAction* about = fQuorvel->findChild<QAction*>("mHelpAbout");
   QVERIFY(about != nullptr);
   about->trigger();  // returns once the box is dismissed
-  QCOMPARE(caption, QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(ok);

@@ -5,33 +5,15 @@
 // was created.
 #include "gatewindows.h"
 
-#include "gates/layouts.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QTextEdit>
 #include <QTextLayout>
 
 #include <functional>
 
 namespace {
-
-const TFormSpec* LayoutOf(int gate) {
-  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
-  return layouts[gate];
-}
-
-const char* const kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
-
-int Transistors(int gate) { return gate >= 2 ? 4 : 2; }
-
-const TControlRow& Row(int gate, const char* name) {
-  for (const TControlRow& r : LayoutOf(gate)->Controls)
-    if (qstrcmp(r.Name, name) == 0) return r;
-  qFatal("no control %s in the layout", name);
-}
 
 QByteArray Numbered(const char* pattern, int k) { return QString::fromLatin1(pattern).arg(k).toLatin1(); }
 
@@ -49,13 +31,6 @@ std::unique_ptr<TGateForm> NewGateWindow(int gate) {
   return w;
 }
 
-QImage ClientPixels(TGateForm* w) { return w->Client()->grab().toImage(); }
-
-void ClickSwitch(TGateForm* w, int input) {
-  auto* area = w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2");
-  ClickWindowAt(w, area->geometry().center());
-}
-
 }  // namespace
 
 class TestStartup : public QObject {
@@ -67,7 +42,7 @@ private slots:
   void creationHandlersBeforeAnyShow();
   void firstShowAsIfBuiltAtCreation_data();
   void firstShowAsIfBuiltAtCreation();
-  void memoLeavesOtherTextEditsAlone();
+  void memoFollowsItsFontAndLaysOutAtFirstShow();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -81,10 +56,7 @@ void TestStartup::init() {
 
 void TestStartup::cleanup() { app_.reset(); }
 
-void TestStartup::creationHandlersBeforeAnyShow_data() {
-  QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g;
-}
+void TestStartup::creationHandlersBeforeAnyShow_data() { AddGateRows(); }
 
 void TestStartup::creationHandlersBeforeAnyShow() {
   QFETCH(int, gate);
@@ -101,7 +73,7 @@ void TestStartup::creationHandlersBeforeAnyShow() {
     auto* name = w->Control<TLabel>(Numbered("laM%1", k).constData());
     QCOMPARE(name->text(), QStringLiteral("M") + QChar(0x2080 + k));
   }
-  const QString stored = QString::fromUtf8(Row(gate, "edMosfet").Set.Caption);
+  const QString stored = QString::fromUtf8(DesignedRow(gate, "edMosfet").Set.Caption);
   const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
   QCOMPARE(memo.size(), stored.size());
   for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -109,8 +81,9 @@ void TestStartup::creationHandlersBeforeAnyShow() {
     const QChar expected = digit >= 1 && digit <= n ? QChar(0x2080 + digit) : stored[i];
     QCOMPARE(memo[i], expected);
   }
-  QCOMPARE(w->Control<TMemo>("edGate")->toPlainText(), QString::fromUtf8(Row(gate, "edGate").Set.Caption));
-  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+  QCOMPARE(w->Control<TMemo>("edGate")->toPlainText(),
+           QString::fromUtf8(DesignedRow(gate, "edGate").Set.Caption));
+  for (const TControlRow& r : LayoutOf(gate).Controls) {
     const bool transistorName = qstrlen(r.Name) == 4 && qstrncmp(r.Name, "laM", 3) == 0;
     if (r.Kind == TControlKind::Label && !transistorName)
       QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromUtf8(r.Set.Caption));
@@ -126,8 +99,8 @@ void TestStartup::creationHandlersBeforeAnyShow() {
     QCOMPARE(s.sw.BarH, static_cast<TViewShape*>(w->Control<TShape>(s.h)));
     QCOMPARE(s.sw.BarV, static_cast<TViewShape*>(w->Control<TShape>(s.v)));
     QCOMPARE(s.sw.ClickArea, static_cast<TViewControl*>(w->Control<TImage>(s.area)));
-    QCOMPARE(s.sw.RestTopH, Row(gate, s.h).Top);
-    QCOMPARE(s.sw.RestTopV, Row(gate, s.v).Top);
+    QCOMPARE(s.sw.RestTopH, DesignedRow(gate, s.h).Top);
+    QCOMPARE(s.sw.RestTopV, DesignedRow(gate, s.v).Top);
     QVERIFY(!s.sw.Closed);
   }
   QCOMPARE(w->LedA.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed1")));
@@ -157,7 +130,7 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   for (int k = 1; k <= n; ++k) {
     const QByteArray name = Numbered("laM%1Status", k);
     auto* status = w->Control<TLabel>(name.constData());
-    const QString caption = QString::fromLatin1(Row(gate, name.constData()).Set.Caption);
+    const QString caption = QString::fromLatin1(DesignedRow(gate, name.constData()).Set.Caption);
     QCOMPARE(status->text(), caption);
     QCOMPARE(status->FontColor(), k <= 2 ? clRed : clLime);
     QCOMPARE(status->accessibleName(), QStringLiteral("M") + QChar(0x2080 + k) + u' ' + caption.trimmed());
@@ -169,10 +142,7 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   QVERIFY(grid->item(0, 0)->font().bold());
 }
 
-void TestStartup::firstShowAsIfBuiltAtCreation_data() {
-  QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g;
-}
+void TestStartup::firstShowAsIfBuiltAtCreation_data() { AddGateRows(); }
 
 void TestStartup::firstShowAsIfBuiltAtCreation() {
   QFETCH(int, gate);
@@ -189,7 +159,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
 
   // Labels have their caption's size, at their designed left and top.
   QList<QSize> labelSizes;
-  for (const TControlRow& r : LayoutOf(gate)->Controls) {
+  for (const TControlRow& r : LayoutOf(gate).Controls) {
     if (r.Kind != TControlKind::Label) continue;
     auto* label = w->Control<TLabel>(r.Name);
     QCOMPARE(label->pos(), QPoint(r.Left, r.Top));
@@ -234,7 +204,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   twin->Show();
   QVERIFY(QTest::qWaitForWindowActive(twin.get()));
   QList<QSize> twinLabelSizes;
-  for (const TControlRow& r : LayoutOf(gate)->Controls)
+  for (const TControlRow& r : LayoutOf(gate).Controls)
     if (r.Kind == TControlKind::Label) twinLabelSizes << twin->Control<TLabel>(r.Name)->size();
   QCOMPARE(twinLabelSizes, labelSizes);
   QList<int> twinLineCounts;
@@ -250,37 +220,28 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   QCOMPARE(ClientPixels(twin.get()), clicked);
 }
 
-// A memo lays out the documents that pass through its construction in its
-// window's font; text edits made before or after it, in other windows,
-// must keep the fonts Qt gives them, and the memo's own document must
-// follow the memo's font as a plain text edit's does.
-void TestStartup::memoLeavesOtherTextEditsAlone() {
+// A memo's text is there from the start and laid out when the memo is
+// first shown; its document follows the memo's font as a plain text
+// edit's does.
+void TestStartup::memoFollowsItsFontAndLaysOutAtFirstShow() {
   QWidget window;
   QFont big = window.font();
   big.setPixelSize(31);
   window.setFont(big);
-  QWidget other;
-  QFont small = other.font();
-  small.setPixelSize(11);
-  other.setFont(small);
-  QPlainTextEdit before(&other);
-  QTextEdit richBefore(&other);
   auto* memo = new TMemo(&window);
-  QPlainTextEdit after(&other);
-  QTextEdit richAfter(&other);
-  QCOMPARE(after.document()->defaultFont(), before.document()->defaultFont());
-  QCOMPARE(richAfter.document()->defaultFont(), richBefore.document()->defaultFont());
+  QPlainTextEdit plain(&window);
   QCOMPARE(memo->font(), big);
 
   QFont own = window.font();
   own.setPixelSize(23);
   memo->setFont(own);
-  before.setFont(own);
-  QCOMPARE(memo->document()->defaultFont(), before.document()->defaultFont());
+  plain.setFont(own);
+  QCOMPARE(memo->document()->defaultFont(), plain.document()->defaultFont());
   memo->setPlainText(QStringLiteral("text"));
+  QCOMPARE(memo->toPlainText(), QStringLiteral("text"));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(memo->document()->defaultFont(), before.document()->defaultFont());
+  QCOMPARE(memo->document()->defaultFont(), plain.document()->defaultFont());
   QCOMPARE(memo->document()->firstBlock().layout()->lineCount(), 1);
   QCOMPARE(memo->toPlainText(), QStringLiteral("text"));
 }

@@ -5,9 +5,11 @@
 #
 #   tools/screenshots.sh [outdir]     (default: the docs/ folder)
 #
-# Builds nothing: runs $QUORVEL, else build/app/quorvel. Starts its own
-# virtual X server (xvfb-run) with openbox, and writes selector.png,
-# fNand1-rest.png, fNand1-closed.png, ... fNor2-closed.png.
+# Builds nothing: runs $QUORVEL, else build/app/quorvel, and reads where
+# the controls are from $QUORVEL_LAYOUTBOXES, else build/tests/layoutboxes.
+# Starts its own virtual X server (tests/x11/xvfb.sh) with openbox, and
+# writes selector.png, fNand1-rest.png, fNand1-closed.png, ...
+# fNor2-closed.png.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +18,9 @@ if [ -z "${QUORVEL_SCREENSHOTS_DISPLAY:-}" ]; then
   bin=${QUORVEL:-$root/build/app/quorvel}
   [ -x "$bin" ] || { echo "no program at $bin: build it first, or set QUORVEL" >&2; exit 1; }
   bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+  boxes=${QUORVEL_LAYOUTBOXES:-$root/build/tests/layoutboxes}
+  [ -x "$boxes" ] || { echo "no layoutboxes tool at $boxes: build it first, or set QUORVEL_LAYOUTBOXES" >&2; exit 1; }
+  boxes=$(cd "$(dirname "$boxes")" && pwd)/$(basename "$boxes")
   out=${1:-$root/docs}
   mkdir -p "$out"
   out=$(cd "$out" && pwd)
@@ -23,8 +28,8 @@ if [ -z "${QUORVEL_SCREENSHOTS_DISPLAY:-}" ]; then
   # from the caller's environment.
   exec env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_ENABLE_HIGHDPI_SCALING \
     -u QT_FONT_DPI -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME -u QT_QPA_PLATFORM \
-    QUORVEL="$bin" QUORVEL_SCREENSHOTS_DISPLAY=1 \
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$out"
+    QUORVEL="$bin" QUORVEL_LAYOUTBOXES="$boxes" QUORVEL_SCREENSHOTS_DISPLAY=1 \
+    bash "$root/tests/x11/xvfb.sh" -s "-screen 0 1600x1000x24" bash "$0" "$out"
 fi
 
 out=$1

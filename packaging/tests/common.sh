@@ -1,5 +1,9 @@
 # Checks shared by the install test and the .deb test: which files an
 # install puts where, and that the validators accept them.
+#
+# Text is searched from variables and here-strings, never through a pipe
+# into grep -q: under pipefail the writer, cut off when grep has found
+# its line, would turn a match into a failure.
 APP_ID=io.github.quorvel.Quorvel
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -46,7 +50,7 @@ validate() {
   echo "\$ $*"
   echo "$out"
   [ "$rc" -eq 0 ] || fail "$1 exited with status $rc"
-  if echo "$out" | grep -E -q '(^|[[:space:]])(error|warning):|^[[:space:]]*[EW]: '; then
+  if grep -E -q '(^|[[:space:]])(error|warning):|^[[:space:]]*[EW]: ' <<<"$out"; then
     fail "$1 reported errors or warnings"
   fi
 }
@@ -63,18 +67,19 @@ validate_installed() {
 # The installed program loads only system libraries: no library missing,
 # no run path, nothing from the build or source tree.
 check_libraries() {
-  local bin=$1 build=$2 out
+  local bin=$1 build=$2 out dynamic
   out=$(ldd "$bin") || fail "ldd $bin failed"
-  if echo "$out" | grep -q 'not found'; then
+  if grep -q 'not found' <<<"$out"; then
     echo "$out" >&2
     fail "$bin misses libraries"
   fi
-  if echo "$out" | grep -F -q "$build"; then
+  if grep -F -q "$build" <<<"$out"; then
     echo "$out" >&2
     fail "$bin loads libraries from the build tree"
   fi
-  if readelf -d "$bin" | grep -E -q '\((RPATH|RUNPATH)\)'; then
-    readelf -d "$bin" | grep -E '\((RPATH|RUNPATH)\)' >&2
+  dynamic=$(readelf -d "$bin") || fail "readelf -d $bin failed"
+  if grep -E -q '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+    grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic" >&2
     fail "$bin keeps a run path"
   fi
 }
@@ -84,7 +89,7 @@ check_libraries() {
 # installed program $2 prints, and it shows every option that the
 # program's --help names.
 check_manpage() {
-  local page=$1 bin=$2 warnings help text version opt missing=""
+  local page=$1 bin=$2 warnings help text version opt missing="" manual
   gzip -t "$page" || fail "$page is not gzip data"
   # No file name and no time stamp inside: a rebuild gives the same file.
   if [ "$(od -An -tu1 -j3 -N1 "$page" | tr -d ' ')" != 0 ] ||
@@ -95,13 +100,14 @@ check_manpage() {
   [ -z "$warnings" ] || { echo "$warnings" >&2; fail "man --warnings complains about $page"; }
   version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version) \
     || fail "$bin --version failed"
-  zcat "$page" | grep -q "^\\.TH QUORVEL 1 [^ ]* \"$version\"" \
-    || fail "the header of $page does not name \"$version\": $(zcat "$page" | grep '^\.TH')"
+  manual=$(zcat "$page") || fail "zcat $page failed"
+  grep -q "^\\.TH QUORVEL 1 [^ ]* \"$version\"" <<<"$manual" \
+    || fail "the header of $page does not name \"$version\": $(grep '^\.TH' <<<"$manual")"
   help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --help) || fail "$bin --help failed"
   # One paragraph a line, so that no option is hyphenated at a line end.
   text=$(LC_ALL=C MANWIDTH=1000 man -l "$page" 2>/dev/null | col -b)
   for opt in $(echo "$help" | grep -o -E '(^|[[:space:],])--?[a-z][a-z-]*' | sed 's/^[[:space:],]*//' | sort -u); do
-    echo "$text" | grep -q -E -- "(^|[^a-z-])$opt([^a-z-]|\$)" || missing+=" $opt"
+    grep -q -E -- "(^|[^a-z-])$opt([^a-z-]|\$)" <<<"$text" || missing+=" $opt"
   done
   [ -z "$missing" ] || fail "options that --help names and $page does not:$missing"
   echo "manual page $page: clean, version $version, every option of --help"

@@ -4,7 +4,8 @@
 # own database, nothing of this machine's touched), where the program
 # starts on the X server this script runs under, shows its selector and
 # ends cleanly from Gate > Exit; then dpkg removes it again.
-# Run under xvfb-run.
+# Run on an X server of its own (tests/x11/xvfb.sh), with
+# QUORVEL_LAYOUTBOXES naming the build's layoutboxes tool.
 # Usage: deb_test.sh CPACK BUILD_DIR VERSION BINDIR DATADIR X11_LIB
 set -euo pipefail
 here=$(dirname "$0")
@@ -38,7 +39,7 @@ depends=$(field Depends)
 # dpkg-shlibdeps turned the libraries the program links into dependencies.
 names=$(echo "$depends" | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g')
 for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  echo "$names" | grep -F -x -q "$p" || fail "Depends lacks $p: $depends"
+  grep -F -x -q "$p" <<<"$names" || fail "Depends lacks $p: $depends"
 done
 
 # This machine, where the program is shown to run, has every dependency.
@@ -58,7 +59,8 @@ done
 
 echo "contents"
 dpkg-deb --contents "$deb"
-if dpkg-deb --contents "$deb" | awk '$2 != "root/root"' | grep -q .; then
+contents=$(dpkg-deb --contents "$deb") || fail "dpkg-deb --contents failed"
+if [ -n "$(awk '$2 != "root/root"' <<<"$contents")" ]; then
   fail "files in the package not owned by root"
 fi
 

@@ -23,7 +23,7 @@ rc=0
 out=$(lintian "$deb" 2>&1) || rc=$?
 echo "\$ lintian $(basename "$deb")"
 echo "$out"
-if echo "$out" | grep -E -q '^[EW]: '; then
+if grep -E -q '^[EW]: ' <<<"$out"; then
   fail "lintian reported errors or warnings"
 fi
 # Status 1 says that tags at the failing level were found; anything

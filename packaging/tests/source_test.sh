@@ -2,8 +2,10 @@
 # The source release: `cpack --config CPackSourceConfig.cmake` makes the
 # tarball; it holds exactly the files git sees in the source tree (tracked
 # ones and new ones not ignored); unpacked into a folder with no git
-# anywhere above it, it configures, builds and passes its own test suite.
-# The build there turns this test off, so that it does not run itself.
+# anywhere above it, it configures, builds, and passes its own unit tests
+# (the desktop and packaging tests run on the same files in the tree this
+# test belongs to). The build there turns this test off, so that it does
+# not run itself.
 # Usage: source_test.sh CPACK CMAKE CTEST BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
@@ -22,8 +24,8 @@ tarball=$tmp/out/quorvel-$version-Source.tar.xz
 # Every entry lies under one top folder named after the release.
 top=quorvel-$version-Source
 entries=$(tar -tJf "$tarball")
-if echo "$entries" | grep -v -q "^$top/"; then
-  echo "$entries" | grep -v "^$top/" >&2
+if grep -v -q "^$top/" <<<"$entries"; then
+  grep -v "^$top/" <<<"$entries" >&2
   fail "entries outside $top/"
 fi
 files=$(tar -tvJf "$tarball" | awk '$1 !~ /^d/ { print $NF }' | sed "s|^$top/||" | LC_ALL=C sort)
@@ -41,7 +43,7 @@ else
   echo "no git here: the tarball's files are not compared with a work tree"
 fi
 for f in LICENSE README.md CMakeLists.txt packaging/quorvel.1 packaging/copyright; do
-  echo "$files" | grep -F -x -q "$f" || fail "the tarball lacks $f"
+  grep -F -x -q "$f" <<<"$files" || fail "the tarball lacks $f"
 done
 
 echo "unpacking into a folder without git"
@@ -60,8 +62,8 @@ echo "configuring and building it"
 "$cmake" --build "$tree/build" -j"$jobs" >"$tmp/build.log" 2>&1 \
   || { tail -n 100 "$tmp/build.log" >&2; fail "building the release failed"; }
 
-echo "running its tests"
-"$ctest" --test-dir "$tree/build" --output-on-failure -j"$jobs" 2>&1 | tee "$tmp/ctest.log" \
+echo "running its unit tests"
+"$ctest" --test-dir "$tree/build" --output-on-failure -j"$jobs" -L unit 2>&1 | tee "$tmp/ctest.log" \
   | grep -E '^ *[0-9]+/[0-9]+ Test|tests passed|FAIL' || true
 grep -q '100% tests passed' "$tmp/ctest.log" || { cat "$tmp/ctest.log" >&2; fail "the release's tests failed"; }
 if grep -q 'packaging_source' "$tmp/ctest.log"; then

@@ -40,11 +40,6 @@ void ClickAt(TForm* form, QPoint clientPoint) {
   QCoreApplication::processEvents();
 }
 
-// The middle of a click area where it stands now.
-QPoint SwitchPoint(TGateForm* w, int input) {
-  return w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2")->geometry().center();
-}
-
 bool Fail(const char* what, long cycle) {
   std::fprintf(stderr, "leak_driver: %s (cycle %ld)\n", what, cycle);
   return false;

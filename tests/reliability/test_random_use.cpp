@@ -8,8 +8,6 @@
 // length. A failure prints the seed and the steps that led to it.
 #include "gatewindows.h"
 
-#include "gates/layouts.h"
-
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -51,11 +49,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   return n;
 }
 
-const TFormSpec* LayoutOf(int gate) {
-  const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
-  return layouts[gate];
-}
-
 int RowIndex(const TFormSpec& spec, const char* name) {
   for (std::size_t i = 0; i < spec.Controls.size(); ++i)
     if (qstrcmp(spec.Controls[i].Name, name) == 0) return static_cast<int>(i);
@@ -80,11 +73,6 @@ struct ProgramModel {
   int visible = -1;  // the gate window on screen, -1 none
   std::array<GateModel, 4> gates{};
 };
-
-bool IsNand(int gate) { return gate == 0 || gate == 2; }
-bool IsCmos(int gate) { return gate >= 2; }
-
-bool OutputLit(int gate, bool a, bool b) { return IsNand(gate) ? !(a && b) : !(a || b); }
 
 // The fixed facts about one window: its controls and designed geometry.
 struct GateView {
@@ -209,7 +197,7 @@ void TestRandomUse::Bind() {
   for (int g = 0; g < 4; ++g) {
     GateView& v = views_[g];
     v.window = GateByIndex(g);
-    v.layout = LayoutOf(g);
+    v.layout = &LayoutOf(g);
     QVERIFY(v.window != nullptr);
     auto need = [&](auto* c, const char* name) {
       if (c == nullptr) qFatal("%s has no control %s", v.layout->Name, name);
@@ -217,7 +205,7 @@ void TestRandomUse::Bind() {
     };
     const char* lamps[] = {"shLed1", "shLed2", "shLed3"};
     for (int i = 0; i < 3; ++i) v.lamps[i] = need(v.window->Control<TShape>(lamps[i]), lamps[i]);
-    const int transistors = IsCmos(g) ? 4 : 2;
+    const int transistors = Transistors(g);
     for (int i = 0; i < transistors; ++i) {
       const QByteArray name = QStringLiteral("laM%1Status").arg(i + 1).toLatin1();
       v.status[i] = need(v.window->Control<TLabel>(name.constData()), name.constData());
@@ -320,7 +308,7 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
     differ(w + QStringLiteral(".shLed3 brush"), v.lamps[2]->BrushStyle(), lampOut);
 
     // M1, M2 are N-channel on inputs A, B; M3, M4 P-channel on A, B.
-    const int transistors = IsCmos(g) ? 4 : 2;
+    const int transistors = Transistors(g);
     for (int i = 0; i < transistors; ++i) {
       const bool pChannel = i >= 2;
       const bool input = (i % 2 == 0) ? a : b;

@@ -25,8 +25,8 @@ PANEL=40  # rows of the shell's panel at the top, left out of the searches
 weston --backend=headless-backend.so --use-pixman --socket="$SOCKET" --width=$W --height=$H \
   --debug --idle-time=0 >"$WORK/weston.log" 2>&1 &
 WMPID=$!  # ended by lib.sh's cleanup
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$SOCKET" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/$SOCKET" ] || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
+socket_up() { [ -S "$XDG_RUNTIME_DIR/$SOCKET" ]; }
+poll socket_up || { cat "$WORK/weston.log" >&2; fail "weston did not start"; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 ATSPI=$!
@@ -104,19 +104,20 @@ echo "starting on Wayland"
 env -u DISPLAY -u QT_QPA_PLATFORMTHEME QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$SOCKET" \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$QUORVEL" >"$WORK/quorvel.log" 2>&1 &
 QPID=$!
-size=""
-for _ in $(seq 100); do
-  screenshot "$WORK/full.png"
-  size=$(bounds_of "$WORK/full.png" '#FFFFFF')
-  [ "${size%% * *}" = "310 301" ] && break
-  kill -0 "$QPID" 2>/dev/null || { cat "$WORK/quorvel.log" >&2; fail "quorvel ended"; }
-  sleep 0.1
-done
-read -r sw sh sx sy <<<"$size"
 # The selector's ground (clWindow: white) covers its whole window, menu
-# bar included: its white pixels are the window's 310 x 301.
-[ "$sw $sh" = "310 301" ] || { cp "$WORK/full.png" ./failed-wayland.png; fail "selector's white area ${sw}x$sh, not 310x301 (screenshot: $PWD/failed-wayland.png)"; }
-echo "selector: 310x301 at $sx,$sy (placed by the compositor; designed 79,25)"
+# bar included: its white pixels are the window's designed size.
+read -r dx dy _ <<<"$(window_box fQuorvel)"
+read -r want_w want_h <<<"$(designed_size fQuorvel)"
+sw="" sh="" sx="" sy=""
+selector_shown() {
+  kill -0 "$QPID" 2>/dev/null || { cat "$WORK/quorvel.log" >&2; fail "quorvel ended"; }
+  screenshot "$WORK/full.png"
+  read -r sw sh sx sy <<<"$(bounds_of "$WORK/full.png" '#FFFFFF')"
+  [ "${sw:-0} ${sh:-0}" = "$want_w $want_h" ]
+}
+poll selector_shown || { cp "$WORK/full.png" ./failed-wayland.png
+  fail "selector's white area ${sw:-0}x${sh:-0}, not ${want_w}x$want_h (screenshot: $PWD/failed-wayland.png)"; }
+echo "selector: ${sw}x$sh at $sx,$sy (placed by the compositor; designed $dx,$dy)"
 
 # A headless weston has no keyboard, and on Wayland the active window is
 # the one with the keyboard: no window of the program ever becomes active

@@ -6,7 +6,8 @@
 # table (read from the tree) and against the pixels on the screen under
 # the object's extents. It opens About through its menu item, which must
 # answer at once, dismisses the box, and ends the program with Gate >
-# Exit. Usage: atspi_client.py SOURCE_DIR
+# Exit. Usage: atspi_client.py LAYOUT_BOXES (what tools/layoutboxes.cpp
+# prints: where the controls of each window are designed to be)
 import re
 import subprocess
 import sys
@@ -18,7 +19,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-SRC = sys.argv[1]
+BOXES = sys.argv[1]
 SELECTOR = "MOSFET logic gates"
 # The radio buttons' names, in the selector's order, and the window each
 # opens: named by the title of its gate.
@@ -54,6 +55,14 @@ def pump(seconds=0.0):
         if time.monotonic() >= end:
             return
         time.sleep(0.02)
+
+
+def settle(o):
+    """Delivers every event the program sent before now: it answers a call
+    on its bus connection after the events it sent there before, so once
+    the answer to one call is in, those events are here."""
+    o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pump()
 
 
 def wait_for(what, probe, tries=150):
@@ -148,21 +157,23 @@ def status_shown(screen, o):
 
 # --- the layouts, for where a switch's handle lies --------------------
 
-ROW = re.compile(r'\{"(\w+)", *(?:TControlKind::)?\w+, *(-?\d+), *(-?\d+), *(-?\d+), *(-?\d+)')
+with open(BOXES, encoding="utf-8") as f:
+    BOX_LINES = [line.split() for line in f]
 
 
-def layout_of(title):
-    import glob
-    for path in sorted(glob.glob(SRC + "/gates/*_layout.cpp")):
-        text = open(path, encoding="utf-8").read()
-        if '"%s."' % title in text:
-            return {m.group(1): tuple(int(v) for v in m.groups()[1:]) for m in ROW.finditer(text)}
-    sys.exit("no layout has the title " + title)
+def layout_of(role):
+    """{control: (left, top, width, height)} of the window of that role."""
+    boxes = {w[2]: tuple(int(v) for v in w[4:8]) for w in BOX_LINES if w[0] == "control" and w[1] == role}
+    if not boxes:
+        sys.exit("no window %s in the layout boxes" % role)
+    return boxes
 
 
 def const(name):
-    text = open(SRC + "/circuit/circuit.h", encoding="utf-8").read()
-    return int(re.search(r"\b%s = (\d+)" % name, text).group(1))
+    for w in BOX_LINES:
+        if w[0] == "constant" and w[1] == name:
+            return int(w[2])
+    sys.exit("no constant %s in the layout boxes" % name)
 
 
 TRAVEL, MARGIN = const("SwitchTravel"), const("ClickAreaMargin")
@@ -350,7 +361,7 @@ for index in (0, 2, 1, 3):
     check(frame.getRoleName() == "frame", "%s has the role %s" % (title, frame.getRoleName()))
     wait_for("only the selector and %s showing (showing: %s)" % (title, shown_frames()),
              lambda: shown_frames() == sorted([SELECTOR, title]))
-    layout = layout_of(title)
+    layout = layout_of(GATE_ROLES[index])
     table, cell_names = truth_table(frame)
     for n in cell_names:
         check(n == n.strip() and n, "%s: truth-table cell %r" % (title, n))
@@ -363,7 +374,8 @@ for index in (0, 2, 1, 3):
             check(o.description == "Click to open/close the switch, or press " + letter,
                   "%s: Switch %s described as %r" % (title, letter, o.description))
     check_state(frame, layout, logic, mosfets, table, 0, 0, "at rest")
-    pump(0.2)
+    # Only what the presses below cause is counted.
+    settle(frame)
     events["description"].clear()
     events["name"].clear()
     # A, B, A, B: every input state once, and back to rest.

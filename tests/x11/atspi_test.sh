@@ -12,16 +12,16 @@ here=$(dirname "$0")
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
 BUSPID=$!
 trap 'kill "$BUSPID" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 200); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
-  sleep 0.05
-done
+bus_up() {
+  [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *"boolean true"* ]]
+}
+poll bus_up || { cat "$WORK/atspi.log" >&2; fail "the AT-SPI bus did not start"; }
 
 start_wm
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 start_quorvel
 # The Debian interpreter: pyatspi and its GObject bindings are Debian's.
-/usr/bin/python3 "$here/atspi_client.py" "$SRC_DIR" || fail "the AT-SPI client found faults"
+/usr/bin/python3 "$here/atspi_client.py" "$BOXES" || fail "the AT-SPI client found faults"
 wait_exit "Gate > Exit pressed through AT-SPI"
 echo "PASS"

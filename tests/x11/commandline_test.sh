@@ -101,7 +101,7 @@ if [ "${1:-}" != --under-x ] && [ -z "${QUORVEL_CMDLINE_X:-}" ]; then
   # The rest on an X server that logs its clients.
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
-  QUORVEL_CMDLINE_X=1 xvfb-run -a -e "$log" -s "-audit 4 -screen 0 1600x1000x24" \
+  QUORVEL_CMDLINE_X=1 bash "$here/xvfb.sh" -e "$log" -s "-audit 4 -screen 0 1600x1000x24" \
     bash "$0" --under-x "$quorvel" "$log"
   exit $?
 fi

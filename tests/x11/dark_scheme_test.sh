@@ -58,13 +58,8 @@ check_texts() {
   shift 2
   shoot "$w" "$WORK/$role.png"
   for name in "$@"; do
-    if [ "$role" = fQuorvel ]; then
-      box=$(grep -o "{\"$name\", *TControlKind::[A-Za-z]*\(, *-\?[0-9]*\)\{4\}" "$SRC_DIR/gates/quorvel.cpp" |
-            sed 's/^{"[^"]*", *[A-Za-z:]*, *//; s/, */ /g' |
-            awk -v m="$MENU_H" '{print $1, $2 + m, $3, $4}')  # below the menu bar
-    else
-      box=$(layout_box "$role" "$name")
-    fi
+    # The box in the client area, below the menu bar if there is one.
+    box=$(layout_box "$role" "$name" | awk -v m="$(window_box "$role" | awk '{ print $5 }')" '{ print $1, $2 + m, $3, $4 }')
     read -r ratio count <<<"$(contrast "$WORK/$role.png" $box)"
     echo "  $role $name: contrast up to $ratio:1, $count pixels at $MIN_CONTRAST:1 or more"
     awk -v r="$ratio" -v c="$count" -v m="$MIN_CONTRAST" -v p="$MIN_PIXELS" 'BEGIN { exit !(r >= m && c >= p) }' ||
@@ -79,9 +74,7 @@ check_texts() {
 # The texts of gate window $1 drawn over the schematic (its plain labels
 # and transistor names) and in its own windows.
 gate_texts() {
-  local f
-  f=$(layout_file "$1")
-  grep -o '{"\(Label[0-9]*\|laM[0-9]\)", *\(TControlKind::\)\?Label' "$f" | sed 's/{"\([^"]*\)".*/\1/'
+  layout_names "$1" Label | grep -x -E 'Label[0-9]*|laM[0-9]'
   echo stTitle edGate edMosfet StaticText1 sgTruthTable
 }
 

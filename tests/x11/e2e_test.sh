@@ -85,10 +85,24 @@ kill -0 "$QPID" 2>/dev/null || fail "closing gate window $last ended the program
 echo "its radio button again: it stays hidden"
 choose_gate "$sel" 3
 pointer_away
-for _ in $(seq 20); do
-  [ -z "$(window_of "$last")" ] || fail "$last showed again though its radio button was already checked"
-  sleep 0.05
-done
+# The program has handled the click once it has handled F1, pressed after
+# it: F1's About box is a window the window manager is asked to map after
+# any the click would have shown, so once the box shows, such a window
+# would show too. F1 works in every window of the program: in the
+# selector, or in the gate window if the click wrongly showed it.
+program_active() {
+  local a
+  a=$(xdotool getactivewindow 2>/dev/null) || return 1
+  [ "$a" = "$sel" ] || [ "$a" = "$(window_of "$last")" ]
+}
+poll program_active || fail "no window of the program became active after the click"
+xdotool key F1
+poll about_shown || fail "F1 in the selector showed no About box"
+[ -z "$(window_of "$last")" ] || fail "$last showed again though its radio button was already checked"
+wait_active "$(about_window)"
+xdotool key Return
+poll about_gone || fail "the About box stayed after Return"
+wait_active "$sel"
 only_shown ""
 
 echo "another gate shows, then $last again, reset"

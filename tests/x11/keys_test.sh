@@ -12,8 +12,6 @@
 here=$(dirname "$0")
 . "$here/lib.sh"
 
-ABOUT='About "Quorvel"'
-
 # The one gate window shown, by role, or nothing.
 shown_gate() {
   local r
@@ -23,75 +21,81 @@ shown_gate() {
   return 0
 }
 
+# Is a gate window other than $1 the one shown? Leaves it in OTHER.
+OTHER=""
+other_gate_shown() {
+  OTHER=$(shown_gate)
+  [ -n "$OTHER" ] && [ "$OTHER" != "$1" ] && [ "$(echo "$OTHER" | wc -l)" = 1 ]
+}
+
 # Waits until a gate window other than $1 is the one shown; prints it.
 wait_other_gate() {
-  local now
-  for _ in $(seq 200); do
-    now=$(shown_gate)
-    [ -n "$now" ] && [ "$now" != "$1" ] && [ "$(echo "$now" | wc -l)" = 1 ] && { echo "$now"; return 0; }
-    sleep 0.05
-  done
-  fail "no other gate window than ${1:-none} showed (shown: $(shown_gate | tr '\n' ' '))"
+  poll other_gate_shown "$1" ||
+    fail "no other gate window than ${1:-none} showed (shown: $(shown_gate | tr '\n' ' '))"
+  echo "$OTHER"
 }
-
-# The state stays $3 for a while after keys that must change nothing.
-stays() {
-  sleep 0.4
-  wait_state "$1" "$2" "$3" "$4"
-}
-
-about_window() { xdotool search --onlyvisible --name "^$ABOUT\$" 2>/dev/null | head -1 || true; }
 
 # F1 in the active window $1 shows the About box; Return (its OK button)
 # dismisses it.
 check_about() {
-  local box=""
   xdotool key F1
-  for _ in $(seq 200); do
-    box=$(about_window)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  [ -n "$box" ] || fail "F1 in $2 showed no About box"
-  wait_active "$box"
+  poll about_shown || fail "F1 in $2 showed no About box"
+  wait_active "$(about_window)"
   xdotool key Return
-  for _ in $(seq 200); do
-    [ -z "$(about_window)" ] && return 0
-    sleep 0.05
-  done
-  fail "the About box stayed after Return"
+  poll about_gone || fail "the About box stayed after Return"
 }
 
+# Is the repeat probe's window shown? openbox, just started, now and then
+# misses the probe's map request and leaves its window unmapped: every
+# twentieth try (once a second while polled) maps it again.
+PROBE_TRIES=0
+probe_shown() {
+  local u
+  PROBE_TRIES=$((PROBE_TRIES + 1))
+  [ -n "$(xdotool search --onlyvisible --name '^repeat-probe$' 2>/dev/null | head -1 || true)" ] && return 0
+  if [ $((PROBE_TRIES % 20)) = 0 ]; then
+    for u in $(xdotool search --name '^repeat-probe$' 2>/dev/null || true); do
+      xdotool windowmap "$u" 2>/dev/null || true
+    done
+  fi
+  return 1
+}
+presses_over() { [ "$(grep -c KeyPress "$WORK/xev.log" || true)" -gt "$1" ]; }
+
+# How long a key is held below, in seconds: set by check_server_repeats.
+HOLD=""
+
 # The X server must repeat a held key, or the held-key check proves
-# nothing: count the presses a test window sees while a key is held.
+# nothing: a test window must see a held key pressed three times. The
+# repeat starts sooner than the server's default, so that holding a key
+# takes less time; the keys held in the program are held half as long
+# again as the probe's key took to repeat twice.
 check_server_repeats() {
+  xset r rate 150 40
   xev -event keyboard -geometry 100x100+1400+800 -name repeat-probe >"$WORK/xev.log" 2>&1 &
-  local xev=$! w=""
-  # openbox, just started, now and then misses the probe's map request and
-  # leaves its window unmapped: map it again until it shows.
-  local i u
-  for i in $(seq 400); do
-    w=$(xdotool search --onlyvisible --name '^repeat-probe$' 2>/dev/null | head -1 || true)
-    [ -n "$w" ] && break
-    if [ $((i % 20)) = 0 ]; then
-      for u in $(xdotool search --name '^repeat-probe$' 2>/dev/null || true); do
-        xdotool windowmap "$u" 2>/dev/null || true
-      done
-    fi
-    sleep 0.05
-  done
-  [ -n "$w" ] || { cat "$WORK/xev.log" >&2; fail "no test window for key repeats"; }
+  local xev=$! w start
+  poll probe_shown || { cat "$WORK/xev.log" >&2; fail "no test window for key repeats"; }
+  w=$(xdotool search --onlyvisible --name '^repeat-probe$' | head -1 || true)
   xdotool windowactivate --sync "$w"
   wait_active "$w"
+  start=$(now_us)
   xdotool keydown x
-  sleep 1.2
+  POLL_SECONDS=10 poll presses_over 2 || {
+    xdotool keyup x
+    fail "the X server did not repeat a held key ($(grep -c KeyPress "$WORK/xev.log" || true) presses in 10 s)"
+  }
+  HOLD=$(awk -v us=$(($(now_us) - start)) 'BEGIN { printf "%.2f", 1.5 * us / 1e6 }')
   xdotool keyup x
-  sleep 0.2
   kill "$xev" 2>/dev/null || true
   wait "$xev" 2>/dev/null || true
-  local presses
-  presses=$(grep -c KeyPress "$WORK/xev.log" || true)
-  [ "$presses" -gt 2 ] || fail "the X server did not repeat a held key ($presses presses)"
+  echo "the X server repeats a held key: three presses within $(awk -v h="$HOLD" 'BEGIN { print h / 1.5 }') s; keys are held $HOLD s"
+}
+
+# Holds key $1 down long enough for the server to repeat it.
+hold_key() {
+  xdotool keydown "$1"
+  sleep "$HOLD"
+  xdotool keyup "$1"
 }
 
 start_wm
@@ -127,26 +131,27 @@ while [ ${#seen[@]} -lt 4 ] && [ $visit -lt 8 ]; do
       case $key in a | A) a=$((!a)) ;; b | B) b=$((!b)) ;; esac
       wait_state "$w" "$role" "$(expected "$role" "$a" "$b")" "after key $key"
     done
-    # A held key repeats; the switch toggles once.
+    # A held key repeats; the switch toggles once. Each key's repeats
+    # are handled before the next key goes down, so the state after the
+    # next one shows any extra toggle.
     for key in a b; do
-      xdotool keydown "$key"
-      sleep 1.2
-      xdotool keyup "$key"
+      hold_key "$key"
       [ "$key" = a ] && a=1 || b=1
-      stays "$w" "$role" "$(expected "$role" "$a" "$b")" "after holding $key down"
+      wait_state "$w" "$role" "$(expected "$role" "$a" "$b")" "after holding $key down"
     done
-    # Ctrl+A and Alt+B do nothing.
-    xdotool key ctrl+a alt+b
-    stays "$w" "$role" "$(expected "$role" 1 1)" "after Ctrl+A and Alt+B"
+    # Ctrl+A and Alt+B do nothing: the program has handled them once it
+    # has handled the A given after them, which alone toggles.
+    xdotool key ctrl+a alt+b a
+    wait_state "$w" "$role" "$(expected "$role" 0 1)" "after Ctrl+A, Alt+B (nothing) and A"
     # A click and the key on the same switch cancel out, in both orders.
-    click_switch "$w" "$role" 1 1
-    wait_state "$w" "$role" "$(expected "$role" 0 1)" "after a click on switch A"
+    click_switch "$w" "$role" 1 0
+    wait_state "$w" "$role" "$(expected "$role" 1 1)" "after a click on switch A"
     xdotool key a
-    wait_state "$w" "$role" "$(expected "$role" 1 1)" "after the click and A"
+    wait_state "$w" "$role" "$(expected "$role" 0 1)" "after the click and A"
     xdotool key b
-    wait_state "$w" "$role" "$(expected "$role" 1 0)" "after B"
+    wait_state "$w" "$role" "$(expected "$role" 0 0)" "after B"
     click_switch "$w" "$role" 2 0
-    wait_state "$w" "$role" "$(expected "$role" 1 1)" "after B and a click on switch B"
+    wait_state "$w" "$role" "$(expected "$role" 0 1)" "after B and a click on switch B"
   fi
   if [ "$visit" = 1 ]; then
     # The box belongs to the selector, which is active again once the box
@@ -170,16 +175,22 @@ wait_active "$sel"
 echo "Alt marks the menu bar, Escape takes the mark away"
 pointer_away
 shoot "$sel" "$WORK/rest.png"
-xdotool key alt
-sleep 0.4
-shoot "$sel" "$WORK/alt.png"
-xdotool key Escape
-sleep 0.4
-shoot "$sel" "$WORK/after.png"
 menubar_diff() {
   compare -metric AE "$1" "$2" null: 2>&1 >/dev/null | sed 's/[^0-9].*//'
 }
-[ "$(menubar_diff "$WORK/rest.png" "$WORK/alt.png")" -gt 50 ] || fail "Alt drew no mark on the menu bar"
+# Is the selector drawn now as in picture $1 ($2 = same), or with more
+# than 50 pixels other ($2 = marked)? The screenshot is left in $3.
+drawn() {
+  shoot "$sel" "$3"
+  local d
+  d=$(menubar_diff "$1" "$3")
+  case $2 in
+    same) [ "$d" = 0 ] ;;
+    marked) [ -n "$d" ] && [ "$d" -gt 50 ] ;;
+  esac
+}
+xdotool key alt
+poll drawn "$WORK/rest.png" marked "$WORK/alt.png" || fail "Alt drew no mark on the menu bar"
 # Of the menu bar (the top MENU_BAR_HEIGHT rows), only the first item's
 # box at the left changes. (The radio button that had the focus loses
 # its focus mark: the menu bar has the focus now.)
@@ -187,19 +198,19 @@ MENU_BAR_HEIGHT=24
 convert "$WORK/rest.png" -crop "400x${MENU_BAR_HEIGHT}+56+0" +repage "$WORK/rest-right.png"
 convert "$WORK/alt.png" -crop "400x${MENU_BAR_HEIGHT}+56+0" +repage "$WORK/alt-right.png"
 [ "$(menubar_diff "$WORK/rest-right.png" "$WORK/alt-right.png")" = 0 ] || fail "Alt changed more than the first menu item"
-[ "$(menubar_diff "$WORK/rest.png" "$WORK/after.png")" = 0 ] || fail "the menu bar is not drawn as before after Escape"
+xdotool key Escape
+poll drawn "$WORK/rest.png" same "$WORK/after.png" || fail "the menu bar is not drawn as before after Escape"
 
 echo "F10 opens the first menu"
-n_before=$(xdotool search --onlyvisible --class quorvel 2>/dev/null | wc -l)
+n_before=$(quorvel_windows)
 xdotool key F10
-opened=""
-for _ in $(seq 100); do
-  [ "$(xdotool search --onlyvisible --class quorvel 2>/dev/null | wc -l)" -gt "$n_before" ] && { opened=1; break; }
-  sleep 0.05
-done
-[ -n "$opened" ] || fail "F10 opened no menu"
+poll more_windows_than "$n_before" || fail "F10 opened no menu"
+no_more_windows_than() { [ "$(quorvel_windows)" -le "$1" ]; }
+# The first Escape closes the menu; the second, in the selector, must not
+# end the program: the next step's keys are handled after it, and need
+# the program running.
 xdotool key Escape Escape
-sleep 0.3
+poll no_more_windows_than "$n_before" || fail "the menu stayed open after Escape"
 kill -0 "$QPID" 2>/dev/null || fail "the program ended after F10 and Escape"
 
 echo "Ctrl+Q in a gate window ends the program"

@@ -1,13 +1,35 @@
 # Helpers for tests that drive the real program on an X server from
 # outside: real pointer clicks, real window-manager requests, screenshots.
-# Source this from a script that runs under xvfb-run.
+# Source this from a script that runs on an X server of its own
+# (tests/x11/xvfb.sh).
 set -euo pipefail
 
 QUORVEL=${QUORVEL:?path of the quorvel binary}
+# The tool that prints the designed boxes of the windows and controls
+# (tools/layoutboxes.cpp).
+QUORVEL_LAYOUTBOXES=${QUORVEL_LAYOUTBOXES:?path of the layoutboxes tool}
 TITLE="MOSFET logic gates"
 WORK=$(mktemp -d)
 QPID=""
 WMPID=""
+
+# How long any wait below polls for its condition before it fails. The
+# waits end as soon as the condition holds: a long deadline costs only a
+# failing run, and a loaded machine needs it.
+WAIT_SECONDS=${WAIT_SECONDS:-30}
+
+# Microseconds since the epoch.
+now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
+
+# Runs "$@" until it succeeds, every 50 ms, for at most WAIT_SECONDS (or
+# $POLL_SECONDS when set); returns its last status.
+poll() {
+  local end=$(($(now_us) + ${POLL_SECONDS:-$WAIT_SECONDS} * 1000000))
+  until "$@"; do
+    [ "$(now_us)" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
 
 # The four gate windows by role, in the order of their radio buttons
 # (0..3), the logic each computes and how many transistors it has.
@@ -44,13 +66,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+wm_running() { wmctrl -m >/dev/null 2>&1; }
+
 start_wm() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WMPID=$!
-  for _ in $(seq 200); do
-    wmctrl -m >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
+  poll wm_running && return 0
   cat "$WORK/openbox.log" >&2
   fail "window manager did not start"
 }
@@ -68,7 +89,7 @@ start_quorvel() {
 window_of() {
   local w
   for w in $(xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null); do
-    if xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null | grep -q "\"$1\""; then
+    if [[ $(xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null) == *"\"$1\""* ]]; then
       echo "$w"
       return 0
     fi
@@ -76,22 +97,19 @@ window_of() {
   return 0
 }
 
+# Is window $1 (role) shown? Leaves its id in FOUND.
+FOUND=""
+shown() { FOUND=$(window_of "$1"); [ -n "$FOUND" ]; }
+not_shown() { [ -z "$(window_of "$1")" ]; }
+
+# Waits until window $1 (role) is shown; prints its id.
 wait_window() {
-  local w
-  for _ in $(seq 200); do
-    w=$(window_of "$1")
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.05
-  done
-  fail "window $1 never showed"
+  poll shown "$1" || fail "window $1 never showed"
+  echo "$FOUND"
 }
 
 wait_gone() {
-  for _ in $(seq 200); do
-    [ -z "$(window_of "$1")" ] && return 0
-    sleep 0.05
-  done
-  fail "window $1 still shown"
+  poll not_shown "$1" || fail "window $1 still shown"
 }
 
 # Device pixels per layout pixel where the program runs scaled
@@ -99,9 +117,25 @@ wait_gone() {
 # checks below read layout coordinates either way.
 SCALE=${SCALE:-1}
 
+# "x y" of the pointer on the screen.
+pointer_location() { xdotool getmouselocation | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/p'; }
+pointer_at() { [ "$(pointer_location)" = "$1 $2" ]; }
+
+# Moves the pointer to $1,$2 on the screen and waits until the server has
+# it there; at once if it is there already (xdotool's own --sync waits
+# for a motion, which never comes then).
+pointer_to() {
+  pointer_at "$1" "$2" && return 0
+  xdotool mousemove "$1" "$2"
+  poll pointer_at "$1" "$2" || fail "the pointer never reached $1,$2 (it is at $(pointer_location))"
+}
+
 # Real pointer click at a point of a window's client area.
 click_at() {
-  xdotool mousemove --sync --window "$1" $(($2 * SCALE)) $(($3 * SCALE)) click 1
+  local x y
+  read -r x y _ _ <<<"$(client_geometry "$1")"
+  pointer_to $((x + $2 * SCALE)) $((y + $3 * SCALE))
+  xdotool click 1
 }
 
 # "x y width height" of window $1's client area on the screen, as the
@@ -114,14 +148,14 @@ client_geometry() {
 }
 
 # "left right top bottom": the frame the window manager put round window $1.
+EXTENTS=""
+has_extents() {
+  EXTENTS=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$EXTENTS" ]
+}
 frame_extents() {
-  local e
-  for _ in $(seq 100); do
-    e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-    [ -n "$e" ] && { echo "$e"; return 0; }
-    sleep 0.05
-  done
-  fail "window $1 has no frame extents"
+  poll has_extents "$1" || fail "window $1 has no frame extents"
+  echo "$EXTENTS"
 }
 
 # "x y width height" of window $1 with its frame.
@@ -133,83 +167,108 @@ outer_geometry() {
 }
 
 # Waits for the program to end; its exit status must be 0.
+ended() { ! kill -0 "$QPID" 2>/dev/null; }
 wait_exit() {
-  for _ in $(seq 200); do
-    if ! kill -0 "$QPID" 2>/dev/null; then
-      wait "$QPID" && QPID="" && return 0
-      fail "quorvel exited with status $?"
-    fi
-    sleep 0.05
-  done
-  fail "quorvel still running after $1"
-}
-
-# Height of the selector's menu bar: the client area starts below it.
-MENU_H=25
-MENU_Y=12  # middle of the bar
-menu_exit() {
-  local sel=$1
-  click_at "$sel" 20 "$MENU_Y"  # Gate
-  sleep 0.3
-  click_at "$sel" 30 $((MENU_H + 10))  # Exit, the one item below it
-}
-
-# Radio button of gate k (0..3) in the selector; tops 112, 154, 196, 238
-# below the menu bar.
-choose_gate() {
-  local sel=$1 k=$2
-  click_at "$sel" 40 $((MENU_H + 112 + 42 * k + 14))
+  poll ended || fail "quorvel still running after $1"
+  local rc=0
+  wait "$QPID" || rc=$?
+  QPID=""
+  [ "$rc" = 0 ] || fail "quorvel exited with status $rc"
 }
 
 # ---------------------------------------------------------------------------
-# Reading the gate windows: where their controls are, taken from the
-# layout tables of the source tree, and what a screenshot shows there.
+# Where the windows and their controls are meant to be: the layout tables
+# the program builds its windows from, as the layoutboxes tool prints
+# them, read once.
 
 SRC_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+BOXES=$WORK/layoutboxes.txt
+# Away from the display server: the tool shows nothing.
+env -u DISPLAY -u WAYLAND_DISPLAY "$QUORVEL_LAYOUTBOXES" >"$BOXES" 2>"$WORK/layoutboxes.log" ||
+  { cat "$WORK/layoutboxes.log" >&2; fail "$QUORVEL_LAYOUTBOXES failed"; }
+
+# Prints field(s) $2 ("5, 6") of the lines of the boxes that awk
+# condition $1 selects; fails unless exactly one line is selected.
+boxes_one() {
+  awk "$1 { print $2; n++ } END { exit n != 1 }" "$BOXES"
+}
 
 # Integer constant $1 of the circuit model (circuit/circuit.h).
 circuit_const() {
-  local v
-  v=$(grep -o "\b$1 = [0-9]*" "$SRC_DIR/circuit/circuit.h" | grep -o '[0-9]*$' || true)
-  [ -n "$v" ] || fail "no constant $1 in circuit/circuit.h"
-  echo "$v"
+  boxes_one "\$1 == \"constant\" && \$2 == \"$1\"" '$3' || fail "no single constant $1 in the layout boxes"
 }
 
-# The layout file of the window named $1 (fNand1 ...): the one file of
-# gates/*_layout.cpp that holds that name as a string.
-layout_file() {
-  local f
-  f=$(grep -l "\"$1\"" "$SRC_DIR"/gates/*_layout.cpp || true)
-  [ -n "$f" ] && [ "$(echo "$f" | wc -l)" = 1 ] || fail "no single layout of window $1"
-  echo "$f"
+# "left top client-width client-height menu-bar-height" of window $1:
+# where its frame goes, and its client area below the menu bar.
+window_box() {
+  boxes_one "\$1 == \"window\" && \$2 == \"$1\"" '$3, $4, $5, $6, $7' || fail "no single window $1 in the layout boxes"
 }
 
-# "left top width height" of control $2 in the layout of window $1, from
-# its row {"name", kind, left, top, width, height, ...}.
+# Designed size "width height" of window $1's client area, its menu bar
+# included, times whole factor $2 (default 1).
+designed_size() { window_box "$1" | awk -v f="${2:-1}" '{ print f * $3, f * ($4 + $5) }'; }
+
+# "left top width height" of control $2 in the layout of window $1, in its
+# client area (below the menu bar, if it has one).
 layout_box() {
-  local f rows
-  f=$(layout_file "$1")
-  rows=$(grep -o "{\"$2\", *\(TControlKind::\)\?[A-Za-z]*\(, *-\?[0-9]*\)\{4\}" "$f" || true)
-  [ -n "$rows" ] && [ "$(echo "$rows" | wc -l)" = 1 ] || fail "no single control $2 in $f"
-  echo "$rows" | sed 's/^{"[^"]*", *[A-Za-z:]*, *//; s/, */ /g'
+  boxes_one "\$1 == \"control\" && \$2 == \"$1\" && \$3 == \"$2\"" '$5, $6, $7, $8' ||
+    fail "no single control $2 in window $1 of the layout boxes"
+}
+
+# Names of the controls of kind $2 (Shape, Label ...) of window $1, in
+# the layout's order, one a line.
+layout_names() {
+  awk -v w="$1" -v k="$2" '$1 == "control" && $2 == w && $4 == k { print $3 }' "$BOXES"
 }
 
 # Name of the first shape of window $1's layout: the frame drawn round
 # the schematic.
 layout_frame() {
-  local f n
-  f=$(layout_file "$1")
-  n=$(grep -m1 -o '{"[A-Za-z0-9]*", *\(TControlKind::\)\?Shape,' "$f" | sed 's/{"\([^"]*\)".*/\1/' || true)
-  [ -n "$n" ] || fail "no shape in $f"
+  local n
+  n=$(layout_names "$1" Shape | head -n1)
+  [ -n "$n" ] || fail "no shape in window $1"
   echo "$n"
 }
 
 # Has window $1's layout a control named $2?
 layout_has() {
-  local f
-  f=$(layout_file "$1")
-  grep -q "{\"$2\", " "$f"
+  awk -v w="$1" -v c="$2" '$1 == "control" && $2 == w && $3 == c { found = 1 } END { exit !found }' "$BOXES"
 }
+
+# Height of the selector's menu bar: its client area starts below it.
+MENU_H=$(window_box fQuorvel | awk '{ print $5 }')
+[ "$MENU_H" -gt 0 ] || fail "the selector has no menu bar in the layout boxes"
+MENU_Y=$((MENU_H / 2))  # middle of the bar
+
+# The About box, or nothing.
+ABOUT='About "Quorvel"'
+about_window() { xdotool search --onlyvisible --name "^$ABOUT\$" 2>/dev/null | head -1 || true; }
+about_shown() { [ -n "$(about_window)" ]; }
+about_gone() { [ -z "$(about_window)" ]; }
+
+# Number of the program's windows that are shown, its open menus included.
+quorvel_windows() { xdotool search --onlyvisible --class quorvel 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(quorvel_windows)" -gt "$1" ]; }
+
+menu_exit() {
+  local sel=$1 before
+  before=$(quorvel_windows)
+  click_at "$sel" 20 "$MENU_Y"  # Gate
+  poll more_windows_than "$before" || fail "the Gate menu did not open"
+  click_at "$sel" 30 $((MENU_H + 10))  # Exit, the one item below it
+}
+
+# Radio button of gate k (0..3) in the selector: rbGate1 ... rbGate4,
+# clicked on its caption's left part, halfway down.
+choose_gate() {
+  local sel=$1 k=$2 x y w h
+  read -r x y w h <<<"$(layout_box fQuorvel "rbGate$((k + 1))")"
+  click_at "$sel" $((x + 24)) $((MENU_H + y + h / 2))
+}
+
+# ---------------------------------------------------------------------------
+# Reading the gate windows: what a screenshot shows where their controls
+# are.
 
 # Screenshot of window $1's client area into file $2.
 shoot() {
@@ -227,16 +286,13 @@ shoot() {
 pointer_away() {
   local gw gh
   read -r gw gh <<<"$(xdotool getdisplaygeometry)"
-  xdotool mousemove --sync $((gw - 1)) $((gh - 1))
+  pointer_to $((gw - 1)) $((gh - 1))
 }
 
 # Waits until window $1 is the active window.
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; }
 wait_active() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "window $1 never became active"
+  poll is_active "$1" || fail "window $1 never became active"
 }
 
 # Reads regions of screenshot $1, one "kind left top width height" a line
@@ -360,14 +416,16 @@ gate_state() {
 # gate_state prints them, in its order); $4 says when, for the message.
 # On failure names every word that differs and keeps the last screenshot
 # in the current directory.
+SEEN=""
+state_is() {
+  SEEN=$(gate_state "$1" "$2")
+  [ "$SEEN" = "$3" ]
+}
 wait_state() {
-  local w=$1 role=$2 want=$3 what=$4 seen="" diff="" i
+  local w=$1 role=$2 want=$3 what=$4 seen diff="" i
   load_gate "$role"
-  for _ in $(seq 40); do
-    seen=$(gate_state "$w" "$role")
-    [ "$seen" = "$want" ] && return 0
-    sleep 0.05
-  done
+  poll state_is "$w" "$role" "$want" && return 0
+  seen=$SEEN
   local -a wa ga
   read -ra wa <<<"$want"
   read -ra ga <<<"$seen"

@@ -12,21 +12,7 @@ here=$(dirname "$0")
 read -r SW SH <<<"$(xdotool getdisplaygeometry)"
 
 # Designed frame position "left top" of window $1 (role).
-designed_position() {
-  local f
-  if [ "$1" = fQuorvel ]; then
-    f=$SRC_DIR/gates/quorvel.cpp
-    echo "$(grep -o '\.Left = [0-9]*' "$f" | grep -o '[0-9]*$') $(grep -o '\.Top = [0-9]*' "$f" | grep -o '[0-9]*$')"
-  else
-    f=$(layout_file "$1")
-    grep -o "GateFrame(\"$1\", *[0-9]*, *[0-9]*" "$f" | sed 's/.*", *//; s/, */ /'
-  fi
-}
-
-# Designed client size "width height" of gate window $1.
-designed_size() {
-  grep -o "GateFrame(\"$1\"\(, *[0-9]*\)\{4\}" "$(layout_file "$1")" | awk -F', *' '{print $4, $5}'
-}
+designed_position() { window_box "$1" | awk '{ print $1, $2 }'; }
 
 # Window $1 (id) of role $2 lies where it must: at its designed position
 # if its frame fits the screen there; otherwise inside the screen as far
@@ -37,7 +23,7 @@ check_place() {
   read -r dx dy <<<"$(designed_position "$role")"
   read -r x y ow oh <<<"$(outer_geometry "$w")"
   read -r cx cy cw ch <<<"$(client_geometry "$w")"
-  if [ "$role" = fQuorvel ]; then want_w=310 want_h=301; else read -r want_w want_h <<<"$(designed_size "$role")"; fi
+  read -r want_w want_h <<<"$(designed_size "$role")"
   [ "$cw $ch" = "$want_w $want_h" ] || fail "$role: client area ${cw}x$ch, designed ${want_w}x$want_h"
   echo "$role: frame at $x,$y size ${ow}x$oh, client at $cx,$cy (designed frame position $dx,$dy)"
   if [ $((dx + ow)) -le "$SW" ] && [ $((dy + oh)) -le "$SH" ]; then
@@ -68,7 +54,8 @@ choose() {
 }
 
 # Is window $1 mapped and viewable?
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+viewable() { [[ $(xwininfo -id "$1" 2>/dev/null) == *"Map State: IsViewable"* ]]; }
+not_viewable() { ! viewable "$1"; }
 
 start_wm
 start_quorvel
@@ -99,16 +86,14 @@ wait_active "$w"
 click_switch "$w" fNand1 1 0 bottom
 wait_state "$w" fNand1 "A=lit B=dark Out=lit M1=on M2=off S1=closed S2=open" "after closing switch A"
 xdotool windowminimize --sync "$w"
-for _ in $(seq 100); do viewable "$w" || break; sleep 0.05; done
-viewable "$w" && fail "fNand1 did not minimise"
+poll not_viewable "$w" || fail "fNand1 did not minimise"
 choose 1
 wait_active "$(wait_window fNor1)"
 choose 0
-for _ in $(seq 100); do viewable "$w" && break; sleep 0.05; done
-viewable "$w" || fail "fNand1 stays minimised when chosen again"
+poll viewable "$w" || fail "fNand1 stays minimised when chosen again"
 w=$(wait_window fNand1)
 wait_active "$w"
-xprop -id "$w" _NET_WM_STATE | grep -q HIDDEN && fail "fNand1 still marked hidden"
+[[ $(xprop -id "$w" _NET_WM_STATE) == *HIDDEN* ]] && fail "fNand1 still marked hidden"
 wait_state "$w" fNand1 "A=dark B=dark Out=lit M1=off M2=off S1=open S2=open" "at rest after showing it again from minimised"
 check_place "$w" fNand1
 echo "PASS"

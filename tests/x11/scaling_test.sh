@@ -11,7 +11,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 
 printf 'Xft.dpi: 192\n' | xrdb -nocpp -merge
-xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$' || fail "Xft.dpi not set on the server"
+grep -q '^Xft.dpi:[[:space:]]*192$' <<<"$(xrdb -query)" || fail "Xft.dpi not set on the server"
 start_wm
 
 # Client size "width height" of window $1.
@@ -46,11 +46,11 @@ expect_size() {
 echo "Xft.dpi 192, no factor set: designed sizes"
 start_quorvel
 sel=$(window_of fQuorvel)
-expect_size "$sel" "310 301" "selector"
+expect_size "$sel" "$(designed_size fQuorvel)" "selector"
 choose_gate "$sel" 2
 pointer_away
 w=$(wait_window fNand2)
-expect_size "$w" "814 718" "fNand2"
+expect_size "$w" "$(designed_size fNand2)" "fNand2"
 wait_active "$w"
 wait_state "$w" fNand2 "A=dark B=dark Out=lit M1=off M2=off M3=on M4=on S1=open S2=open" "at rest"
 menu_exit "$sel"
@@ -59,14 +59,14 @@ wait_exit "Gate > Exit"
 echo "Xft.dpi 192 with QT_ENABLE_HIGHDPI_SCALING=1 set by the user: Qt's own factor"
 start_quorvel QT_ENABLE_HIGHDPI_SCALING=1
 sel=$(window_of fQuorvel)
-expect_size "$sel" "620 602" "selector"
+expect_size "$sel" "$(designed_size fQuorvel 2)" "selector"
 wmctrl -i -c "$sel"
 wait_exit "closing the selector"
 
 echo "QT_SCREEN_SCALE_FACTORS=2: twice the size"
 start_quorvel QT_SCREEN_SCALE_FACTORS=2
 sel=$(window_of fQuorvel)
-expect_size "$sel" "620 602" "selector"
+expect_size "$sel" "$(designed_size fQuorvel 2)" "selector"
 wmctrl -i -c "$sel"
 wait_exit "closing the selector"
 
@@ -74,11 +74,11 @@ echo "QT_SCALE_FACTOR=2: twice the size, pictures drawn at 2, clicks land"
 SCALE=2
 start_quorvel QT_SCALE_FACTOR=2
 sel=$(window_of fQuorvel)
-expect_size "$sel" "620 602" "selector"
+expect_size "$sel" "$(designed_size fQuorvel 2)" "selector"
 choose_gate "$sel" 0
 pointer_away
 w=$(wait_window fNand1)
-expect_size "$w" "1626 1184" "fNand1"
+expect_size "$w" "$(designed_size fNand1 2)" "fNand1"
 wait_active "$w"
 wait_state "$w" fNand1 "A=dark B=dark Out=lit M1=off M2=off S1=open S2=open" "at rest"
 
@@ -112,7 +112,7 @@ echo "QT_SCALE_FACTOR=2: the P-channel pictures of the CMOS NAND window"
 choose_gate "$sel" 2
 pointer_away
 w=$(wait_window fNand2)
-expect_size "$w" "1628 1436" "fNand2"
+expect_size "$w" "$(designed_size fNand2 2)" "fNand2"
 wait_active "$w"
 wait_state "$w" fNand2 "A=dark B=dark Out=lit M1=off M2=off M3=on M4=on S1=open S2=open" "at rest"
 import -window "$w" "$WORK/raw.miff"
