@@ -10,7 +10,7 @@
 #   text and renders (rsvg-convert) close to the PNG; the PDF is one page
 #   of the picture's size and renders (pdftoppm) close to the PNG; Ctrl+C
 #   in a gate window puts that picture on the clipboard (xclip).
-# Run under xvfb-run; QUORVEL names the program.
+# Run on an X server of its own (xvfb.sh); QUORVEL names the program.
 here=$(dirname "$0")
 . "$here/lib.sh"
 
@@ -98,6 +98,12 @@ check_vector() {
   check_render "$WORK/pdf.png" "$png" "$stem-$state.pdf" "$stem"
 }
 
+# Does the clipboard hold the picture $1 as PNG? Leaves it in clip.png.
+clipboard_holds() {
+  xclip -selection clipboard -t image/png -o >"$WORK/clip.png" 2>/dev/null &&
+    [ "$(compare -metric AE "$1" "$WORK/clip.png" null: 2>&1)" = 0 ]
+}
+
 start_wm
 start_quorvel QT_SCALE_FACTOR="$SCALE"
 sel=$(window_of fQuorvel)
@@ -133,11 +139,7 @@ for k in "${!ROLES[@]}"; do
   # clipboard may still hold the previous gate's picture: wait until it
   # holds this one.
   xdotool key --window "$w" --clearmodifiers ctrl+c
-  for _ in $(seq 100); do
-    xclip -selection clipboard -t image/png -o >"$WORK/clip.png" 2>/dev/null &&
-      [ "$(compare -metric AE "$pictures/$stem-${STATES[-1]}.png" "$WORK/clip.png" null: 2>&1)" = 0 ] && break
-    sleep 0.05
-  done
+  POLL_SECONDS=10 poll clipboard_holds "$pictures/$stem-${STATES[-1]}.png" || true
   [ -s "$WORK/clip.png" ] || fail "$stem: no image on the clipboard after Ctrl+C"
   same_pixels "$pictures/$stem-${STATES[-1]}.png" "$WORK/clip.png" "$stem: the clipboard after Ctrl+C"
   if [ "$SCALE" = 1 ]; then
