@@ -88,6 +88,8 @@ QByteArray PicturePdf(QWidget& widget, const QString& title) {
   pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                 QPageLayout::Portrait, QMarginsF()));
   QPainter painter(&pdf);
+  // The symbol pictures are line drawings: kept as they are, not as JPEG.
+  painter.setRenderHint(QPainter::LosslessImageRendering);
   PaintInto(widget, painter);
   painter.end();
   return bytes;

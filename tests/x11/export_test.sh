@@ -8,7 +8,8 @@
 #   equals the screenshot of the scaled window;
 # - at scale 1 also: the SVG is well-formed, holds the window's texts as
 #   text and renders (rsvg-convert) close to the PNG; the PDF is one page
-#   of the picture's size and renders (pdftoppm) close to the PNG; Ctrl+C
+#   of the picture's size, holds its texts as text and the symbols as
+#   lossless bitmaps, and renders (pdftoppm) close to the PNG; Ctrl+C
 #   in a gate window puts that picture on the clipboard (xclip).
 # Run on an X server of its own (xvfb.sh); QUORVEL names the program.
 here=$(dirname "$0")
@@ -93,6 +94,13 @@ check_vector() {
   grep -q "^Pages: *1$" "$WORK/pdfinfo" || fail "$stem-$state.pdf: not one page: $(grep Pages "$WORK/pdfinfo")"
   grep -q "^Page size: *$w x $h pts$" "$WORK/pdfinfo" \
     || fail "$stem-$state.pdf: $(grep 'Page size' "$WORK/pdfinfo"), expected $w x $h pts"
+  # Vector as well: the title as text, and no bitmaps but the symbol
+  # pictures (as many as the SVG has), kept lossless.
+  pdftotext "$pictures/$stem-$state.pdf" - | grep -qxF "$title" || fail "$stem-$state.pdf has no text \"$title\""
+  pdfimages -list "$pictures/$stem-$state.pdf" | awk 'NR > 2' >"$WORK/pdfimages"
+  [ "$(wc -l <"$WORK/pdfimages")" = "$(grep -o '<image' "$pictures/$stem-$state.svg" | wc -l)" ] \
+    || fail "$stem-$state.pdf: other bitmaps than the symbols: $(cat "$WORK/pdfimages")"
+  ! awk '{ print $9 }' "$WORK/pdfimages" | grep -q jpeg || fail "$stem-$state.pdf: JPEG bitmaps"
   pdftoppm -r 72 -png -singlefile "$pictures/$stem-$state.pdf" "$WORK/pdf" \
     || fail "pdftoppm cannot draw $stem-$state.pdf"
   check_render "$WORK/pdf.png" "$png" "$stem-$state.pdf" "$stem"
