@@ -10,11 +10,46 @@
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+QString LayoutText(const TFormSpec& spec, const char* text) {
+  if (text == nullptr) return {};
+  if (spec.TrContext == nullptr) return QString::fromUtf8(text);
+  return QCoreApplication::translate(spec.TrContext, text);
+}
+
 namespace {
+
+// A translated caption wider than its designed box widens the box into
+// the free room the layouts leave beside their static texts (titles and
+// headings stand alone on their rows): a left-aligned text to the right,
+// a centred one evenly on both sides, never nearer than kEdgeRoom px to
+// the window's edge. The stored captions fit their boxes: untranslated,
+// nothing is measured or moved.
+constexpr int kEdgeRoom = 5;
+
+void WidenToCaption(QWidget* st, const QString& caption, TAlignment alignment) {
+  const int frame = st->width() - st->contentsRect().width();
+  const QFontMetrics metrics = st->fontMetrics();
+  const int need = std::max(metrics.horizontalAdvance(caption),
+                            metrics.boundingRect(QRect(), Qt::AlignLeft, caption).width()) +
+                   frame;
+  if (need <= st->width()) return;
+  const int parentWidth = st->parentWidget()->width();
+  QRect box = st->geometry();
+  if (alignment == taCenter) {
+    const int room = std::min(box.left(), parentWidth - 1 - box.right()) - kEdgeRoom;
+    const int grow = std::min((need - box.width() + 1) / 2, std::max(room, 0));
+    box.adjust(-grow, 0, grow, 0);
+  } else if (alignment == taLeftJustify) {
+    box.setRight(std::min(box.left() + need - 1, parentWidth - 1 - kEdgeRoom));
+  }
+  st->setGeometry(box);
+}
 
 bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
@@ -30,7 +65,7 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
 
   for (const TControlRow& row : rows) {
     const TSettings& s = row.Set;
-    const QString caption = s.Caption != nullptr ? QString::fromUtf8(s.Caption) : QString();
+    const QString caption = LayoutText(form.Spec(), s.Caption);
     QWidget* w = nullptr;
     switch (row.Kind) {
       case TControlKind::Shape: {
@@ -92,6 +127,9 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
       w->setAutoFillBackground(true);
       SetPaletteColor(w, QPalette::Window, ToQColor(s.Color, w->palette()));
     }
+    if (row.Kind == TControlKind::StaticText && s.Caption != nullptr &&
+        caption != QString::fromUtf8(s.Caption))
+      WidenToCaption(w, caption, s.Alignment);
     if (row.Kind == TControlKind::Memo) {
       // The text last, once the box has its width and font: it is laid
       // out once instead of once for every change.
@@ -108,9 +146,11 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
       w->resize(w->sizeHint().width(), row.Height);
     }
     if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
-      static_cast<TStringGrid*>(w)->Setup(*s.Grid, form.palette().color(QPalette::Button));
+      static_cast<TStringGrid*>(w)->Setup(
+          *s.Grid, form.palette().color(QPalette::Button),
+          [&form](const char* cell) { return LayoutText(form.Spec(), cell); });
     if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
-    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(QString::fromUtf8(s.Hint));
+    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(LayoutText(form.Spec(), s.Hint));
     if (!s.Enabled) w->setEnabled(false);
     if (s.TabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
     if (s.TabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.TabOrder, w);

@@ -21,7 +21,7 @@ void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
-  setWindowTitle(QString::fromUtf8(spec_.Caption));
+  setWindowTitle(LayoutText(spec_, spec_.Caption));
   QFont windowFont = font();
   windowFont.setFamilies(DefaultFamilies());
   windowFont.setStyleHint(QFont::SansSerif);
@@ -40,7 +40,7 @@ void TForm::Loaded(bool mainForm) {
     menuBar_->setFont(menuFont);
     QMenu* current = nullptr;
     for (const TMenuRow& m : spec_.Menu) {
-      const QString caption = QString::fromUtf8(m.Caption);
+      const QString caption = LayoutText(spec_, m.Caption);
       if (m.Level == 0) {
         current = menuBar_->addMenu(caption);
         current->setFont(menuFont);  // a window of its own: fonts do not pass on to it

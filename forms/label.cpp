@@ -1,6 +1,8 @@
 #include "forms/label.h"
 
 #include "forms/appearance.h"
+#include "forms/builder.h"
+#include "forms/form.h"
 
 #include <QEvent>
 
@@ -35,7 +37,12 @@ bool TLabel::event(QEvent* e) {
 }
 
 void TLabel::ViewSetCaption(std::string_view caption) {
-  SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  // The circuit model speaks the layouts' language ("on", "off"): its
+  // captions are translated in the context of the window's layout, as the
+  // designed captions are.
+  const QByteArray text(caption.data(), static_cast<qsizetype>(caption.size()));
+  const auto* form = qobject_cast<const TForm*>(window());
+  SetCaption(form != nullptr ? LayoutText(form->Spec(), text.constData()) : QString::fromUtf8(text));
 }
 
 void TLabel::ViewSetFontColor(TColor color) {

@@ -129,4 +129,8 @@ struct TFormSpec {
   std::span<const TControlRow> Controls{};
   const char* MenuName = nullptr;  // the main menu control, if any
   std::span<const TMenuRow> Menu{};
+  // The translation context of every text in this layout (captions, hints,
+  // menu items, grid cells), marked in the tables with QT_TRANSLATE_NOOP
+  // under the same context; nullptr: the texts are shown as stored.
+  const char* TrContext = nullptr;
 };

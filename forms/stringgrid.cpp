@@ -38,7 +38,8 @@ QString TStringGrid::Cell(int col, int row) const {
   return it != nullptr ? it->text() : QString();
 }
 
-void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
+void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground,
+                        const std::function<QString(const char*)>& text) {
   setColumnCount(spec.ColCount);
   setRowCount(spec.RowCount);
   if (!spec.AutoEdit) setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -48,7 +49,7 @@ void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground) {
   for (int r = 0; r < spec.RowCount; ++r) {
     for (int c = 0; c < spec.ColCount; ++c) {
       const auto i = static_cast<std::size_t>(r * spec.ColCount + c);
-      auto* it = new QTableWidgetItem(i < spec.Cells.size() ? QString::fromUtf8(spec.Cells[i]) : QString());
+      auto* it = new QTableWidgetItem(i < spec.Cells.size() ? text(spec.Cells[i]) : QString());
       it->setFlags(Qt::ItemIsEnabled);
       // The blanks that place a cell's text are not read out.
       if (it->text().trimmed() != it->text()) it->setData(Qt::AccessibleTextRole, it->text().trimmed());

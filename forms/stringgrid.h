@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+#include <functional>
+
 class TStringGrid : public QTableWidget {
   Q_OBJECT
 public:
@@ -13,7 +15,9 @@ public:
   // Fills the grid from its layout: size, cells, title font, row heights
   // and column widths. Fixed cells get the given background. Call once the
   // grid has its designed size and font.
-  void Setup(const TGridSpec& spec, const QColor& fixedBackground);
+  // The cells' texts go through text (the layout's translation).
+  void Setup(const TGridSpec& spec, const QColor& fixedBackground,
+             const std::function<QString(const char*)>& text);
 
 protected:
   bool event(QEvent* e) override;

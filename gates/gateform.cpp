@@ -4,6 +4,24 @@
 #include "gates/gatepictures.h"
 #include "shell/keys.h"
 
+#include <QtGlobal>
+
+namespace {
+
+// The captions the circuit model gives the status labels; the labels'
+// view operation translates them (TLabel::ViewSetCaption).
+[[maybe_unused]] constexpr const char* kModelCaptions[] = {
+    //: State of a transistor that conducts, beside its symbol in a black box of
+    //: 17-px monospaced type; screen readers say it after the name ("M1 on"). At
+    //: most 5 letters (the box stops at a wire): the textbooks' word, or its
+    //: usual abbreviation.
+    QT_TRANSLATE_NOOP("TGateForm", "on"),
+    //: State of a transistor that does not conduct, as "on" is shown.
+    QT_TRANSLATE_NOOP("TGateForm", "off"),
+};
+
+}  // namespace
+
 TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
 
 QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
@@ -70,8 +88,9 @@ void TGateForm::BindKeys() {
   for (const auto& s : switches) {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
     keys->Add(s.key, area);
-    area->setAccessibleDescription(
-        QStringLiteral("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
+    //: What a screen reader adds to a switch: %1 is the hint "Click to open/close
+    //: the switch", %2 the key (A or B) that works it.
+    area->setAccessibleDescription(tr("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
   }
   // Ctrl+C and Ctrl+S: the picture of the window as it is now, named by
   // the gate and the switches' states, as the command line names it.
@@ -109,26 +128,37 @@ void SetAccessibleName(QWidget* w, const QString& name) {
 }  // namespace
 
 void TGateForm::DescribeCircuit() {
+  //: State of a switch for screen readers: its lever lies on both contacts.
+  const QString closed = tr("closed");
+  //: State of a switch for screen readers: its lever is lifted.
+  const QString open = tr("open");
   const struct {
     const TSwitch& sw;
     const char* input;
   } switches[] = {{Switch1, "A"}, {Switch2, "B"}};
   for (const auto& s : switches) {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
-    SetAccessibleName(area, QStringLiteral("Switch %1, %2")
-                                .arg(QLatin1String(s.input),
-                                     s.sw.Closed ? QStringLiteral("closed") : QStringLiteral("open")));
+    //: Name of a switch for screen readers: %1 is its input (A or B), %2 its state,
+    //: "closed" or "open".
+    SetAccessibleName(area, tr("Switch %1, %2").arg(QLatin1String(s.input), s.sw.Closed ? closed : open));
   }
+  //: State of a lamp for screen readers: shining.
+  const QString lit = tr("lit");
+  //: State of a lamp for screen readers: not shining.
+  const QString dark = tr("dark");
   const struct {
     const TLed& led;
     const char* name;
-  } lamps[] = {{LedA, "Lamp A"}, {LedB, "Lamp B"}, {LedOut, "Output lamp"}};
+  } lamps[] = {//: Screen readers' name of the lamp of input A, followed by "lit" or "dark".
+               {LedA, QT_TR_NOOP("Lamp A")},
+               //: Screen readers' name of the lamp of input B, followed by "lit" or "dark".
+               {LedB, QT_TR_NOOP("Lamp B")},
+               //: Screen readers' name of the lamp at the output, followed by "lit" or "dark".
+               {LedOut, QT_TR_NOOP("Output lamp")}};
   for (const auto& l : lamps) {
     auto* shape = static_cast<TShape*>(l.led.Shape);
-    const bool lit = shape->BrushStyle() == bsSolid;
     SetAccessibleName(shape,
-                      QStringLiteral("%1, %2").arg(QLatin1String(l.name),
-                                                   lit ? QStringLiteral("lit") : QStringLiteral("dark")));
+                      QStringLiteral("%1, %2").arg(tr(l.name), shape->BrushStyle() == bsSolid ? lit : dark));
   }
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
   for (int k = 1; k <= kind_.Transistors; ++k) {

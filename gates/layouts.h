@@ -5,6 +5,8 @@
 #include "gates/gateform.h"
 #include "pictures/pictures.h"
 
+#include <QtGlobal>
+
 extern const TFormSpec kNand1Layout;  // MOSFET and resistor NAND gate
 extern const TFormSpec kNor1Layout;   // MOSFET and resistor NOR gate
 extern const TFormSpec kNand2Layout;  // CMOS NAND gate
@@ -42,8 +44,12 @@ constexpr TSettings Status(const char* caption, TColor color) {
 }
 // The transparent area over a switch lever that answers the clicks.
 constexpr TSettings ClickArea(THandler onClick) {
-  return {
-      .Cursor = crHandPoint, .Hint = "Click to open/close the switch", .ShowHint = true, .OnClick = onClick};
+  return {.Cursor = crHandPoint,
+          //: Hint shown while the mouse rests on the lever of a switch; screen
+          //: readers read it too. One short line.
+          .Hint = QT_TRANSLATE_NOOP("TGateForm", "Click to open/close the switch"),
+          .ShowHint = true,
+          .OnClick = onClick};
 }
 constexpr TSettings Title(const char* caption) {
   return {.Caption = caption, .Font = {.Height = -20, .Bold = true}, .TabOrder = 0};
@@ -57,8 +63,12 @@ constexpr TSettings Text(const char* text, int tabOrder) {
           .TabStop = TTriState::Off};
 }
 constexpr TSettings TruthHeading() {
-  return {
-      .Caption = "Truth table", .Font = {.Height = -17, .Bold = true}, .Alignment = taCenter, .TabOrder = 4};
+  return {//: Heading over the truth table, bold 17 px, centred in a box of 153 px (the
+          //: width of the table under it).
+          .Caption = QT_TRANSLATE_NOOP("TGateForm", "Truth table"),
+          .Font = {.Height = -17, .Bold = true},
+          .Alignment = taCenter,
+          .TabOrder = 4};
 }
 constexpr TSettings TruthGrid(const TGridSpec& grid) {
   return {.Font = {.Height = -15}, .Enabled = false, .TabOrder = 1, .TabStop = TTriState::Off, .Grid = &grid};
@@ -68,7 +78,8 @@ constexpr TSettings TruthGrid(const TGridSpec& grid) {
 constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, int height,
                               std::span<const TControlRow> controls) {
   return {.Name = name,
-          .Caption = "MOSFET logic gates",
+          //: Title bar of every gate window, as of the first window.
+          .Caption = QT_TRANSLATE_NOOP("TGateForm", "MOSFET logic gates"),
           .Left = left,
           .Top = top,
           .ClientWidth = width,
@@ -77,7 +88,8 @@ constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, in
           .Visible = false,
           .OnCreate = On<&TGateForm::FormCreate>,
           .OnActivate = On<&TGateForm::FormActivate>,
-          .Controls = controls};
+          .Controls = controls,
+          .TrContext = "TGateForm"};
 }
 
 }  // namespace gatelayout

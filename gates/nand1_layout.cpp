@@ -6,14 +6,26 @@ using namespace gatelayout;
 
 constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 8, 176, 602, 409},
-    {"stTitle", StaticText, 8, 5, 356, 38, Title("MOSFET and resistor NAND gate.")},
+    //: Title of the window, bold 20 px, left at the top; it names the window for
+    //: screen readers too (without the full stop). Its box is 356 px wide and may
+    //: grow to the right only.
+    {"stTitle", StaticText, 8, 5, 356, 38,
+     Title(QT_TRANSLATE_NOOP("TGateForm", "MOSFET and resistor NAND gate."))},
+    //: What the gate does: 15-px text under the title, ONE line of at most 791 px
+    //: (the box holds no second line).
     {"edGate", Memo, 8, 45, 799, 30,
-     Text("The output of a NAND gate is low only when all of the inputs are high.", 2)},
+     Text(QT_TRANSLATE_NOOP("TGateForm",
+                            "The output of a NAND gate is low only when all of the inputs are high."),
+          2)},
+    //: How the transistors make the gate work: 15-px text under the line above, at
+    //: most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ...
+    //: as they are: their digits are shown as subscripts.
     {"edMosfet", Memo, 8, 85, 799, 70,
-     Text("The pull-up resistor R1 makes the output high by default. The two N-channel "
-          "MOSFETs in series require both M1 and M2 to be turned on to pull the output "
-          "low. Thus, when both inputs A and B are high, the output voltage is pulled "
-          "low; else it is high.",
+     Text(QT_TRANSLATE_NOOP("TGateForm",
+                            "The pull-up resistor R1 makes the output high by default. The two N-channel "
+                            "MOSFETs in series require both M1 and M2 to be turned on to pull the output "
+                            "low. Thus, when both inputs A and B are high, the output voltage is pulled "
+                            "low; else it is high."),
           3)},
     {"shLed1", Shape, 189, 357, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 108, 386, 82, 3, Wire(clBackground)},
@@ -43,13 +55,19 @@ constexpr TControlRow kControls[] = {
     {"Shape27", Shape, 522, 296, 40, 3, Wire(clBackground)},
     {"Shape39", Shape, 353, 292, 12, 12, Dot()},
     {"Shape3", Shape, 358, 518, 3, 58, Wire(clBlack)},
-    {"laM1Status", Label, 380, 378, 45, 20, Status(" off ", clRed)},
-    {"laM2Status", Label, 380, 502, 45, 20, Status(" off ", clRed)},
+    //: State of a transistor when the window is first drawn: not conducting. The
+    //: same word as "off", in the same black box; keep the blank before and after a
+    //: word of up to 3 letters, drop them for a longer one.
+    {"laM1Status", Label, 380, 378, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
+    {"laM2Status", Label, 380, 502, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"laM1", Label, 368, 328, 26, 25, Caption("M1")},
     {"laM2", Label, 368, 448, 26, 25, Caption("M2")},
     {"Label1", Label, 18, 494, 10, 25, Caption("B")},
     {"Label2", Label, 16, 374, 12, 25, Caption("A")},
-    {"Label3", Label, 570, 283, 30, 25, Caption("Out")},
+    //: The output of the gate, 18 px, at the right end of the wire from the output
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
+    {"Label3", Label, 570, 283, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Shape1", Shape, 358, 188, 3, 48, Wire(clBlack)},
     {"Label4", Label, 317, 181, 33, 25, Caption("+5V")},
     {"Label5", Label, 329, 552, 21, 25, Caption("0V")},

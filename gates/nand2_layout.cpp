@@ -6,14 +6,26 @@ using namespace gatelayout;
 
 constexpr TControlRow kControls[] = {
     {"Shape12", Shape, 8, 176, 600, 536},
-    {"stTitle", StaticText, 8, 5, 312, 38, Title("MOSFET (CMOS) NAND gate.")},
+    //: Title of the window, bold 20 px, left at the top; it names the window for
+    //: screen readers too (without the full stop). Its box is 312 px wide and may
+    //: grow to the right only.
+    {"stTitle", StaticText, 8, 5, 312, 38, Title(QT_TRANSLATE_NOOP("TGateForm", "MOSFET (CMOS) NAND gate."))},
+    //: What the gate does: 15-px text under the title, ONE line of at most 791 px
+    //: (the box holds no second line).
     {"edGate", Memo, 8, 45, 799, 30,
-     Text("The output of a NAND gate is low only when all of the inputs are high.", 2)},
+     Text(QT_TRANSLATE_NOOP("TGateForm",
+                            "The output of a NAND gate is low only when all of the inputs are high."),
+          2)},
+    //: How the transistors make the gate work: 15-px text under the line above, at
+    //: most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ...
+    //: as they are: their digits are shown as subscripts.
     {"edMosfet", Memo, 8, 85, 799, 70,
-     Text("When input A or input B is low, one at least of the two P-channel MOSFETs in "
-          "parallel M3 and M4 is turned on and the output voltage is pulled high. "
-          "Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when "
-          "both inputs A and B are high, the output voltage is pulled low; else it is high.",
+     Text(QT_TRANSLATE_NOOP(
+              "TGateForm",
+              "When input A or input B is low, one at least of the two P-channel MOSFETs in "
+              "parallel M3 and M4 is turned on and the output voltage is pulled high. "
+              "Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when "
+              "both inputs A and B are high, the output voltage is pulled low; else it is high."),
           3)},
     {"shLed1", Shape, 209, 485, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 108, 514, 102, 3, Wire(clBackground)},
@@ -42,13 +54,16 @@ constexpr TControlRow kControls[] = {
     {"Shape27", Shape, 522, 429, 40, 3, Wire(clBackground)},
     {"Shape39", Shape, 353, 425, 12, 12, Dot()},
     {"Shape3", Shape, 358, 646, 3, 58, Wire(clBlack)},
-    {"laM1Status", Label, 368, 523, 45, 20, Status(" off ", clRed)},
-    {"laM2Status", Label, 368, 643, 45, 20, Status(" off ", clRed)},
+    {"laM1Status", Label, 368, 523, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
+    {"laM2Status", Label, 368, 643, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"laM1", Label, 368, 456, 26, 25, Caption("M1")},
     {"laM2", Label, 368, 576, 26, 25, Caption("M2")},
     {"Label1", Label, 18, 622, 10, 25, Caption("B")},
     {"Label2", Label, 16, 502, 12, 25, Caption("A")},
-    {"Label3", Label, 570, 416, 30, 25, Caption("Out")},
+    //: The output of the gate, 18 px, at the right end of the wire from the output
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
+    {"Label3", Label, 570, 416, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Shape1", Shape, 358, 191, 3, 28, Wire(clBlack)},
     {"Label4", Label, 317, 184, 33, 25, Caption("+5V")},
     {"Label5", Label, 329, 680, 21, 25, Caption("0V")},
@@ -73,8 +88,11 @@ constexpr TControlRow kControls[] = {
     {"Shape32", Shape, 324, 320, 106, 3, Wire(clBackground)},
     {"laM3", Label, 270, 261, 26, 25, Caption("M3")},
     {"laM4", Label, 469, 261, 26, 25, Caption("M4")},
-    {"laM3Status", Label, 270, 331, 36, 20, Status(" on ", clLime)},
-    {"laM4Status", Label, 470, 331, 36, 20, Status(" on ", clLime)},
+    //: State of a transistor when the window is first drawn: conducting. The same
+    //: word as "on", in the same black box; keep the blank before and after a word
+    //: of up to 3 letters, drop them for a longer one.
+    {"laM3Status", Label, 270, 331, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
+    {"laM4Status", Label, 470, 331, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
     {"Shape14", Shape, 358, 528, 3, 68, Wire(clBlack)},
 };
 }  // namespace

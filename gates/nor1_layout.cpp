@@ -6,13 +6,24 @@ using namespace gatelayout;
 
 constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 10, 176, 700, 452},
-    {"stTitle", StaticText, 10, 5, 355, 38, Title("MOSFET and resistor NOR gate.")},
-    {"edGate", Memo, 10, 45, 871, 30, Text("The output of an NOR gate is low when any input is high.", 2)},
+    //: Title of the window, bold 20 px, left at the top; it names the window for
+    //: screen readers too (without the full stop). Its box is 355 px wide and may
+    //: grow to the right only.
+    {"stTitle", StaticText, 10, 5, 355, 38,
+     Title(QT_TRANSLATE_NOOP("TGateForm", "MOSFET and resistor NOR gate."))},
+    //: What the gate does: 15-px text under the title, ONE line of at most 863 px
+    //: (the box holds no second line).
+    {"edGate", Memo, 10, 45, 871, 30,
+     Text(QT_TRANSLATE_NOOP("TGateForm", "The output of an NOR gate is low when any input is high."), 2)},
+    //: How the transistors make the gate work: 15-px text under the line above, at
+    //: most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ...
+    //: as they are: their digits are shown as subscripts.
     {"edMosfet", Memo, 10, 85, 871, 70,
-     Text("The pull-up resistor R1 makes the output high by default. The two N-channel "
-          "MOSFETs in parallel pull the output low for either M1 or M2 being turned on . "
-          "Thus, when either input A or B is high, the output voltage is pulled low; when "
-          "the two inputs are low, it is high.",
+     Text(QT_TRANSLATE_NOOP("TGateForm",
+                            "The pull-up resistor R1 makes the output high by default. The two N-channel "
+                            "MOSFETs in parallel pull the output low for either M1 or M2 being turned on . "
+                            "Thus, when either input A or B is high, the output voltage is pulled low; when "
+                            "the two inputs are low, it is high."),
           3)},
     {"shLed1", Shape, 193, 407, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 112, 436, 82, 3, Wire(clBackground)},
@@ -43,8 +54,8 @@ constexpr TControlRow kControls[] = {
     {"Shape27", Shape, 625, 292, 40, 3, Wire(clBackground)},
     {"Shape39", Shape, 459, 340, 12, 12, Dot()},
     {"Shape3", Shape, 562, 448, 3, 168, Wire(clBlack)},
-    {"laM1Status", Label, 384, 428, 45, 20, Status(" off ", clRed)},
-    {"laM2Status", Label, 584, 428, 45, 20, Status(" off ", clRed)},
+    {"laM1Status", Label, 384, 428, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
+    {"laM2Status", Label, 584, 428, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"Shape5", Shape, 362, 345, 3, 55, Wire(clBlack)},
     {"Shape7", Shape, 562, 345, 3, 55, Wire(clBlack)},
     {"Shape28", Shape, 362, 345, 202, 3, Wire(clBackground)},
@@ -59,7 +70,10 @@ constexpr TControlRow kControls[] = {
     {"laM2", Label, 576, 384, 26, 25, Caption("M2")},
     {"Label1", Label, 20, 423, 12, 25, Caption("A")},
     {"Label2", Label, 20, 543, 10, 25, Caption("B")},
-    {"Label3", Label, 670, 280, 30, 25, Caption("Out")},
+    //: The output of the gate, 18 px, at the right end of the wire from the output
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
+    {"Label3", Label, 670, 280, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Label4", Label, 670, 603, 21, 25, Caption("0V")},
     {"Label5", Label, 421, 181, 33, 25, Caption("+5V")},
 };

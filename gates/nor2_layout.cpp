@@ -7,13 +7,23 @@ using namespace gatelayout;
 constexpr TControlRow kControls[] = {
     {"Shape2", Shape, 10, 176, 702, 580},
     {"Image4", Image, 401, 187, 100, 120, Picture(PChannelPicture)},
-    {"stTitle", StaticText, 10, 5, 295, 38, Title("MOSFET (CMOS) NOR gate.")},
-    {"edGate", Memo, 10, 45, 871, 30, Text("The output of an NOR gate is low when any input is high.", 2)},
+    //: Title of the window, bold 20 px, left at the top; it names the window for
+    //: screen readers too (without the full stop). Its box is 295 px wide and may
+    //: grow to the right only.
+    {"stTitle", StaticText, 10, 5, 295, 38, Title(QT_TRANSLATE_NOOP("TGateForm", "MOSFET (CMOS) NOR gate."))},
+    //: What the gate does: 15-px text under the title, ONE line of at most 863 px
+    //: (the box holds no second line).
+    {"edGate", Memo, 10, 45, 871, 30,
+     Text(QT_TRANSLATE_NOOP("TGateForm", "The output of an NOR gate is low when any input is high."), 2)},
+    //: How the transistors make the gate work: 15-px text under the line above, at
+    //: most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ...
+    //: as they are: their digits are shown as subscripts.
     {"edMosfet", Memo, 10, 85, 871, 70,
-     Text("When both input A and input B are low, the two P-channel MOSFETs in series "
-          "M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it "
-          "is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two "
-          "inputs A and B are low, the output voltage is pulled high; else it is low.",
+     Text(QT_TRANSLATE_NOOP("TGateForm",
+                            "When both input A and input B are low, the two P-channel MOSFETs in series "
+                            "M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it "
+                            "is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two "
+                            "inputs A and B are low, the output voltage is pulled high; else it is low."),
           3)},
     {"shLed1", Shape, 223, 535, 61, 60, Lamp(bsBDiagonal)},
     {"Shape18", Shape, 112, 564, 112, 3, Wire(clBackground)},
@@ -42,8 +52,8 @@ constexpr TControlRow kControls[] = {
     {"Shape27", Shape, 625, 420, 40, 3, Wire(clBackground)},
     {"Shape39", Shape, 460, 468, 12, 12, Dot()},
     {"Shape3", Shape, 562, 576, 3, 168, Wire(clBlack)},
-    {"laM1Status", Label, 384, 556, 45, 20, Status(" off ", clRed)},
-    {"laM2Status", Label, 584, 556, 45, 20, Status(" off ", clRed)},
+    {"laM1Status", Label, 384, 556, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
+    {"laM2Status", Label, 584, 556, 45, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " off "), clRed)},
     {"Shape5", Shape, 362, 473, 3, 55, Wire(clBlack)},
     {"Shape7", Shape, 562, 473, 3, 55, Wire(clBlack)},
     {"Shape28", Shape, 362, 473, 202, 3, Wire(clBackground)},
@@ -58,15 +68,18 @@ constexpr TControlRow kControls[] = {
     {"laM2", Label, 576, 512, 26, 25, Caption("M2")},
     {"Label1", Label, 20, 551, 12, 25, Caption("A")},
     {"Label2", Label, 20, 671, 10, 25, Caption("B")},
-    {"Label3", Label, 670, 408, 30, 25, Caption("Out")},
+    //: The output of the gate, 18 px, at the right end of the wire from the output
+    //: lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the
+    //: letter the textbooks give the output (S, U, Y ...).
+    {"Label3", Label, 670, 408, 30, 25, Caption(QT_TRANSLATE_NOOP("TGateForm", "Out"))},
     {"Label4", Label, 670, 731, 21, 25, Caption("0V")},
     {"Label6", Label, 421, 180, 33, 25, Caption("+5V")},
     {"Image5", Image, 401, 284, 100, 120, Picture(PChannelPicture)},
     {"Shape11", Shape, 168, 261, 266, 3, Wire(clBackground)},
     {"Shape14", Shape, 192, 358, 242, 3, Wire(clBackground)},
     {"Shape4", Shape, 464, 370, 3, 58, Wire(clBlack)},
-    {"laM3Status", Label, 486, 253, 36, 20, Status(" on ", clLime)},
-    {"laM4Status", Label, 486, 354, 36, 20, Status(" on ", clLime)},
+    {"laM3Status", Label, 486, 253, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
+    {"laM4Status", Label, 486, 354, 36, 20, Status(QT_TRANSLATE_NOOP("TGateForm", " on "), clLime)},
     {"laM3", Label, 474, 203, 26, 25, Caption("M3")},
     {"laM4", Label, 474, 300, 26, 25, Caption("M4")},
     {"Shape12", Shape, 168, 261, 3, 306, Wire(clBlack)},

@@ -10,42 +10,66 @@
 
 TfQuorvel* fQuorvel = nullptr;
 
-const char* const AboutCaption = "About \"Quorvel\"";
+//: Title bar of the About box; keep the program's name as it is.
+const char* const AboutCaption = QT_TRANSLATE_NOOP("TfQuorvel", "About \"Quorvel\"");
 const char* const AboutText =
     "Basic logic gates circuits:\r\n"
     "MOSFET NAND and NOR gates.\r\n\r\n"
     "Version 1.0, September 2022";
+// The lines of the About text, translated one by one and joined as above.
+const char* const AboutLines[3] = {
+    //: First line of the About box.
+    QT_TRANSLATE_NOOP("TfQuorvel", "Basic logic gates circuits:"),
+    //: Second line of the About box, after an empty line comes the version.
+    QT_TRANSLATE_NOOP("TfQuorvel", "MOSFET NAND and NOR gates."),
+    //: Last line of the About box: the version number and the month it was made.
+    QT_TRANSLATE_NOOP("TfQuorvel", "Version 1.0, September 2022"),
+};
 
 namespace {
 
 // clang-format off
 constexpr TControlRow kControls[] = {
     {"stTitle", TControlKind::StaticText, 45, 16, 220, 38,
-     {.Caption = "MOSFET logic gates.", .Font = {.Height = -20, .Bold = true},
+     //: Bold 20-px heading at the top of the selector, centred in a box of 220 px
+     //: (it may grow evenly on both sides up to 300 px).
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", "MOSFET logic gates."), .Font = {.Height = -20, .Bold = true},
       .Alignment = taCenter, .TabOrder = 0}},
+    //: A gate in the selector's list of radio buttons, 18 px; keep the blank before
+    //: it. The window is 310 px wide: at most about 28 letters fit after the button.
     {"rbGate1", TControlKind::RadioButton, 16, 112, 290, 29,
-     {.Caption = " MOSFET and resistor NAND gate", .TabOrder = 4, .OnChange = On<&TfQuorvel::rbGate1Change>}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NAND gate"), .TabOrder = 4, .OnChange = On<&TfQuorvel::rbGate1Change>}},
+    //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate2", TControlKind::RadioButton, 16, 154, 277, 29,
-     {.Caption = " MOSFET and resistor NOR gate", .TabOrder = 1, .OnChange = On<&TfQuorvel::rbGate2Change>}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET and resistor NOR gate"), .TabOrder = 1, .OnChange = On<&TfQuorvel::rbGate2Change>}},
+    //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate3", TControlKind::RadioButton, 16, 196, 258, 29,
-     {.Caption = " MOSFET (CMOS) NAND gate", .TabOrder = 2, .OnChange = On<&TfQuorvel::rbGate3Change>}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NAND gate"), .TabOrder = 2, .OnChange = On<&TfQuorvel::rbGate3Change>}},
+    //: A gate in the selector's list, as the first one (keep the leading blank).
     {"rbGate4", TControlKind::RadioButton, 16, 238, 245, 29,
-     {.Caption = " MOSFET (CMOS) NOR gate", .TabOrder = 3, .OnChange = On<&TfQuorvel::rbGate4Change>}},
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", " MOSFET (CMOS) NOR gate"), .TabOrder = 3, .OnChange = On<&TfQuorvel::rbGate4Change>}},
     {"Label1", TControlKind::Label, 16, 72, 164, 23,
-     {.Caption = "Gate to be simulated:", .Font = {.Height = -17, .Underline = true}}},
+     //: Underlined 17-px label above the list of gates, left in the selector; up to
+     //: about 270 px (the window is 310 px wide).
+     {.Caption = QT_TRANSLATE_NOOP("TfQuorvel", "Gate to be simulated:"), .Font = {.Height = -17, .Underline = true}}},
 };
 
 constexpr TMenuRow kMenu[] = {
-    {"mGate", 0, "Gate"},
-    {"mGateExit", 1, "Exit", On<&TfQuorvel::mGateExitClick>},
-    {"mHelp", 0, "Help"},
-    {"mHelpAbout", 1, "About", On<&TfQuorvel::mHelpAboutClick>},
+    //: Menu on the selector's menu bar, 15 px; its one item ends the program.
+    {"mGate", 0, QT_TRANSLATE_NOOP("TfQuorvel", "Gate")},
+    //: Item of the Gate menu: ends the program.
+    {"mGateExit", 1, QT_TRANSLATE_NOOP("TfQuorvel", "Exit"), On<&TfQuorvel::mGateExitClick>},
+    //: Menu on the selector's menu bar, beside Gate.
+    {"mHelp", 0, QT_TRANSLATE_NOOP("TfQuorvel", "Help")},
+    //: Item of the Help menu: shows the program's version.
+    {"mHelpAbout", 1, QT_TRANSLATE_NOOP("TfQuorvel", "About"), On<&TfQuorvel::mHelpAboutClick>},
 };
 // clang-format on
 
 constexpr TFormSpec kQuorvelLayout{
     .Name = "fQuorvel",
-    .Caption = "MOSFET logic gates",
+    //: Title bar of the selector window.
+    .Caption = QT_TRANSLATE_NOOP("TfQuorvel", "MOSFET logic gates"),
     .Left = 79,
     .Top = 25,
     .ClientWidth = 310,
@@ -57,6 +81,7 @@ constexpr TFormSpec kQuorvelLayout{
     .Controls = kControls,
     .MenuName = "mLogic",
     .Menu = kMenu,
+    .TrContext = "TfQuorvel",
 };
 
 // The gate windows by index.
@@ -112,9 +137,12 @@ void TfQuorvel::mGateExitClick() {
   Close();
 }
 
-void TfQuorvel::mHelpAboutClick() {
-  ShowInformation(this, QString::fromUtf8(AboutCaption), QString::fromUtf8(AboutText));
+QString AboutBoxText() {
+  return TfQuorvel::tr(AboutLines[0]) + QStringLiteral("\r\n") + TfQuorvel::tr(AboutLines[1]) +
+         QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
 }
+
+void TfQuorvel::mHelpAboutClick() { ShowInformation(this, tr(AboutCaption), AboutBoxText()); }
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

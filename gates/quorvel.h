@@ -37,6 +37,8 @@ void CloseGateWindow(std::int32_t gate);
 // The About box's caption and text, line breaks as CR LF.
 extern const char* const AboutCaption;
 extern const char* const AboutText;
+// The About box's text as shown: AboutText in the language in use.
+QString AboutBoxText();
 
 // Creates every window of the program in start-up order: the selector
 // first, which makes it the main window, then the four gate windows.

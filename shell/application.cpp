@@ -6,7 +6,11 @@
 #include "shell/styles/palette.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
+#include <QTranslator>
 
 TApplication::TApplication() = default;
 
@@ -29,9 +33,72 @@ void TApplication::Initialize(int& argc, char** argv) {
     if (QGuiApplication::primaryScreen() == nullptr) FailToStart(QString());
     ReleaseStartupMessages();
   }
+  UseLanguage(QLocale::system().uiLanguages());
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
+}
+
+namespace {
+
+// Where the compiled translations are built into the program.
+const QString kTranslations = QStringLiteral(":/i18n");
+const QString kPrefix = QStringLiteral("quorvel_");
+
+// The translators in use: the program's own and Qt's.
+std::unique_ptr<QTranslator> programTranslator;
+std::unique_ptr<QTranslator> qtTranslator;
+
+}  // namespace
+
+QStringList TApplication::Languages() {
+  QStringList names;
+  // Filtered by hand: a name filter would compile a regular expression.
+  for (const QString& file : QDir(kTranslations).entryList(QDir::Files))
+    if (file.startsWith(kPrefix) && file.endsWith(QLatin1String(".qm")))
+      names << file.mid(kPrefix.size()).chopped(3);
+  return names;
+}
+
+QString TApplication::ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
+  for (const QString& wanted : uiLanguages) {
+    const QLocale want(wanted);
+    if (want.language() == QLocale::English) return {};
+    if (want.language() == QLocale::C || want.language() == QLocale::AnyLanguage) continue;
+    // A shipped language of the same territory first (pt_BR for pt_BR),
+    // else any of the same language.
+    QString sameLanguage;
+    for (const QString& name : shipped) {
+      const QLocale have(name);
+      if (have.language() != want.language() || have.script() != want.script()) continue;
+      if (have.territory() == want.territory()) return name;
+      if (sameLanguage.isEmpty()) sameLanguage = name;
+    }
+    if (!sameLanguage.isEmpty()) return sameLanguage;
+  }
+  return {};
+}
+
+QString TApplication::UseLanguage(const QStringList& uiLanguages) {
+  for (auto* t : {&programTranslator, &qtTranslator})
+    if (*t != nullptr) {
+      QCoreApplication::removeTranslator(t->get());
+      t->reset();
+    }
+  const QString name = ChooseLanguage(uiLanguages, Languages());
+  if (name.isEmpty()) return name;
+  auto program = std::make_unique<QTranslator>();
+  if (!program->load(kPrefix + name, kTranslations)) return {};
+  QCoreApplication::installTranslator(program.get());
+  programTranslator = std::move(program);
+  // Qt's own texts (the OK of the About box) from the system's Qt
+  // translations, where they are installed; English otherwise.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qt.get());
+    qtTranslator = std::move(qt);
+  }
+  return name;
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

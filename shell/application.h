@@ -4,6 +4,8 @@
 
 #include "forms/form.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,22 @@ public:
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Starts the GUI toolkit (unless a QApplication already runs).
+  // Starts the GUI toolkit (unless a QApplication already runs) and loads
+  // the translation for the desktop's language.
   void Initialize(int& argc, char** argv);
+
+  // The languages the program ships besides English, by file name (de,
+  // pt_BR, zh_CN ...), from the translations built into it.
+  static QStringList Languages();
+  // Of the user's languages, most wanted first (QLocale::uiLanguages), the
+  // first one the program speaks: a shipped language with the same
+  // language (and script, for Chinese), or "" for English, which is built
+  // in. Languages the program does not speak are passed over; none, "".
+  static QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped);
+  // Loads the translation ChooseLanguage picks, with Qt's own for the
+  // standard buttons where the system has it, in place of any loaded
+  // before; "" unloads them. Returns the language now in use.
+  static QString UseLanguage(const QStringList& uiLanguages);
 
   template <class T>
   void CreateForm(T*& ref) {

@@ -14,6 +14,8 @@ const QString kDir = QStringLiteral(QUORVEL_PACKAGING_DIR);
 const QString kAppId = QStringLiteral(QUORVEL_APP_ID);
 const QString kExecutable = QStringLiteral(QUORVEL_EXECUTABLE);
 const QString kVersion = QStringLiteral(QUORVEL_VERSION);
+// The languages the program ships besides English.
+const QStringList kLanguages = QStringLiteral(QUORVEL_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 
 QString readText(const QString& path) {
   QFile f(path);
@@ -126,6 +128,9 @@ private slots:
   void filesNameEachOther_data();
   void filesNameEachOther();
   void iconIsSquareSvg();
+  void translatedForEveryLanguage_data();
+  void translatedForEveryLanguage();
+  void metainfoSaysNoNetwork();
 };
 
 void TestPackagingFiles::desktopEntry_data() {
@@ -271,3 +276,53 @@ void TestPackagingFiles::iconIsSquareSvg() {
 
 QTEST_GUILESS_MAIN(TestPackagingFiles)
 #include "test_packaging_files.moc"
+
+void TestPackagingFiles::translatedForEveryLanguage_data() {
+  QTest::addColumn<QString>("lang");
+  QVERIFY(!kLanguages.isEmpty());
+  for (const QString& lang : kLanguages) QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// Each language the program speaks has its texts in the desktop entry and
+// in the metainfo, differing from the English where the English is a
+// sentence.
+void TestPackagingFiles::translatedForEveryLanguage() {
+  QFETCH(QString, lang);
+  const DesktopEntry e = parseDesktopEntry(desktopPath());
+  QVERIFY2(e.error.isEmpty(), qPrintable(e.error));
+  for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+    const QString localized = QStringLiteral("%1[%2]").arg(QLatin1String(key), lang);
+    QVERIFY2(!e.keys.value(localized).isEmpty(), qPrintable(localized + QStringLiteral(" missing")));
+  }
+  QVERIFY(e.keys.value(QStringLiteral("Comment[%1]").arg(lang)) != e.keys.value(QStringLiteral("Comment")));
+  QVERIFY(e.keys.value(QStringLiteral("Keywords[%1]").arg(lang)).endsWith(QLatin1Char(';')));
+
+  // Every summary, paragraph and list item of the metainfo in this
+  // language too.
+  QFile f(metainfoPath());
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader r(&f);
+  QMap<QString, int> english, translated;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (!r.isStartElement()) continue;
+    const QString name = r.name().toString();
+    if (name != QLatin1String("summary") && name != QLatin1String("p") && name != QLatin1String("li"))
+      continue;
+    const QString xmlLang = r.attributes().value(QLatin1String("xml:lang")).toString();
+    if (xmlLang.isEmpty())
+      ++english[name];
+    else if (xmlLang == lang)
+      ++translated[name];
+  }
+  QVERIFY2(!r.hasError(), qPrintable(r.errorString()));
+  QCOMPARE(translated.value(QStringLiteral("summary")), english.value(QStringLiteral("summary")));
+  QCOMPARE(translated.value(QStringLiteral("li")), english.value(QStringLiteral("li")));
+  // The release note is the one paragraph left in English.
+  QCOMPARE(translated.value(QStringLiteral("p")), english.value(QStringLiteral("p")) - 1);
+}
+
+void TestPackagingFiles::metainfoSaysNoNetwork() {
+  const QString text = readText(metainfoPath()).simplified();
+  QVERIFY(text.contains(QLatin1String("needs no network and collects nothing")));
+}

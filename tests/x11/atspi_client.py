@@ -6,8 +6,11 @@
 # table (read from the tree) and against the pixels on the screen under
 # the object's extents. It opens About through its menu item, which must
 # answer at once, dismisses the box, and ends the program with Gate >
-# Exit. Usage: atspi_client.py LAYOUT_BOXES (what tools/layoutboxes.cpp
+# Exit. With QUORVEL_LANG set (de, fr ...), the program runs in that
+# language and every name is expected as the .ts file QUORVEL_TS has it.
+# Usage: atspi_client.py LAYOUT_BOXES (what tools/layoutboxes.cpp
 # prints: where the controls of each window are designed to be)
+import os
 import re
 import subprocess
 import sys
@@ -18,17 +21,55 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+import xml.etree.ElementTree as ET  # noqa: E402
 
 BOXES = sys.argv[1]
-SELECTOR = "MOSFET logic gates"
-# The radio buttons' names, in the selector's order, and the window each
-# opens: named by the title of its gate.
+LANG = os.environ.get("QUORVEL_LANG", "")
+
+
+def read_translations(lang):
+    """{(context, source): translation} of the program's .ts for lang."""
+    if not lang:
+        return {}
+    root = ET.parse(os.environ["QUORVEL_TS"]).getroot()
+    return {(c.findtext("name"), m.findtext("source")): m.findtext("translation")
+            for c in root.iter("context") for m in c.iter("message")}
+
+
+TRANSLATIONS = read_translations(LANG)
+
+
+def tr(context, source):
+    """A text of the program as the user reads it in LANG."""
+    return TRANSLATIONS.get((context, source)) or source
+
+
+def title_name(title):
+    """A gate window's name: its title without the full stop."""
+    return title.strip()[:-1] if title.strip().endswith(".") else title.strip()
+
+
+SELECTOR = tr("TfQuorvel", "MOSFET logic gates")
+# The radio buttons' names (without their leading blank), in the selector's
+# order, and the window each opens, named by the title of its gate.
 GATES = [
-    ("MOSFET and resistor NAND gate", "nand", 2),
-    ("MOSFET and resistor NOR gate", "nor", 2),
-    ("MOSFET (CMOS) NAND gate", "nand", 4),
-    ("MOSFET (CMOS) NOR gate", "nor", 4),
+    (tr("TfQuorvel", " " + t).strip(), title_name(tr("TGateForm", t + ".")), logic, n)
+    for t, logic, n in (("MOSFET and resistor NAND gate", "nand", 2), ("MOSFET and resistor NOR gate", "nor", 2),
+                        ("MOSFET (CMOS) NAND gate", "nand", 4), ("MOSFET (CMOS) NOR gate", "nor", 4))
 ]
+# Every name a switch, lamp or transistor can have: (name) -> (what, state).
+STATES = {}
+for letter in "AB":
+    for state in ("closed", "open"):
+        STATES[tr("TGateForm", "Switch %1, %2").replace("%1", letter).replace("%2", tr("TGateForm", state))] = (
+            "Switch " + letter, state)
+for lamp in ("Lamp A", "Lamp B", "Output lamp"):
+    for state in ("lit", "dark"):
+        STATES["%s, %s" % (tr("TGateForm", lamp), tr("TGateForm", state))] = (lamp, state)
+for k in range(1, 5):
+    for state in ("on", "off"):
+        STATES["M%s %s" % (chr(0x2080 + k), tr("TGateForm", state))] = ("M" + chr(0x2080 + k), state)
+LAMP_NAMES = tuple(tr("TGateForm", lamp) for lamp in ("Lamp A", "Lamp B", "Output lamp"))
 # The X window roles of the gate windows, in the same order.
 GATE_ROLES = ["fNand1", "fNor1", "fNand2", "fNor2"]
 failures = []
@@ -253,13 +294,15 @@ radios = [d for d in descendants(selector) if d.getRoleName() == "radio button"]
 check([r.name for r in radios] == [g[0] for g in GATES],
       "radio buttons are named %s" % [r.name for r in radios])
 menu_bar = find(selector, "menu bar")
-check(menu_bar is not None and [c.name for c in children(menu_bar)] == ["Gate", "Help"],
+check(menu_bar is not None and [c.name for c in children(menu_bar)] == [tr("TfQuorvel", "Gate"), tr("TfQuorvel", "Help")],
       "the menu bar holds Gate and Help")
-exit_item, about_item = find(selector, "menu item", "Exit"), find(selector, "menu item", "About")
+exit_item = find(selector, "menu item", tr("TfQuorvel", "Exit"))
+about_item = find(selector, "menu item", tr("TfQuorvel", "About"))
 check(exit_item is not None and about_item is not None, "menu items Exit and About")
-for item, key in ((exit_item, "Ctrl+Q"), (about_item, "F1")):
+# Qt names the modifier in the user's language (Strg+Q in German).
+for item, key in ((exit_item, re.escape("Ctrl+Q") if not LANG else r"[^+]+\+Q"), (about_item, "F1")):
     if item is not None:
-        check(item.queryAction().getKeyBinding(0) == key,
+        check(re.fullmatch(key, item.queryAction().getKeyBinding(0) or "") is not None,
               "menu item %s tells its key %r" % (item.name, item.queryAction().getKeyBinding(0)))
 
 
@@ -271,7 +314,7 @@ def truth_table(frame):
     t = table.queryTable()
     cells = [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
     names = [n for row in cells for n in row]
-    check(cells[0] == ["A", "B", "Out"], "%s: truth table title row %s" % (frame.name, cells[0]))
+    check(cells[0] == ["A", "B", tr("TGateForm", "  Out").strip()], "%s: truth table title row %s" % (frame.name, cells[0]))
     return {(int(r[0]), int(r[1])): int(r[2]) for r in cells[1:]}, names
 
 
@@ -292,9 +335,9 @@ def check_state(frame, layout, logic, mosfets, table, a, b, when):
     def names_now():
         got = {}
         for d in descendants(frame):
-            m = re.match(r"(Switch [AB]|Lamp [AB]|Output lamp),? (\w+)$|(M.) (on|off)$", d.name or "")
-            if m:
-                got[m.group(1) or m.group(3)] = (m.group(2) or m.group(4), d)
+            if d.name in STATES:
+                what, state = STATES[d.name]
+                got[what] = (state, d)
         return got
 
     got = wait_for("%s %s: names %s" % (frame.name, when, want),
@@ -346,14 +389,14 @@ def check_tree(frame):
                                        "table row header"):
             fail("%s: an unnamed %s at %s" % (frame.name, role, extents(d)))
     images = [d.name for d in children(frame) if d.getRoleName() == "image"]
-    check(sorted(images) == sorted(n for n in images if n.startswith(("Lamp", "Output lamp"))) and len(images) == 3,
+    check(sorted(images) == sorted(n for n in images if n.startswith(LAMP_NAMES)) and len(images) == 3,
           "%s: the images are the three lamps, not %s" % (frame.name, images))
 
 
 # Each gate chosen by its radio button, in an order that passes from a
 # resistor gate to a CMOS one and back.
 for index in (0, 2, 1, 3):
-    title, logic, mosfets = GATES[index]
+    radio_name, title, logic, mosfets = GATES[index]
     press(radios[index], "Toggle")
     frame = wait_for("the window %r showing" % title, lambda: (lambda f: f if f and showing(f) else None)(frame_named(title)))
     if frame is None:
@@ -366,12 +409,13 @@ for index in (0, 2, 1, 3):
     for n in cell_names:
         check(n == n.strip() and n, "%s: truth-table cell %r" % (title, n))
     check_tree(frame)
-    buttons = {d.name.split(",")[0]: d for d in descendants(frame) if d.getRoleName() == "push button"}
+    buttons = {STATES.get(d.name, (d.name,))[0]: d for d in descendants(frame) if d.getRoleName() == "push button"}
     check(sorted(buttons) == ["Switch A", "Switch B"], "%s: the buttons are %s" % (title, sorted(buttons)))
     for k, letter in ((1, "A"), (2, "B")):
         o = buttons.get("Switch " + letter)
         if o is not None:
-            check(o.description == "Click to open/close the switch, or press " + letter,
+            hint = tr("TGateForm", "Click to open/close the switch")
+            check(o.description == tr("TGateForm", "%1, or press %2").replace("%1", hint).replace("%2", letter),
                   "%s: Switch %s described as %r" % (title, letter, o.description))
     check_state(frame, layout, logic, mosfets, table, 0, 0, "at rest")
     # Only what the presses below cause is counted.
@@ -388,11 +432,12 @@ for index in (0, 2, 1, 3):
             b ^= 1
         check_state(frame, layout, logic, mosfets, table, a, b, "after pressing %s (A=%d B=%d)" % (letter, a, b))
     wait_for("%s: name-change events for the switches" % title,
-             lambda: any(n and n.startswith("Switch") for n, _ in events["name"]))
+             lambda: any(STATES.get(n, ("",))[0].startswith("Switch") for n, _ in events["name"]))
     check(events["description"] == [], "%s: description-changed events %s" % (title, events["description"]))
     # Minimised, the window is not showing.
     role = GATE_ROLES[index]
-    wids = [w for w in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % SELECTOR],
+    caption = tr("TGateForm", "MOSFET logic gates")
+    wids = [w for w in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
                                       capture_output=True, text=True).stdout.split()
             if '"%s"' % role in subprocess.run(["xprop", "-id", w, "WM_WINDOW_ROLE"],
                                                capture_output=True, text=True).stdout]
@@ -413,15 +458,18 @@ if about_item is not None:
     except GLib.Error as e:
         answered = False
         fail("pressing About did not answer: %s" % e)
-    box = wait_for("the About box", lambda: next((f for f in frames() if f.name == 'About "Quorvel"' and showing(f)), None))
+    about = tr("TfQuorvel", 'About "Quorvel"')
+    box = wait_for("the About box", lambda: next((f for f in frames() if f.name == about and showing(f)), None))
     if box is not None:
         check(answered, "About answered before its box closed")
         texts = " ".join(d.name for d in descendants(box))
-        check("Basic logic gates circuits:" in texts, "the About box reads %r" % texts)
-        ok = find(box, "push button", "OK")
-        if check(ok is not None, "the About box has an OK button"):
+        check(tr("TfQuorvel", "Basic logic gates circuits:") in texts, "the About box reads %r" % texts)
+        # Its one button, in Qt's own words for OK.
+        buttons = [d for d in descendants(box) if d.getRoleName() == "push button"]
+        ok = buttons[0] if len(buttons) == 1 else None
+        if check(ok is not None, "the About box has one button, not %s" % [b.name for b in buttons]):
             press(ok, "Press")
-        wait_for("the About box gone", lambda: not any(f.name == 'About "Quorvel"' and showing(f) for f in frames()))
+        wait_for("the About box gone", lambda: not any(f.name == about and showing(f) for f in frames()))
 
 # Exit through its menu item; the script around checks the exit status.
 if exit_item is not None:

@@ -1,0 +1,639 @@
+// The program in every language it ships: each window in each state
+// checked from the widgets' geometry and from pixels (every label inside
+// its window and clear of the schematic, memos without overflow, radio
+// captions inside the selector, the truth table's titles inside their
+// columns, the menu bar, the About box), every character drawn by a font
+// that has it, and the choice of language from the desktop's list. A
+// pseudo-translation (every text about 40 % longer, with accents) shows
+// that the checks see an overflow and that every text goes through
+// translation; it never ships.
+#include "gatewindows.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QGlyphRun>
+#include <QHeaderView>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace {
+
+const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
+                              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
+                              QStringLiteral("pl"), QStringLiteral("cs"),    QStringLiteral("ru"),
+                              QStringLiteral("tr"), QStringLiteral("zh_CN")};
+
+// A translation for the tests alone: every text the program marks for
+// translation (those a shipped translation has) about 40 % longer, its
+// letters accented, the blanks at its ends and the symbols in it (A, B,
+// R1, M1, %1) kept, with a middle dot to show it passed through.
+class TPseudoTranslator : public QTranslator {
+public:
+  TPseudoTranslator() { loaded_ = marked_.load(QStringLiteral(":/i18n/quorvel_de.qm")); }
+  bool Loaded() const { return loaded_; }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    if (marked_.translate(context, source, disambiguation, n).isNull()) return {};
+    const QString text = QString::fromUtf8(source);
+    const qsizetype lead =
+        text.size() - QString(text).remove(QRegularExpression(QStringLiteral("^\\s+"))).size();
+    const qsizetype trail =
+        text.size() - QString(text).remove(QRegularExpression(QStringLiteral("\\s+$"))).size();
+    const QString core = text.mid(lead, text.size() - lead - trail);
+    static const QString plain = QStringLiteral("aeiouncyAEIOUNCY");
+    static const QString accented = QStringLiteral("áéîõüñçÿÅÉÎÕÜÑÇŸ");
+    // Symbols: a capital alone or before a digit, a placeholder.
+    static const QRegularExpression symbol(QStringLiteral("\\b[A-Z]\\d?\\b|%\\d"));
+    QString out = core;
+    QList<bool> keep(core.size(), false);
+    for (auto it = symbol.globalMatch(core); it.hasNext();) {
+      const auto m = it.next();
+      for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i) keep[i] = true;
+    }
+    for (qsizetype i = 0; i < out.size(); ++i) {
+      const qsizetype k = plain.indexOf(out.at(i));
+      if (!keep[i] && k >= 0) out[i] = accented.at(k);
+    }
+    const qsizetype pad = std::max<qsizetype>(1, (core.size() * 4 + 9) / 10);
+    out += QStringLiteral(" \u00b7") + QString(pad - 1, u'~');
+    return text.left(lead) + out + text.right(trail);
+  }
+
+private:
+  QTranslator marked_;
+  bool loaded_ = false;
+};
+
+// One message of a .ts file.
+struct TMessage {
+  QString Context;
+  QString Source;
+  QString Translation;
+  QString Type;  // "unfinished", "vanished", "obsolete" or empty
+};
+
+// The language a .ts file names and its messages.
+QList<TMessage> ReadTs(const QString& path, QString* language) {
+  QList<TMessage> messages;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  TMessage m;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    const auto name = xml.name();
+    if (name == QLatin1String("TS")) {
+      if (language != nullptr) *language = xml.attributes().value(QLatin1String("language")).toString();
+    } else if (name == QLatin1String("context")) {
+      context.clear();
+    } else if (name == QLatin1String("name") && context.isEmpty()) {
+      context = xml.readElementText();
+    } else if (name == QLatin1String("message")) {
+      m = TMessage{context, {}, {}, {}};
+    } else if (name == QLatin1String("source")) {
+      m.Source = xml.readElementText();
+    } else if (name == QLatin1String("translation")) {
+      m.Type = xml.attributes().value(QLatin1String("type")).toString();
+      m.Translation = xml.readElementText();
+      messages << m;
+    }
+  }
+  return messages;
+}
+
+QString TsPath(const QString& lang) {
+  return QStringLiteral(QUORVEL_TRANSLATIONS_DIR "/quorvel_%1.ts").arg(lang);
+}
+
+// Symbols shown as they are in every language.
+bool IsSymbol(const QString& text) {
+  static const QRegularExpression symbol(
+      QStringLiteral("^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}])\\s*$"));
+  return symbol.match(text).hasMatch();
+}
+
+QString Where(const QWidget* w) {
+  return QStringLiteral("%1.%2").arg(w->window()->objectName(), w->objectName());
+}
+
+// The fonts that draw a text: every glyph must come from a font that has it.
+QStringList MissingGlyphs(const QString& text, const QFont& font) {
+  QStringList missing;
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  while (layout.createLine().isValid()) {
+  }
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    if (run.glyphIndexes().contains(0)) {
+      QString chars;
+      for (QChar c : text)
+        if (!c.isSpace() && !QRawFont::fromFont(font).supportsCharacter(c) &&
+            !run.rawFont().supportsCharacter(c))
+          chars += c;
+      missing << QStringLiteral("'%1' in %2").arg(chars.isEmpty() ? text : chars, run.rawFont().familyName());
+    }
+  }
+  return missing;
+}
+
+// What one window shows, checked: a list of what does not fit or is not
+// drawn, empty when all is well.
+class TFitCheck {
+public:
+  explicit TFitCheck(TForm* form) : form_(form) {}
+
+  QStringList Run() {
+    CheckLabels();
+    for (auto* w : Client()->findChildren<TStaticText*>(Qt::FindDirectChildrenOnly)) CheckStaticText(w);
+    for (auto* w : Client()->findChildren<TMemo*>(Qt::FindDirectChildrenOnly)) CheckMemo(w);
+    for (auto* w : Client()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) CheckRadioButton(w);
+    for (auto* w : Client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) CheckGrid(w);
+    if (form_->MenuBar() != nullptr) CheckMenus(form_->MenuBar());
+    return problems_;
+  }
+
+  // Every text the window shows or tells assistive technology, with the
+  // widget that shows it and the font it is drawn in.
+  void ForEachText(const std::function<void(const QWidget*, const QString&, const QFont&)>& f) const {
+    f(form_, form_->windowTitle(), form_->font());
+    f(form_, form_->accessibleName(), form_->font());
+    for (QWidget* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (auto* l = qobject_cast<QLabel*>(w)) f(w, l->text(), l->font());
+      if (auto* m = qobject_cast<TMemo*>(w)) f(w, m->toPlainText(), m->font());
+      if (auto* r = qobject_cast<TRadioButton*>(w)) f(w, r->text(), r->font());
+      if (auto* g = qobject_cast<TStringGrid*>(w))
+        for (int r = 0; r < g->rowCount(); ++r)
+          for (int c = 0; c < g->columnCount(); ++c) f(w, g->Cell(c, r), g->item(r, c)->font());
+      if (!w->toolTip().isEmpty()) f(w, w->toolTip(), QToolTip::font());
+      if (!w->accessibleName().isEmpty()) f(w, w->accessibleName(), w->font());
+      if (!w->accessibleDescription().isEmpty()) f(w, w->accessibleDescription(), w->font());
+    }
+    if (QMenuBar* bar = form_->MenuBar())
+      for (QAction* a : bar->actions()) {
+        f(bar, a->text(), bar->font());
+        if (a->menu() != nullptr)
+          for (QAction* item : a->menu()->actions()) f(a->menu(), item->text(), a->menu()->font());
+      }
+  }
+
+private:
+  QWidget* Client() const { return form_->Client(); }
+  void Problem(const QWidget* w, const QString& what) { problems_ << Where(w) + QStringLiteral(": ") + what; }
+
+  // Labels stand inside the window, apart from each other, on ground that
+  // no other drawn part of the schematic covers.
+  void CheckLabels() {
+    const auto labels = Client()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    for (auto* l : labels) l->setVisible(false);
+    const QImage ground = Client()->grab().toImage();
+    for (auto* l : labels) l->setVisible(true);
+    const QRect inside = Client()->rect();
+    for (auto* l : labels) {
+      const QRect r = l->geometry();
+      if (l->width() < l->sizeHint().width()) Problem(l, QStringLiteral("narrower than its caption"));
+      if (!inside.contains(r)) {
+        Problem(l, QStringLiteral("%1 reaches out of the window").arg(RectText(r)));
+        continue;
+      }
+      for (qsizetype j = labels.indexOf(l) + 1; j < labels.size(); ++j)
+        if (labels.at(j)->geometry().intersects(r))
+          Problem(l, QStringLiteral("overlaps %1").arg(labels.at(j)->objectName()));
+      // What the label draws: the whole box where it is opaque, else the
+      // box round the pixels of its text.
+      QRect drawn = r;
+      if (!l->autoFillBackground()) {
+        QImage ink(l->size(), QImage::Format_ARGB32);
+        ink.fill(Qt::transparent);
+        l->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+        QRect box;
+        for (int y = 0; y < ink.height(); ++y)
+          for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) != 0) box |= QRect(x, y, 1, 1);
+        drawn = box.translated(r.topLeft());
+      }
+      const QRgb first = ground.pixel(r.topLeft());
+      int covered = 0;
+      QPoint at;
+      for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        for (int x = drawn.left(); x <= drawn.right(); ++x)
+          if (ground.pixel(x, y) != first) {
+            if (covered++ == 0) at = QPoint(x, y);
+          }
+      if (covered > 0)
+        Problem(l, QStringLiteral("\"%1\" %2 covers %3 drawn pixels of the schematic, the first at %4,%5")
+                       .arg(l->text(), RectText(r))
+                       .arg(covered)
+                       .arg(at.x())
+                       .arg(at.y()));
+    }
+  }
+
+  void CheckStaticText(TStaticText* w) {
+    const QRect box = w->contentsRect();
+    const QRect text = w->fontMetrics().boundingRect(box, static_cast<int>(w->alignment()), w->text());
+    if (text.width() > box.width() || text.height() > box.height())
+      Problem(w, QStringLiteral("\"%1\" needs %2x%3, its box is %4x%5")
+                     .arg(w->text())
+                     .arg(text.width())
+                     .arg(text.height())
+                     .arg(box.width())
+                     .arg(box.height()));
+    if (!Client()->rect().contains(w->geometry())) Problem(w, QStringLiteral("reaches out of the window"));
+  }
+
+  // The memo's text laid out at its width must fit its viewport: with no
+  // scroll bar, a line below would not be seen.
+  void CheckMemo(TMemo* m) {
+    QTextCursor end(m->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = m->cursorRect(end);
+    const int lines = m->document()->documentLayout()->documentSize().toSize().height();
+    if (last.bottom() >= m->viewport()->height())
+      Problem(m, QStringLiteral("%1 lines, the last one ends at y %2, the memo shows %3")
+                     .arg(lines)
+                     .arg(last.bottom())
+                     .arg(m->viewport()->height()));
+  }
+
+  void CheckRadioButton(TRadioButton* r) {
+    if (r->width() < r->sizeHint().width()) Problem(r, QStringLiteral("narrower than its caption"));
+    if (r->geometry().right() >= Client()->width())
+      Problem(r, QStringLiteral("\"%1\" ends at x %2, the window at %3")
+                     .arg(r->text())
+                     .arg(r->geometry().right())
+                     .arg(Client()->width() - 1));
+  }
+
+  // Each cell's text within its column, with the margins the item view
+  // keeps on either side.
+  void CheckGrid(TStringGrid* g) {
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int r = 0; r < g->rowCount(); ++r)
+      for (int c = 0; c < g->columnCount(); ++c) {
+        const QTableWidgetItem* it = g->item(r, c);
+        const int need = QFontMetrics(it->font()).horizontalAdvance(it->text()) + 2 * margin;
+        if (need > g->columnWidth(c))
+          Problem(g, QStringLiteral("cell %1,%2 \"%3\" needs %4 px, its column has %5")
+                         .arg(c)
+                         .arg(r)
+                         .arg(it->text())
+                         .arg(need)
+                         .arg(g->columnWidth(c)));
+      }
+  }
+
+  // The menu bar shows every menu (no extension button), each drop-down
+  // every item at full width.
+  void CheckMenus(QMenuBar* bar) {
+    bar->ensurePolished();
+    for (QAction* a : bar->actions()) {
+      const QRect r = bar->actionGeometry(a);
+      if (r.isEmpty() || r.right() >= bar->width())
+        Problem(bar, QStringLiteral("menu \"%1\" does not fit the bar").arg(a->text()));
+      if (QMenu* menu = a->menu()) {
+        menu->ensurePolished();
+        const QSize hint = menu->sizeHint();
+        for (QAction* item : menu->actions())
+          if (menu->fontMetrics().horizontalAdvance(item->text()) > hint.width())
+            Problem(menu, QStringLiteral("item \"%1\" wider than its menu").arg(item->text()));
+      }
+    }
+  }
+
+  static QString RectText(const QRect& r) {
+    return QStringLiteral("(x %1-%2, y %3-%4)").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
+  }
+
+  TForm* form_;
+  QStringList problems_;
+};
+
+// Fails with every problem listed, each on a line of its own (a failure
+// message alone is cut short).
+void VerifyNone(const QStringList& problems) {
+  for (const QString& p : problems) qWarning("%s", qPrintable(p));
+  QVERIFY2(
+      problems.isEmpty(),
+      qPrintable(QStringLiteral("%1 problems, the first: %2").arg(problems.size()).arg(problems.value(0))));
+}
+
+// Every window in every state: the selector, then each gate window as
+// designed (created, not yet shown), at rest, and with the inputs 10, 11
+// and 01. f gets the window and the state's name.
+void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
+  f(fQuorvel, QStringLiteral("shown"));
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = GateByIndex(gate);
+    w->ensurePolished();  // the captions as designed take their size
+    f(w, QStringLiteral("designed"));
+    ChooseGate(gate);
+    QVERIFY(WaitUntilActive(w));
+    f(w, QStringLiteral("rest"));
+    auto click = [w](const char* area) {
+      QTest::mouseClick(w->Control<TImage>(area), Qt::LeftButton, {}, QPoint(35, 17));
+    };
+    click("imSwitch1");
+    f(w, QStringLiteral("A"));
+    click("imSwitch2");
+    f(w, QStringLiteral("A and B"));
+    click("imSwitch1");
+    f(w, QStringLiteral("B"));
+  }
+}
+
+// The About box as it is shown: its problems, and its OK button's text.
+QStringList CheckAboutBox(QString* okText) {
+  QStringList problems;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    poll.stop();
+    const QRect screen = box->screen()->availableGeometry();
+    if (box->width() > screen.width() || box->height() > screen.height())
+      problems << QStringLiteral("About box larger than the screen");
+    for (auto* l : box->findChildren<QLabel*>()) {
+      if (l->text().isEmpty() || !l->isVisible()) continue;
+      const int need = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+      if (l->width() < l->minimumSizeHint().width() || l->height() < need)
+        problems << QStringLiteral("About box text \"%1\" is cut").arg(l->text());
+    }
+    *okText = box->button(QMessageBox::Ok)->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  poll.start();
+  fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+  return problems;
+}
+
+}  // namespace
+
+class TestTranslations : public QObject {
+  Q_OBJECT
+private slots:
+  void cleanup();
+  void choosesFirstSpokenLanguage_data();
+  void choosesFirstSpokenLanguage();
+  void everyLanguageIsBuiltIn();
+  void windowsFit_data();
+  void windowsFit();
+  void glyphsDrawn_data();
+  void glyphsDrawn();
+  void missingGlyphSeen();
+  void pseudoTranslationReachesEveryText();
+  void aboutBoxFits_data();
+  void aboutBoxFits();
+  void sourcesComplete_data();
+  void sourcesComplete();
+  void sourcesCurrent();
+
+private:
+  std::unique_ptr<TApplication> app_;
+  std::unique_ptr<TPseudoTranslator> pseudo_;
+};
+
+void TestTranslations::cleanup() {
+  app_.reset();
+  if (pseudo_ != nullptr) QCoreApplication::removeTranslator(pseudo_.get());
+  pseudo_.reset();
+  TApplication::UseLanguage({});
+}
+
+void TestTranslations::choosesFirstSpokenLanguage_data() {
+  QTest::addColumn<QStringList>("ui");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("none") << QStringList{} << QString();
+  QTest::newRow("C") << QStringList{"C"} << QString();
+  QTest::newRow("German") << QStringList{"de"} << "de";
+  QTest::newRow("German of Austria") << QStringList{"de-AT", "de"} << "de";
+  QTest::newRow("English before German") << QStringList{"en-GB", "de"} << QString();
+  QTest::newRow("unknown, then French") << QStringList{"xx", "fr-CA"} << "fr";
+  QTest::newRow("unspoken, then Polish") << QStringList{"fi-FI", "fi", "pl"} << "pl";
+  QTest::newRow("Brazilian") << QStringList{"pt-BR"} << "pt_BR";
+  QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+  QTest::newRow("Simplified Chinese") << QStringList{"zh-Hans-CN", "zh-CN"} << "zh_CN";
+  QTest::newRow("Chinese of Singapore") << QStringList{"zh-SG"} << "zh_CN";
+  QTest::newRow("Traditional Chinese, then Russian") << QStringList{"zh-TW", "ru"} << "ru";
+  QTest::newRow("only unspoken") << QStringList{"ja", "ko"} << QString();
+}
+
+void TestTranslations::choosesFirstSpokenLanguage() {
+  QFETCH(QStringList, ui);
+  QFETCH(QString, chosen);
+  QCOMPARE(TApplication::ChooseLanguage(ui, kShipped), chosen);
+}
+
+void TestTranslations::everyLanguageIsBuiltIn() {
+  QStringList built = TApplication::Languages();
+  built.sort();
+  QStringList shipped = kShipped;
+  shipped.sort();
+  QCOMPARE(built, shipped);
+  for (const QString& lang : kShipped) {
+    QCOMPARE(TApplication::UseLanguage({lang}), lang);
+    // The layouts' texts and the texts made in code both come out
+    // translated.
+    QVERIFY(QCoreApplication::translate("TfQuorvel", "Gate to be simulated:") != "Gate to be simulated:");
+    QVERIFY(QCoreApplication::translate("TGateForm", "Truth table") != "Truth table");
+    // The About text keeps its designed breaks in every language.
+    const QStringList parts = AboutBoxText().split(QStringLiteral("\r\n"));
+    QCOMPARE(parts.size(), 4);
+    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty() && parts[3].contains("1.0"));
+  }
+  QCOMPARE(TApplication::UseLanguage({}), QString());
+  QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
+  // The About box's lines, translated one by one, make the stored text.
+  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
+}
+
+void TestTranslations::windowsFit_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::newRow("English") << QString();
+  for (const QString& lang : kShipped) QTest::newRow(qPrintable(lang)) << lang;
+}
+
+void TestTranslations::windowsFit() {
+  QFETCH(QString, lang);
+  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QStringList problems;
+  ForEachWindowState([&](TForm* w, const QString& state) {
+    for (const QString& p : TFitCheck(w).Run()) problems << state + QStringLiteral(": ") + p;
+  });
+  problems.removeDuplicates();
+  VerifyNone(problems);
+}
+
+void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
+
+void TestTranslations::glyphsDrawn() {
+  QFETCH(QString, lang);
+  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QStringList problems;
+  ForEachWindowState([&](TForm* w, const QString&) {
+    TFitCheck(w).ForEachText([&](const QWidget* widget, const QString& text, const QFont& font) {
+      for (const QString& m : MissingGlyphs(text, font)) problems << Where(widget) + QStringLiteral(": ") + m;
+    });
+  });
+  problems.removeDuplicates();
+  VerifyNone(problems);
+}
+
+// The glyph check sees a character that no font draws (an unassigned
+// code point) and passes the ones every font here has.
+void TestTranslations::missingGlyphSeen() {
+  const QFont font = QApplication::font();
+  QVERIFY(MissingGlyphs(QStringLiteral("Out"), font).isEmpty());
+  QVERIFY(!MissingGlyphs(QStringLiteral("Out ") + QChar(0x0378), font).isEmpty());
+}
+
+void TestTranslations::pseudoTranslationReachesEveryText() {
+  pseudo_ = std::make_unique<TPseudoTranslator>();
+  QVERIFY(pseudo_->Loaded());
+  QCoreApplication::installTranslator(pseudo_.get());
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QStringList untranslated, overflow;
+  ForEachWindowState([&](TForm* w, const QString& state) {
+    TFitCheck check(w);
+    check.ForEachText([&](const QWidget* widget, const QString& text, const QFont&) {
+      if (!text.isEmpty() && !IsSymbol(text) && !text.contains(u'·'))
+        untranslated << Where(widget) + QStringLiteral(": \"") + text + u'"';
+    });
+    for (const QString& p : check.Run()) overflow << state + QStringLiteral(": ") + p;
+  });
+  untranslated.removeDuplicates();
+  overflow.removeDuplicates();
+  VerifyNone(untranslated);
+  // Texts 40 % longer cannot all fit: the checks must see it. What they
+  // report tells which boxes are tight; every other box has that room.
+  QVERIFY(!overflow.isEmpty());
+  qInfo("Boxes without room for 40 %% more:\n%s", qPrintable(overflow.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::aboutBoxFits_data() { windowsFit_data(); }
+
+void TestTranslations::aboutBoxFits() {
+  QFETCH(QString, lang);
+  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QString ok;
+  const QStringList problems = CheckAboutBox(&ok);
+  VerifyNone(problems);
+  // Qt's own word for the button, from Qt's translations where the system
+  // has them (Debian: qt6-translations-l10n).
+  const QString qtFile =
+      QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_%1.qm").arg(lang);
+  if (!lang.isEmpty() && QFile::exists(qtFile)) {
+    QTranslator qt;
+    QVERIFY(qt.load(qtFile));
+    QCOMPARE(ok, qt.translate("QPlatformTheme", "OK"));
+  } else {
+    QCOMPARE(ok, QStringLiteral("OK"));
+  }
+}
+
+void TestTranslations::sourcesComplete_data() {
+  QTest::addColumn<QString>("lang");
+  for (const QString& lang : kShipped) QTest::newRow(qPrintable(lang)) << lang;
+}
+
+// Every message of a shipped .ts is translated, keeps the placeholders and
+// the blanks that place it, and the designed status captions are the same
+// words as the ones the circuit writes.
+void TestTranslations::sourcesComplete() {
+  QFETCH(QString, lang);
+  QString language;
+  const QList<TMessage> messages = ReadTs(TsPath(lang), &language);
+  QVERIFY(!messages.isEmpty());
+  QCOMPARE(QLocale(language).language(), QLocale(lang).language());
+  QCOMPARE(QLocale(language).territory(), QLocale(lang).territory());
+  static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+  static const QRegularExpression lead(QStringLiteral("^\\s*")), trail(QStringLiteral("\\s*$"));
+  auto all = [](const QString& text, const QRegularExpression& re) {
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();) found << it.next().captured();
+    found.sort();
+    return found;
+  };
+  QHash<QString, QString> byKey;
+  for (const TMessage& m : messages) byKey.insert(m.Context + u'|' + m.Source, m.Translation);
+  QStringList problems;
+  for (const TMessage& m : messages) {
+    const QString what = QStringLiteral("%1 \"%2\": ").arg(m.Context, m.Source);
+    if (!m.Type.isEmpty()) problems << what + m.Type;
+    if (m.Translation.trimmed().isEmpty()) problems << what + QStringLiteral("no translation");
+    if (all(m.Source, placeholder) != all(m.Translation, placeholder))
+      problems << what + QStringLiteral("placeholders differ");
+    const QString trimmed = m.Source.trimmed();
+    if (m.Source != trimmed && byKey.contains(m.Context + u'|' + trimmed) &&
+        (trimmed == "on" || trimmed == "off")) {
+      // The state before the first activation: the same word, its blanks
+      // dropped where the word is too long for them.
+      if (m.Translation.trimmed() != byKey.value(m.Context + u'|' + trimmed))
+        problems << what + QStringLiteral("not the same word as \"%1\"").arg(trimmed);
+      continue;
+    }
+    if (lead.match(m.Source).captured() != lead.match(m.Translation).captured() ||
+        trail.match(m.Source).captured() != trail.match(m.Translation).captured())
+      problems << what + QStringLiteral("blanks at its ends differ");
+  }
+  VerifyNone(problems);
+}
+
+// The .ts files hold exactly the texts the sources mark now: lupdate run
+// afresh finds no more and no fewer.
+void TestTranslations::sourcesCurrent() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
+  QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
+  for (const char* folder : {"app", "forms", "gates", "shell"}) {
+    const QString path = QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(folder);
+    if (QDir(path).exists()) args << path;
+  }
+  args << QStringLiteral("-ts") << fresh;
+  QProcess lupdate;
+  lupdate.start(QStringLiteral(QUORVEL_LUPDATE), args);
+  QVERIFY(lupdate.waitForFinished(120000));
+  QCOMPARE(lupdate.exitCode(), 0);
+  auto keys = [](const QList<TMessage>& messages) {
+    QStringList k;
+    for (const TMessage& m : messages)
+      if (m.Type != QLatin1String("vanished") && m.Type != QLatin1String("obsolete"))
+        k << m.Context + u'|' + m.Source;
+    k.sort();
+    return k;
+  };
+  const QStringList expected = keys(ReadTs(fresh, nullptr));
+  QVERIFY(!expected.isEmpty());
+  for (const QString& lang : kShipped) QCOMPARE(keys(ReadTs(TsPath(lang), nullptr)), expected);
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"

@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>TGateForm</name>
+    <message>
+        <source>on</source>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>State of a transistor that does not conduct, as &quot;on&quot; is shown.</extracomment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>%1, or press %2</source>
+        <extracomment>What a screen reader adds to a switch: %1 is the hint &quot;Click to open/close the switch&quot;, %2 the key (A or B) that works it.</extracomment>
+        <translation>%1, of druk op %2</translation>
+    </message>
+    <message>
+        <source>Switch %1, %2</source>
+        <extracomment>Name of a switch for screen readers: %1 is its input (A or B), %2 its state, &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Schakelaar %1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <extracomment>State of a switch for screen readers: its lever lies on both contacts.</extracomment>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>State of a switch for screen readers: its lever is lifted.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>Lamp A</source>
+        <extracomment>Screen readers&apos; name of the lamp of input A, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Lamp A</translation>
+    </message>
+    <message>
+        <source>Lamp B</source>
+        <extracomment>Screen readers&apos; name of the lamp of input B, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Lamp B</translation>
+    </message>
+    <message>
+        <source>Output lamp</source>
+        <extracomment>Screen readers&apos; name of the lamp at the output, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Uitgangslamp</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <extracomment>State of a lamp for screen readers: shining.</extracomment>
+        <translation>brandt</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>State of a lamp for screen readers: not shining.</extracomment>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>Click to open/close the switch</source>
+        <extracomment>Hint shown while the mouse rests on the lever of a switch; screen readers read it too. One short line.</extracomment>
+        <translation>Klik om de schakelaar te openen of te sluiten</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Heading over the truth table, bold 17 px, centred in a box of 153 px (the width of the table under it).</extracomment>
+        <translation>Waarheidstabel</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of every gate window, as of the first window.</extracomment>
+        <translation>Logische poorten met MOSFETs</translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 356 px wide and may grow to the right only.</extracomment>
+        <translation>NAND-poort met MOSFETs en weerstand.</translation>
+    </message>
+    <message>
+        <source>The output of a NAND gate is low only when all of the inputs are high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 791 px (the box holds no second line).</extracomment>
+        <translation>De uitgang van een NAND-poort is alleen laag als alle ingangen hoog zijn.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in series require both M1 and M2 to be turned on to pull the output low. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>De pull-upweerstand R1 maakt de uitgang standaard hoog. De twee N-kanaal-MOSFETs in serie trekken de uitgang alleen laag als M1 en M2 allebei geleiden. Dus als beide ingangen A en B hoog zijn, wordt de uitgangsspanning laag getrokken; anders is ze hoog.</translation>
+    </message>
+    <message>
+        <source> off </source>
+        <extracomment>State of a transistor when the window is first drawn: not conducting. The same word as &quot;off&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation> uit </translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>The output of the gate, 18 px, at the right end of the wire from the output lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the letter the textbooks give the output (S, U, Y ...).</extracomment>
+        <translation>Uitg.</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 312 px wide and may grow to the right only.</extracomment>
+        <translation>CMOS-NAND-poort met MOSFETs.</translation>
+    </message>
+    <message>
+        <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Als ingang A of ingang B laag is, geleidt ten minste een van de twee parallelle P-kanaal-MOSFETs M3 en M4 en trekt de uitgangsspanning hoog. Anders trekken de N-kanaal-MOSFETs M1 en M2 haar laag. Dus als beide ingangen A en B hoog zijn, wordt de uitgangsspanning laag getrokken; anders is ze hoog.</translation>
+    </message>
+    <message>
+        <source> on </source>
+        <extracomment>State of a transistor when the window is first drawn: conducting. The same word as &quot;on&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation> aan </translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 355 px wide and may grow to the right only.</extracomment>
+        <translation>NOR-poort met MOSFETs en weerstand.</translation>
+    </message>
+    <message>
+        <source>The output of an NOR gate is low when any input is high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 863 px (the box holds no second line).</extracomment>
+        <translation>De uitgang van een NOR-poort is laag zodra een van de ingangen hoog is.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in parallel pull the output low for either M1 or M2 being turned on . Thus, when either input A or B is high, the output voltage is pulled low; when the two inputs are low, it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>De pull-upweerstand R1 maakt de uitgang standaard hoog. De twee parallelle N-kanaal-MOSFETs trekken de uitgang laag zodra M1 of M2 geleidt. Dus als ingang A of B hoog is, wordt de uitgangsspanning laag getrokken; als beide ingangen laag zijn, is ze hoog.</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 295 px wide and may grow to the right only.</extracomment>
+        <translation>CMOS-NOR-poort met MOSFETs.</translation>
+    </message>
+    <message>
+        <source>When both input A and input B are low, the two P-channel MOSFETs in series M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two inputs A and B are low, the output voltage is pulled high; else it is low.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Als ingang A en ingang B allebei laag zijn, geleiden de twee P-kanaal-MOSFETs M3 en M4 in serie en trekken de uitgangsspanning hoog. Anders trekken de N-kanaal-MOSFETs M1 en/of M2 haar laag. Dus als beide ingangen A en B laag zijn, wordt de uitgangsspanning hoog getrokken; anders is ze laag.</translation>
+    </message>
+    <message>
+        <source>  Out</source>
+        <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
+        <translation>  Uitg.</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorvel</name>
+    <message>
+        <source>About &quot;Quorvel&quot;</source>
+        <extracomment>Title bar of the About box; keep the program&apos;s name as it is.</extracomment>
+        <translation>Over ‘Quorvel’</translation>
+    </message>
+    <message>
+        <source>Basic logic gates circuits:</source>
+        <extracomment>First line of the About box.</extracomment>
+        <translation>Basisschakelingen van logische poorten:</translation>
+    </message>
+    <message>
+        <source>MOSFET NAND and NOR gates.</source>
+        <extracomment>Second line of the About box, after an empty line comes the version.</extracomment>
+        <translation>NAND- en NOR-poorten met MOSFETs.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, September 2022</source>
+        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
+        <translation>Versie 1.0, september 2022</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates.</source>
+        <extracomment>Bold 20-px heading at the top of the selector, centred in a box of 220 px (it may grow evenly on both sides up to 300 px).</extracomment>
+        <translation>Logische MOSFET-poorten.</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list of radio buttons, 18 px; keep the blank before it. The window is 310 px wide: at most about 28 letters fit after the button.</extracomment>
+        <translation> MOSFET-NAND met weerstand</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET-NOR met weerstand</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET-NAND in CMOS</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET-NOR in CMOS</translation>
+    </message>
+    <message>
+        <source>Gate to be simulated:</source>
+        <extracomment>Underlined 17-px label above the list of gates, left in the selector; up to about 270 px (the window is 310 px wide).</extracomment>
+        <translation>Te simuleren poort:</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <extracomment>Menu on the selector&apos;s menu bar, 15 px; its one item ends the program.</extracomment>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Item of the Gate menu: ends the program.</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu on the selector&apos;s menu bar, beside Gate.</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Item of the Help menu: shows the program&apos;s version.</extracomment>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of the selector window.</extracomment>
+        <translation>Logische poorten met MOSFETs</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TGateForm</name>
+    <message>
+        <source>on</source>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <translation>откр.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>State of a transistor that does not conduct, as &quot;on&quot; is shown.</extracomment>
+        <translation>закр.</translation>
+    </message>
+    <message>
+        <source>%1, or press %2</source>
+        <extracomment>What a screen reader adds to a switch: %1 is the hint &quot;Click to open/close the switch&quot;, %2 the key (A or B) that works it.</extracomment>
+        <translation>%1 или нажмите %2</translation>
+    </message>
+    <message>
+        <source>Switch %1, %2</source>
+        <extracomment>Name of a switch for screen readers: %1 is its input (A or B), %2 its state, &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Переключатель %1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <extracomment>State of a switch for screen readers: its lever lies on both contacts.</extracomment>
+        <translation>замкнут</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>State of a switch for screen readers: its lever is lifted.</extracomment>
+        <translation>разомкнут</translation>
+    </message>
+    <message>
+        <source>Lamp A</source>
+        <extracomment>Screen readers&apos; name of the lamp of input A, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Лампа A</translation>
+    </message>
+    <message>
+        <source>Lamp B</source>
+        <extracomment>Screen readers&apos; name of the lamp of input B, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Лампа B</translation>
+    </message>
+    <message>
+        <source>Output lamp</source>
+        <extracomment>Screen readers&apos; name of the lamp at the output, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Лампа выхода</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <extracomment>State of a lamp for screen readers: shining.</extracomment>
+        <translation>горит</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>State of a lamp for screen readers: not shining.</extracomment>
+        <translation>не горит</translation>
+    </message>
+    <message>
+        <source>Click to open/close the switch</source>
+        <extracomment>Hint shown while the mouse rests on the lever of a switch; screen readers read it too. One short line.</extracomment>
+        <translation>Щёлкните, чтобы замкнуть или разомкнуть переключатель</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Heading over the truth table, bold 17 px, centred in a box of 153 px (the width of the table under it).</extracomment>
+        <translation>Табл. истинности</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of every gate window, as of the first window.</extracomment>
+        <translation>Логические элементы на МОП-транзисторах</translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 356 px wide and may grow to the right only.</extracomment>
+        <translation>Элемент И-НЕ на МОП-транзисторах и резисторе.</translation>
+    </message>
+    <message>
+        <source>The output of a NAND gate is low only when all of the inputs are high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 791 px (the box holds no second line).</extracomment>
+        <translation>На выходе элемента И-НЕ низкий уровень, только когда на всех входах высокий.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in series require both M1 and M2 to be turned on to pull the output low. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Подтягивающий резистор R1 по умолчанию задаёт на выходе высокий уровень. Два последовательно включённых n-канальных МОП-транзистора притягивают выход к низкому уровню, только когда открыты оба, M1 и M2. Поэтому при высоком уровне на обоих входах A и B выходное напряжение низкое; иначе оно высокое.</translation>
+    </message>
+    <message>
+        <source> off </source>
+        <extracomment>State of a transistor when the window is first drawn: not conducting. The same word as &quot;off&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation>закр.</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>The output of the gate, 18 px, at the right end of the wire from the output lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the letter the textbooks give the output (S, U, Y ...).</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 312 px wide and may grow to the right only.</extracomment>
+        <translation>КМОП-элемент И-НЕ.</translation>
+    </message>
+    <message>
+        <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>При низком уровне на входе A или B открыт хотя бы один из параллельных p-канальных МОП-транзисторов M3 и M4, и выход подтягивается к высокому уровню. Иначе n-канальные транзисторы M1 и M2 притягивают его к низкому. Итак, при высоком уровне на обоих входах A и B на выходе низкий уровень, иначе высокий.</translation>
+    </message>
+    <message>
+        <source> on </source>
+        <extracomment>State of a transistor when the window is first drawn: conducting. The same word as &quot;on&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation>откр.</translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 355 px wide and may grow to the right only.</extracomment>
+        <translation>Элемент ИЛИ-НЕ на МОП-транзисторах и резисторе.</translation>
+    </message>
+    <message>
+        <source>The output of an NOR gate is low when any input is high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 863 px (the box holds no second line).</extracomment>
+        <translation>На выходе элемента ИЛИ-НЕ низкий уровень, если хотя бы на одном входе высокий.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in parallel pull the output low for either M1 or M2 being turned on . Thus, when either input A or B is high, the output voltage is pulled low; when the two inputs are low, it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Подтягивающий резистор R1 по умолчанию задаёт на выходе высокий уровень. Два параллельно включённых n-канальных МОП-транзистора притягивают выход к низкому уровню, как только открыт M1 или M2. Поэтому при высоком уровне на входе A или B выходное напряжение низкое; при низком уровне на обоих входах оно высокое.</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 295 px wide and may grow to the right only.</extracomment>
+        <translation>КМОП-элемент ИЛИ-НЕ.</translation>
+    </message>
+    <message>
+        <source>When both input A and input B are low, the two P-channel MOSFETs in series M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two inputs A and B are low, the output voltage is pulled high; else it is low.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Если на обоих входах A и B низкий уровень, оба последовательно включённых p-канальных МОП-транзистора M3 и M4 открыты, и выходное напряжение подтягивается к высокому уровню. Иначе n-канальные транзисторы M1 и/или M2 притягивают его к низкому. Поэтому при низком уровне на обоих входах A и B на выходе высокий уровень; иначе низкий.</translation>
+    </message>
+    <message>
+        <source>  Out</source>
+        <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
+        <translation>  Y</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorvel</name>
+    <message>
+        <source>About &quot;Quorvel&quot;</source>
+        <extracomment>Title bar of the About box; keep the program&apos;s name as it is.</extracomment>
+        <translation>О программе «Quorvel»</translation>
+    </message>
+    <message>
+        <source>Basic logic gates circuits:</source>
+        <extracomment>First line of the About box.</extracomment>
+        <translation>Базовые схемы логических элементов:</translation>
+    </message>
+    <message>
+        <source>MOSFET NAND and NOR gates.</source>
+        <extracomment>Second line of the About box, after an empty line comes the version.</extracomment>
+        <translation>Элементы И-НЕ и ИЛИ-НЕ на МОП-транзисторах.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, September 2022</source>
+        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
+        <translation>Версия 1.0, сентябрь 2022 г.</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates.</source>
+        <extracomment>Bold 20-px heading at the top of the selector, centred in a box of 220 px (it may grow evenly on both sides up to 300 px).</extracomment>
+        <translation>Логические элементы МОП.</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list of radio buttons, 18 px; keep the blank before it. The window is 310 px wide: at most about 28 letters fit after the button.</extracomment>
+        <translation> Элемент И-НЕ с резистором</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> Элемент ИЛИ-НЕ с резистором</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> КМОП-элемент И-НЕ</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> КМОП-элемент ИЛИ-НЕ</translation>
+    </message>
+    <message>
+        <source>Gate to be simulated:</source>
+        <extracomment>Underlined 17-px label above the list of gates, left in the selector; up to about 270 px (the window is 310 px wide).</extracomment>
+        <translation>Моделируемый элемент:</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <extracomment>Menu on the selector&apos;s menu bar, 15 px; its one item ends the program.</extracomment>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Item of the Gate menu: ends the program.</extracomment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu on the selector&apos;s menu bar, beside Gate.</extracomment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Item of the Help menu: shows the program&apos;s version.</extracomment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of the selector window.</extracomment>
+        <translation>Логические элементы на МОП-транзисторах</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR">
+<context>
+    <name>TGateForm</name>
+    <message>
+        <source>on</source>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <translation>ilet.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>State of a transistor that does not conduct, as &quot;on&quot; is shown.</extracomment>
+        <translation>kesim</translation>
+    </message>
+    <message>
+        <source>%1, or press %2</source>
+        <extracomment>What a screen reader adds to a switch: %1 is the hint &quot;Click to open/close the switch&quot;, %2 the key (A or B) that works it.</extracomment>
+        <translation>%1 ya da %2 tuşuna basın</translation>
+    </message>
+    <message>
+        <source>Switch %1, %2</source>
+        <extracomment>Name of a switch for screen readers: %1 is its input (A or B), %2 its state, &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Anahtar %1, %2</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <extracomment>State of a switch for screen readers: its lever lies on both contacts.</extracomment>
+        <translation>kapalı</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>State of a switch for screen readers: its lever is lifted.</extracomment>
+        <translation>açık</translation>
+    </message>
+    <message>
+        <source>Lamp A</source>
+        <extracomment>Screen readers&apos; name of the lamp of input A, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Lamba A</translation>
+    </message>
+    <message>
+        <source>Lamp B</source>
+        <extracomment>Screen readers&apos; name of the lamp of input B, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Lamba B</translation>
+    </message>
+    <message>
+        <source>Output lamp</source>
+        <extracomment>Screen readers&apos; name of the lamp at the output, followed by &quot;lit&quot; or &quot;dark&quot;.</extracomment>
+        <translation>Çıkış lambası</translation>
+    </message>
+    <message>
+        <source>lit</source>
+        <extracomment>State of a lamp for screen readers: shining.</extracomment>
+        <translation>yanıyor</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <extracomment>State of a lamp for screen readers: not shining.</extracomment>
+        <translation>sönük</translation>
+    </message>
+    <message>
+        <source>Click to open/close the switch</source>
+        <extracomment>Hint shown while the mouse rests on the lever of a switch; screen readers read it too. One short line.</extracomment>
+        <translation>Anahtarı açmak ya da kapatmak için tıklayın</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <extracomment>Heading over the truth table, bold 17 px, centred in a box of 153 px (the width of the table under it).</extracomment>
+        <translation>Doğruluk tablosu</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of every gate window, as of the first window.</extracomment>
+        <translation>MOSFET mantık kapıları</translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 356 px wide and may grow to the right only.</extracomment>
+        <translation>MOSFET ve dirençli NAND kapısı.</translation>
+    </message>
+    <message>
+        <source>The output of a NAND gate is low only when all of the inputs are high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 791 px (the box holds no second line).</extracomment>
+        <translation>NAND kapısının çıkışı yalnızca tüm girişler yüksek olduğunda düşüktür.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in series require both M1 and M2 to be turned on to pull the output low. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Pull-up direnci R1 çıkışı varsayılan olarak yüksek seviyede tutar. Seri bağlı iki N kanallı MOSFET, çıkışı ancak M1 ve M2 birlikte iletimdeyken düşük seviyeye çeker. Böylece A ve B girişlerinin ikisi de yüksekken çıkış gerilimi düşük seviyeye çekilir; aksi hâlde yüksektir.</translation>
+    </message>
+    <message>
+        <source> off </source>
+        <extracomment>State of a transistor when the window is first drawn: not conducting. The same word as &quot;off&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation>kesim</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <extracomment>The output of the gate, 18 px, at the right end of the wire from the output lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the letter the textbooks give the output (S, U, Y ...).</extracomment>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NAND gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 312 px wide and may grow to the right only.</extracomment>
+        <translation>MOSFET (CMOS) NAND kapısı.</translation>
+    </message>
+    <message>
+        <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>A ya da B girişi düşük olduğunda paralel bağlı iki P kanallı MOSFET&apos;ten (M3 ve M4) en az biri iletime geçer ve çıkış gerilimini yüksek seviyeye çeker. Aksi hâlde N kanallı MOSFET&apos;ler M1 ve M2 onu düşük seviyeye çeker. Böylece A ve B girişlerinin ikisi de yüksekken çıkış düşüktür; aksi hâlde yüksektir.</translation>
+    </message>
+    <message>
+        <source> on </source>
+        <extracomment>State of a transistor when the window is first drawn: conducting. The same word as &quot;on&quot;, in the same black box; keep the blank before and after a word of up to 3 letters, drop them for a longer one.</extracomment>
+        <translation>ilet.</translation>
+    </message>
+    <message>
+        <source>MOSFET and resistor NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 355 px wide and may grow to the right only.</extracomment>
+        <translation>MOSFET ve dirençli NOR kapısı.</translation>
+    </message>
+    <message>
+        <source>The output of an NOR gate is low when any input is high.</source>
+        <extracomment>What the gate does: 15-px text under the title, ONE line of at most 863 px (the box holds no second line).</extracomment>
+        <translation>NOR kapısının çıkışı, girişlerden herhangi biri yüksek olduğunda düşüktür.</translation>
+    </message>
+    <message>
+        <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in parallel pull the output low for either M1 or M2 being turned on . Thus, when either input A or B is high, the output voltage is pulled low; when the two inputs are low, it is high.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>Pull-up direnci R1 çıkışı varsayılan olarak yüksek seviyede tutar. Paralel bağlı iki N kanallı MOSFET, M1 ya da M2 iletime geçince çıkışı düşük seviyeye çeker. Böylece A ya da B girişi yüksekken çıkış gerilimi düşük seviyeye çekilir; iki giriş de düşükken yüksektir.</translation>
+    </message>
+    <message>
+        <source>MOSFET (CMOS) NOR gate.</source>
+        <extracomment>Title of the window, bold 20 px, left at the top; it names the window for screen readers too (without the full stop). Its box is 295 px wide and may grow to the right only.</extracomment>
+        <translation>MOSFET (CMOS) NOR kapısı.</translation>
+    </message>
+    <message>
+        <source>When both input A and input B are low, the two P-channel MOSFETs in series M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two inputs A and B are low, the output voltage is pulled high; else it is low.</source>
+        <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
+        <translation>A ve B girişlerinin ikisi de düşük olduğunda seri bağlı iki P kanallı MOSFET (M3 ve M4) iletime geçer ve çıkış gerilimini yüksek seviyeye çeker. Aksi hâlde N kanallı MOSFET&apos;ler M1 ve/veya M2 onu düşük seviyeye çeker. Böylece A ve B girişlerinin ikisi de düşükken çıkış yüksektir; aksi hâlde düşüktür.</translation>
+    </message>
+    <message>
+        <source>  Out</source>
+        <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
+        <translation>  Y</translation>
+    </message>
+</context>
+<context>
+    <name>TfQuorvel</name>
+    <message>
+        <source>About &quot;Quorvel&quot;</source>
+        <extracomment>Title bar of the About box; keep the program&apos;s name as it is.</extracomment>
+        <translation>“Quorvel” hakkında</translation>
+    </message>
+    <message>
+        <source>Basic logic gates circuits:</source>
+        <extracomment>First line of the About box.</extracomment>
+        <translation>Temel mantık kapısı devreleri:</translation>
+    </message>
+    <message>
+        <source>MOSFET NAND and NOR gates.</source>
+        <extracomment>Second line of the About box, after an empty line comes the version.</extracomment>
+        <translation>MOSFET NAND ve NOR kapıları.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, September 2022</source>
+        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
+        <translation>Sürüm 1.0, Eylül 2022</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates.</source>
+        <extracomment>Bold 20-px heading at the top of the selector, centred in a box of 220 px (it may grow evenly on both sides up to 300 px).</extracomment>
+        <translation>MOSFET mantık kapıları.</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list of radio buttons, 18 px; keep the blank before it. The window is 310 px wide: at most about 28 letters fit after the button.</extracomment>
+        <translation> MOSFET ve dirençli NAND kapısı</translation>
+    </message>
+    <message>
+        <source> MOSFET and resistor NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET ve dirençli NOR kapısı</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NAND gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET (CMOS) NAND kapısı</translation>
+    </message>
+    <message>
+        <source> MOSFET (CMOS) NOR gate</source>
+        <extracomment>A gate in the selector&apos;s list, as the first one (keep the leading blank).</extracomment>
+        <translation> MOSFET (CMOS) NOR kapısı</translation>
+    </message>
+    <message>
+        <source>Gate to be simulated:</source>
+        <extracomment>Underlined 17-px label above the list of gates, left in the selector; up to about 270 px (the window is 310 px wide).</extracomment>
+        <translation>Benzetimi yapılacak kapı:</translation>
+    </message>
+    <message>
+        <source>Gate</source>
+        <extracomment>Menu on the selector&apos;s menu bar, 15 px; its one item ends the program.</extracomment>
+        <translation>Kapı</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Item of the Gate menu: ends the program.</extracomment>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu on the selector&apos;s menu bar, beside Gate.</extracomment>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Item of the Help menu: shows the program&apos;s version.</extracomment>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>MOSFET logic gates</source>
+        <extracomment>Title bar of the selector window.</extracomment>
+        <translation>MOSFET mantık kapıları</translation>
+    </message>
+</context>
+</TS>
