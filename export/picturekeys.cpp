@@ -45,16 +45,23 @@ QMimeData* TPictureKeys::PictureMimeData() const {
 void TPictureKeys::CopyPicture() { QGuiApplication::clipboard()->setMimeData(PictureMimeData()); }
 
 void TPictureKeys::SavePicture() {
+  //: A file type in the list of the save dialog (Ctrl+S in a gate window).
+  //: Keep "(*.png)" as it is: the dialog reads the pattern from it.
   const QString png = tr("PNG image (*.png)");
+  //: A file type in the save dialog; keep "(*.svg)" as it is.
   const QString svg = tr("SVG drawing (*.svg)");
+  //: A file type in the save dialog; keep "(*.pdf)" as it is.
   const QString pdf = tr("PDF document (*.pdf)");
+  //: Title of the save dialog that Ctrl+S opens in a gate window, and of
+  //: the message when saving fails.
+  const QString title = tr("Save picture");
   QStringList filters{png};
   if (SvgAvailable()) filters << svg;
   filters << pdf;
   QString filter = png;
   const QString proposed = QDir::home().filePath(defaultName_() + QStringLiteral(".png"));
-  QString path = QFileDialog::getSaveFileName(window_, tr("Save picture"), proposed,
-                                              filters.join(QStringLiteral(";;")), &filter);
+  QString path =
+      QFileDialog::getSaveFileName(window_, title, proposed, filters.join(QStringLiteral(";;")), &filter);
   if (path.isEmpty()) return;
   // The extension typed decides; without one, the type chosen in the list.
   std::optional<TPictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
@@ -66,6 +73,8 @@ void TPictureKeys::SavePicture() {
   QString error;
   if (!WriteFileWhole(path, PictureBytes(*window_, *format, ratio, window_->windowTitle()), &error))
     QMessageBox::warning(
-        window_, tr("Save picture"),
+        window_, title,
+        //: %1 is the file's path, %2 the system's reason, in the
+        //: system's language.
         tr("The picture could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
