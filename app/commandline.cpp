@@ -120,6 +120,19 @@ std::string TakeExportValue(TExportRequest& r, std::string_view option, std::str
   return {};
 }
 
+// An option without its dashes, as NAME or NAME=VALUE.
+struct TOptionParts {
+  std::string_view Name;
+  std::string_view Value;
+  bool HasEquals = false;
+};
+
+TOptionParts SplitOption(std::string_view option) {
+  const auto eq = option.find('=');
+  if (eq == std::string_view::npos) return {option, {}, false};
+  return {option.substr(0, eq), option.substr(eq + 1), true};
+}
+
 }  // namespace
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -131,14 +144,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i] != nullptr ? argv[i] : "";
     if (arg.substr(0, 2) == "--") {
-      std::string_view name = arg.substr(2);
-      std::string_view value;
-      bool hasEquals = false;
-      if (const auto eq = name.find('='); eq != std::string_view::npos) {
-        value = name.substr(eq + 1);
-        name = name.substr(0, eq);
-        hasEquals = true;
-      }
+      auto [name, value, hasEquals] = SplitOption(arg.substr(2));
       if (std::find(kExportOptions.begin(), kExportOptions.end(), name) != kExportOptions.end()) {
         if (!hasEquals) {
           if (i + 1 >= argc) return Error("option '" + std::string(arg) + "' needs a value");
@@ -162,14 +168,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (arg.size() < 2 || arg[0] != '-' || arg == "--")
       return Error("unexpected argument '" + std::string(arg) + "'");
-    std::string_view name = arg.substr(arg[1] == '-' ? 2 : 1);
-    std::string_view value;
-    bool hasEquals = false;
-    if (const auto eq = name.find('='); eq != std::string_view::npos) {
-      value = name.substr(eq + 1);
-      name = name.substr(0, eq);
-      hasEquals = true;
-    }
+    auto [name, value, hasEquals] = SplitOption(arg.substr(arg[1] == '-' ? 2 : 1));
     const TQtOption* option = nullptr;
     for (const TQtOption& o : kQtOptions)
       if (o.Name == name) option = &o;
