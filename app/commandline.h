@@ -1,17 +1,49 @@
 // The command line, read before the GUI toolkit starts: --help and
-// --version answer on standard output without opening a display; the
-// options of Qt itself pass through to it; anything else is an error.
-// Knows nothing of Qt, so that it runs where no display can be opened.
+// --version answer on standard output without opening a display; --export
+// and its options ask for pictures instead of windows; the options of Qt
+// itself pass through to it; anything else is an error. Knows nothing of
+// Qt, so that it runs where no display can be opened.
 #pragma once
 
 #include <string>
+#include <vector>
+
+// What --export and the options beside it ask for, checked: every value
+// is one of those the help names, each at most once, in the order of the
+// help's lists (the order of the files written), whatever the order given.
+struct TExportRequest {
+  std::string Folder;
+  // "png", "svg", "pdf"; png alone unless --format says otherwise.
+  std::vector<std::string> Formats;
+  // Device pixels per window pixel of the PNG pictures.
+  int Scale = 1;
+  // "resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"; all four
+  // unless --gate narrows them down.
+  std::vector<std::string> Gates;
+  bool GatesNarrowed = false;
+  // "00", "01", "10", "11": switch A then B, 1 closed; all four unless
+  // --inputs narrows them down.
+  std::vector<std::string> Inputs;
+};
 
 struct TCommandLine {
-  enum class TAction { Run, Help, Version, Error };
+  enum class TAction { Run, Help, Version, Export, Error };
   TAction Action = TAction::Run;
   // For Error: the one line that says what is wrong, without a newline.
   std::string Message;
+  // For Export.
+  TExportRequest Export;
+  // The arguments that are Qt's own (with their values), in their order:
+  // what the toolkit is given when the program exports.
+  std::vector<std::string> ToolkitArguments;
 };
+
+// The names --format, --gate and --inputs take, in the order of the
+// files written.
+inline const std::vector<std::string> kExportFormats{"png", "svg", "pdf"};
+inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
+inline constexpr int kMaxExportScale = 4;
 
 // Reads argv[1] .. argv[argc - 1].
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

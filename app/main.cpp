@@ -1,8 +1,78 @@
 #include "app/commandline.h"
+#include "export/picture.h"
+#include "gates/gatepictures.h"
 #include "gates/quorvel.h"
 #include "shell/win/console.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+// --export: the windows are made as at start-up, on the offscreen
+// platform (no window opens, no display is needed), put into each state
+// by their own handlers and drawn into files.
+int ExportPictures(const TCommandLine& commandLine, const char* program) {
+  const TExportRequest& r = commandLine.Export;
+  // The folder first, before the toolkit starts, so that a folder that
+  // cannot be made gets its one line alone.
+  std::error_code ec;
+  const std::filesystem::path folder(r.Folder);
+  std::filesystem::create_directories(folder, ec);
+  if (!std::filesystem::is_directory(folder)) {
+    std::fprintf(stderr, "quorvel: cannot write into '%s': %s\n", r.Folder.c_str(),
+                 ec ? ec.message().c_str() : "not a folder");
+    return 1;
+  }
+
+  // The pictures depend on --scale alone, not on a scaling the
+  // environment sets for windows on screen.
+  for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) qunsetenv(name);
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own options as given; the last -platform is the one Qt takes.
+  std::vector<std::string> args{program};
+  args.insert(args.end(), commandLine.ToolkitArguments.begin(), commandLine.ToolkitArguments.end());
+  args.insert(args.end(), {"-platform", "offscreen"});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(args.size());
+
+  TApplication app;
+  app.Initialize(argc, argv.data());
+  CreateForms(app);
+
+  TPictureRequest request;
+  request.Folder = QString::fromStdString(r.Folder);
+  request.Formats.clear();
+  for (const std::string& f : r.Formats)
+    if (const auto format = PictureFormatNamed(QString::fromStdString(f))) request.Formats << *format;
+  request.Scale = r.Scale;
+  for (const std::string& g : r.Gates) request.Gates << QString::fromStdString(g);
+  for (const std::string& i : r.Inputs) request.Inputs << QString::fromStdString(i);
+  request.WithSelector = !r.GatesNarrowed;
+
+  QString error;
+  const bool ok = WritePictures(
+      request, *fQuorvel,
+      [](const QString& path) {
+        std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
+        std::fflush(stdout);
+      },
+      &error);
+  if (!ok) {
+    std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Before any window-system connection, so that these need no display.
@@ -14,6 +84,13 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Error:
       std::fprintf(stderr, "quorvel: %s\n", commandLine.Message.c_str());
       return 2;
+    case TCommandLine::TAction::Export:
+      for (const std::string& f : commandLine.Export.Formats)
+        if (f == "svg" && !SvgAvailable()) {
+          std::fputs("quorvel: cannot write SVG: this build of the program has no Qt Svg module\n", stderr);
+          return 2;
+        }
+      return ExportPictures(commandLine, argv[0]);
     case TCommandLine::TAction::Run: break;
   }
 

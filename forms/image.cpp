@@ -1,6 +1,7 @@
 #include "forms/image.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
@@ -10,8 +11,9 @@ const QImage* TImage::Picture() const {
   return picture_;
 }
 
-const QImage* TImage::PictureAsPainted() const {
-  const qreal ratio = devicePixelRatioF();
+const QImage* TImage::PictureAsPainted() const { return PictureAt(devicePixelRatioF()); }
+
+const QImage* TImage::PictureAt(qreal ratio) const {
   if (ratio == 1.0 || source_ == nullptr) return Picture();
   return &source_(ratio);
 }
@@ -23,11 +25,19 @@ void TImage::SetPictureSource(TPictureSource source) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  const QImage* picture = PictureAsPainted();
+  if (!HasPicture()) return;
+  QPainter p(this);
+  // Drawn for the ratio of what is painted on: the window's on screen, a
+  // picture's own when the window is drawn into one (the painter's device
+  // is the control either way; its engine's device is the target).
+  // Drawings and documents have no device pixels; there the picture is
+  // drawn fine enough to stay sharp when printed or enlarged.
+  const QPaintEngine* engine = p.paintEngine();
+  const bool vector = engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf;
+  const QImage* picture = PictureAt(vector ? VectorPictureRatio : engine->paintDevice()->devicePixelRatioF());
   if (picture == nullptr) return;
   // The image carries its device pixel ratio: it covers the picture's own
   // size in the control's coordinates, one image pixel per device pixel.
-  QPainter p(this);
   p.drawImage(QPointF(0, 0), *picture);
 }
 

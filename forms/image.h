@@ -17,6 +17,11 @@ public:
   const QImage* Picture() const;
   // The picture as painted: drawn for the control's device pixel ratio.
   const QImage* PictureAsPainted() const;
+  // The picture drawn for the given device pixel ratio.
+  const QImage* PictureAt(qreal ratio) const;
+  // Device pixels per picture pixel where the picture goes into a vector
+  // drawing or document (SVG, PDF).
+  static constexpr qreal VectorPictureRatio = 4.0;
   bool HasPicture() const { return picture_ != nullptr || source_ != nullptr; }
   // The picture is drawn when it is first needed (painted or asked for),
   // not when the window is built.

@@ -2,6 +2,7 @@
 
 #include "forms/appearance.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -42,7 +43,14 @@ void TShape::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(QBrush(ToQColor(brushColor_, palette()), ToQtBrush(brushStyle_)));
-  if (devicePixelRatioF() == 1.0) {
+  // The ratio of what is painted on, which is the window's on screen and
+  // a picture's own when the window is drawn into one (the painter's
+  // device is the control either way; its engine's device is the target).
+  // Drawings and documents (SVG, PDF) have no pixel grid to snap to: they
+  // get the exact outline, as a scaled window does.
+  const QPaintEngine* engine = p.paintEngine();
+  const bool vector = engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf;
+  if (engine->paintDevice()->devicePixelRatioF() == 1.0 && !vector) {
     const QRect box = rect().adjusted(0, 0, -1, -1);
     if (shape_ == stEllipse) {
       p.drawEllipse(box);

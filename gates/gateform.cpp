@@ -1,5 +1,7 @@
 #include "gates/gateform.h"
 
+#include "export/picturekeys.h"
+#include "gates/gatepictures.h"
 #include "shell/keys.h"
 
 #include <QtGlobal>
@@ -90,6 +92,14 @@ void TGateForm::BindKeys() {
     //: the switch", %2 the key (A or B) that works it.
     area->setAccessibleDescription(tr("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
   }
+  // Ctrl+C and Ctrl+S: the picture of the window as it is now, named by
+  // the gate and the switches' states, as the command line names it.
+  new TPictureKeys(this, [this] {
+    return QStringLiteral("%1-%2%3")
+        .arg(GateFileName(*this))
+        .arg(int(Switch1.Closed))
+        .arg(int(Switch2.Closed));
+  });
 }
 
 void TGateForm::FormActivate() {

@@ -44,7 +44,8 @@ private:
   // Tells assistive technology what every switch, lamp and transistor
   // shows now.
   void DescribeCircuit();
-  // The keys A and B work the switches; the window's accessible name.
+  // The keys A and B work the switches, Ctrl+C and Ctrl+S copy and save
+  // the window's picture; the window's accessible name.
   void BindKeys();
 
   template <class T>

@@ -10,8 +10,9 @@ declare -A may=(
   [pictures]=""
   [forms]="circuit"
   [shell]="forms circuit"
-  [gates]="shell forms pictures circuit"
-  [app]="gates shell forms pictures circuit"
+  [export]="forms circuit"
+  [gates]="shell export forms pictures circuit"
+  [app]="gates shell export forms pictures circuit"
 )
 status=0
 for folder in "${!may[@]}"; do

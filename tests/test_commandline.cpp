@@ -30,6 +30,11 @@ private slots:
   void errorNamesTheArgument_data();
   void errorNamesTheArgument();
   void texts();
+  void exportRequest_data();
+  void exportRequest();
+  void exportErrors_data();
+  void exportErrors();
+  void toolkitArguments();
 };
 
 void TestCommandLine::parse_data() {
@@ -122,13 +127,147 @@ void TestCommandLine::texts() {
   int seen = 0;
   while (it.hasNext()) {
     const QString name = it.next().captured(1);
-    // Alone, or with the value it takes.
+    // Alone, or with the value it takes; the export options beside
+    // --export, with a value of the kind they take.
+    const QString sample = name == QLatin1String("--scale")    ? QStringLiteral("2")
+                           : name == QLatin1String("--format") ? QStringLiteral("pdf")
+                           : name == QLatin1String("--gate")   ? QStringLiteral("cmos-nor")
+                           : name == QLatin1String("--inputs") ? QStringLiteral("01")
+                                                               : QStringLiteral("x");
     QVERIFY2(Parse({name}).Action != TCommandLine::TAction::Error ||
-                 Parse({name, QStringLiteral("x")}).Action != TCommandLine::TAction::Error,
+                 Parse({name, sample}).Action != TCommandLine::TAction::Error ||
+                 Parse({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).Action !=
+                     TCommandLine::TAction::Error,
              qPrintable(name));
     ++seen;
   }
   QVERIFY(seen > 0);
+}
+
+void TestCommandLine::exportRequest_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QStringList>("formats");
+  QTest::addColumn<int>("scale");
+  QTest::addColumn<QStringList>("gates");
+  QTest::addColumn<bool>("narrowed");
+  QTest::addColumn<QStringList>("inputs");
+  const QStringList allGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+  const QStringList allInputs{"00", "01", "10", "11"};
+  QTest::newRow("defaults") << QStringList{"--export", "/tmp/x"} << "/tmp/x" << QStringList{"png"} << 1
+                            << allGates << false << allInputs;
+  QTest::newRow("with =") << QStringList{"--export=out", "--format=svg", "--format=png", "--scale=3"} << "out"
+                          << QStringList{"png", "svg"} << 3 << allGates << false << allInputs;
+  QTest::newRow("formats in the help's order, once each")
+      << QStringList{"--format", "pdf", "--export", "d", "--format", "png", "--format", "pdf"} << "d"
+      << QStringList{"png", "pdf"} << 1 << allGates << false << allInputs;
+  QTest::newRow("all three formats") << QStringList{"--export", "d",   "--format", "svg",
+                                                    "--format", "png", "--format", "pdf"}
+                                     << "d" << QStringList{"png", "svg", "pdf"} << 1 << allGates << false
+                                     << allInputs;
+  QTest::newRow("scale 1 and 4 are the ends") << QStringList{"--export", "d", "--scale", "4"} << "d"
+                                              << QStringList{"png"} << 4 << allGates << false << allInputs;
+  QTest::newRow("gates narrowed, in the selector's order")
+      << QStringList{"--export", "d", "--gate", "cmos-nor", "--gate", "resistor-nand", "--gate", "cmos-nor"}
+      << "d" << QStringList{"png"} << 1 << QStringList{"resistor-nand", "cmos-nor"} << true << allInputs;
+  QTest::newRow("inputs narrowed") << QStringList{"--export", "d", "--inputs", "11", "--inputs", "01"} << "d"
+                                   << QStringList{"png"} << 1 << allGates << false << QStringList{"01", "11"};
+  QTest::newRow("a folder that looks like an option")
+      << QStringList{"--export", "--help"} << "--help" << QStringList{"png"} << 1 << allGates << false
+      << allInputs;
+  QTest::newRow("Qt options beside") << QStringList{"-reverse", "--export", "d", "-style", "fusion"} << "d"
+                                     << QStringList{"png"} << 1 << allGates << false << allInputs;
+}
+
+void TestCommandLine::exportRequest() {
+  QFETCH(QStringList, args);
+  const TCommandLine c = Parse(args);
+  QCOMPARE(c.Action, TCommandLine::TAction::Export);
+  auto list = [](const std::vector<std::string>& v) {
+    QStringList l;
+    for (const std::string& s : v) l << QString::fromStdString(s);
+    return l;
+  };
+  QTEST(QString::fromStdString(c.Export.Folder), "folder");
+  QTEST(list(c.Export.Formats), "formats");
+  QTEST(c.Export.Scale, "scale");
+  QTEST(list(c.Export.Gates), "gates");
+  QTEST(c.Export.GatesNarrowed, "narrowed");
+  QTEST(list(c.Export.Inputs), "inputs");
+}
+
+void TestCommandLine::exportErrors_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<QString>("message");
+  const QString tail = QStringLiteral("; try 'quorvel --help'");
+  const QString scale = QStringLiteral("--scale takes a whole number from 1 to 4, not '%1'") + tail;
+  const QString inputs = QStringLiteral(
+                             "--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), "
+                             "such as 10, not '%1'") +
+                         tail;
+  QTest::newRow("--export without a folder")
+      << QStringList{"--export"} << "option '--export' needs a value" + tail;
+  QTest::newRow("--export with an empty folder")
+      << QStringList{"--export="} << "option '--export' needs a folder" + tail;
+  QTest::newRow("--export twice") << QStringList{"--export", "a", "--export", "b"}
+                                  << "option '--export' given twice" + tail;
+  QTest::newRow("unknown format") << QStringList{"--export", "d", "--format", "gif"}
+                                  << "unknown format 'gif' for --format: choose png, svg or pdf" + tail;
+  QTest::newRow("format in capitals") << QStringList{"--export", "d", "--format", "PNG"}
+                                      << "unknown format 'PNG' for --format: choose png, svg or pdf" + tail;
+  QTest::newRow("--format without a value")
+      << QStringList{"--export", "d", "--format"} << "option '--format' needs a value" + tail;
+  QTest::newRow("scale 0") << QStringList{"--export", "d", "--scale", "0"} << scale.arg("0");
+  QTest::newRow("scale 5") << QStringList{"--export", "d", "--scale", "5"} << scale.arg("5");
+  QTest::newRow("scale -1") << QStringList{"--export", "d", "--scale", "-1"} << scale.arg("-1");
+  QTest::newRow("scale 1.5") << QStringList{"--export", "d", "--scale", "1.5"} << scale.arg("1.5");
+  QTest::newRow("scale 2x") << QStringList{"--export", "d", "--scale", "2x"} << scale.arg("2x");
+  QTest::newRow("scale empty") << QStringList{"--export", "d", "--scale="} << scale.arg("");
+  QTest::newRow("scale huge") << QStringList{"--export", "d", "--scale", "99999999999999999999"}
+                              << scale.arg("99999999999999999999");
+  QTest::newRow("scale twice") << QStringList{"--export", "d", "--scale", "2", "--scale", "2"}
+                               << "option '--scale' given twice" + tail;
+  QTest::newRow("scale without PNG") << QStringList{"--export", "d", "--format", "svg", "--scale", "2"}
+                                     << "--scale is for PNG pictures only, and no --format png is given" +
+                                            tail;
+  QTest::newRow("unknown gate")
+      << QStringList{"--export", "d", "--gate", "nand"}
+      << "unknown gate 'nand' for --gate: choose resistor-nand, resistor-nor, cmos-nand or cmos-nor" + tail;
+  QTest::newRow("the selector is no gate")
+      << QStringList{"--export", "d", "--gate", "selector"}
+      << "unknown gate 'selector' for --gate: choose resistor-nand, resistor-nor, cmos-nand or cmos-nor" +
+             tail;
+  QTest::newRow("inputs 2") << QStringList{"--export", "d", "--inputs", "12"} << inputs.arg("12");
+  QTest::newRow("inputs one digit") << QStringList{"--export", "d", "--inputs", "1"} << inputs.arg("1");
+  QTest::newRow("inputs three digits")
+      << QStringList{"--export", "d", "--inputs", "101"} << inputs.arg("101");
+  QTest::newRow("--format without --export")
+      << QStringList{"--format", "svg"} << "option '--format' works only with --export" + tail;
+  QTest::newRow("--gate without --export")
+      << QStringList{"-reverse", "--gate", "cmos-nor"} << "option '--gate' works only with --export" + tail;
+  QTest::newRow("single dash is not ours")
+      << QStringList{"-export", "d"} << "unknown option '-export'" + tail;
+  QTest::newRow("a wrong value beside --help")
+      << QStringList{"--help", "--export", "d", "--scale", "9"} << scale.arg("9");
+}
+
+// One line that names the wrong value and what is expected.
+void TestCommandLine::exportErrors() {
+  QFETCH(QStringList, args);
+  const TCommandLine c = Parse(args);
+  QCOMPARE(c.Action, TCommandLine::TAction::Error);
+  QTEST(QString::fromStdString(c.Message), "message");
+}
+
+// What the toolkit gets when the program exports: Qt's options with their
+// values, ours taken out; --help still wins over --export.
+void TestCommandLine::toolkitArguments() {
+  const TCommandLine c =
+      Parse({"-style", "fusion", "--export", "d", "--gate", "cmos-nand", "-reverse", "-platform", "xcb"});
+  QCOMPARE(c.Action, TCommandLine::TAction::Export);
+  QCOMPARE(c.ToolkitArguments,
+           (std::vector<std::string>{"-style", "fusion", "-reverse", "-platform", "xcb"}));
+  QCOMPARE(Parse({"--export", "d", "--help"}).Action, TCommandLine::TAction::Help);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -615,7 +615,7 @@ void TestTranslations::sourcesCurrent() {
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
   QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-  for (const char* folder : {"app", "forms", "gates", "shell"}) {
+  for (const char* folder : {"app", "export", "forms", "gates", "shell"}) {
     const QString path = QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(folder);
     if (QDir(path).exists()) args << path;
   }

@@ -145,6 +145,34 @@
     </message>
 </context>
 <context>
+    <name>TPictureKeys</name>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>A file type in the list of the save dialog (Ctrl+S in a gate window). Keep &quot;(*.png)&quot; as it is: the dialog reads the pattern from it.</extracomment>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.svg)&quot; as it is.</extracomment>
+        <translation>Disegno SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file type in the save dialog; keep &quot;(*.pdf)&quot; as it is.</extracomment>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <extracomment>Title of the save dialog that Ctrl+S opens in a gate window, and of the message when saving fails.</extracomment>
+        <translation>Salva immagine</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the system&apos;s language.</extracomment>
+        <translation>Impossibile salvare l’immagine come %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TfQuorvel</name>
     <message>
         <source>About &quot;Quorvel&quot;</source>

@@ -1,0 +1,80 @@
+#include "export/picturekeys.h"
+
+#include "export/picture.h"
+#include "export/picturefile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QWidget>
+
+#include <cmath>
+
+TPictureKeys::TPictureKeys(QWidget* window, std::function<QString()> defaultName)
+    : QObject(window), window_(window), defaultName_(std::move(defaultName)) {
+  const struct {
+    QKeySequence key;
+    void (TPictureKeys::*slot)();
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_C), &TPictureKeys::CopyPicture},
+              {QKeySequence(Qt::CTRL | Qt::Key_S), &TPictureKeys::SavePicture}};
+  for (const auto& k : keys) {
+    auto* shortcut = new QShortcut(k.key, window);
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, k.slot);
+  }
+}
+
+QMimeData* TPictureKeys::PictureMimeData() const {
+  auto* data = new QMimeData;
+  // As sharp as the window shows it: drawn for its device pixel ratio.
+  const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
+  QImage image = PictureImage(*window_, ratio);
+  image.setDevicePixelRatio(1.0);
+  data->setImageData(image);
+  if (SvgAvailable())
+    data->setData(QString::fromLatin1(kSvgMimeType), PictureSvg(*window_, window_->windowTitle()));
+  return data;
+}
+
+void TPictureKeys::CopyPicture() { QGuiApplication::clipboard()->setMimeData(PictureMimeData()); }
+
+void TPictureKeys::SavePicture() {
+  //: A file type in the list of the save dialog (Ctrl+S in a gate window).
+  //: Keep "(*.png)" as it is: the dialog reads the pattern from it.
+  const QString png = tr("PNG image (*.png)");
+  //: A file type in the save dialog; keep "(*.svg)" as it is.
+  const QString svg = tr("SVG drawing (*.svg)");
+  //: A file type in the save dialog; keep "(*.pdf)" as it is.
+  const QString pdf = tr("PDF document (*.pdf)");
+  //: Title of the save dialog that Ctrl+S opens in a gate window, and of
+  //: the message when saving fails.
+  const QString title = tr("Save picture");
+  QStringList filters{png};
+  if (SvgAvailable()) filters << svg;
+  filters << pdf;
+  QString filter = png;
+  const QString proposed = QDir::home().filePath(defaultName_() + QStringLiteral(".png"));
+  QString path =
+      QFileDialog::getSaveFileName(window_, title, proposed, filters.join(QStringLiteral(";;")), &filter);
+  if (path.isEmpty()) return;
+  // The extension typed decides; without one, the type chosen in the list.
+  std::optional<TPictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
+  if (!format || (format == TPictureFormat::Svg && !SvgAvailable())) {
+    format = filter == pdf ? TPictureFormat::Pdf : filter == svg ? TPictureFormat::Svg : TPictureFormat::Png;
+    path += QLatin1Char('.') + PictureSuffix(*format);
+  }
+  const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
+  QString error;
+  if (!WriteFileWhole(path, PictureBytes(*window_, *format, ratio, window_->windowTitle()), &error))
+    QMessageBox::warning(
+        window_, title,
+        //: %1 is the file's path, %2 the system's reason, in the
+        //: system's language.
+        tr("The picture could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
+}

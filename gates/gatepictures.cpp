@@ -1,0 +1,113 @@
+#include "gates/gatepictures.h"
+
+#include "gates/gateform.h"
+#include "gates/nand1.h"
+#include "gates/nand2.h"
+#include "gates/nor1.h"
+#include "gates/nor2.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+namespace {
+
+constexpr const char* kGateFileNames[] = {"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+
+// The gate windows in the selector's order; made at start-up, so looked up
+// when needed.
+TGateForm* GateWindow(int index) {
+  switch (index) {
+    case 0: return fNand1;
+    case 1: return fNor1;
+    case 2: return fNand2;
+    case 3: return fNor2;
+    default: return nullptr;
+  }
+}
+
+QString InputsName(bool a, bool b) { return QStringLiteral("%1%2").arg(int(a)).arg(int(b)); }
+
+// The title a picture carries in its SVG or PDF: the window's caption.
+QString PictureTitle(QWidget& window) { return window.windowTitle(); }
+
+}  // namespace
+
+QStringList GateFileNames() {
+  QStringList names;
+  for (const char* n : kGateFileNames) names << QString::fromLatin1(n);
+  return names;
+}
+
+TGateForm* GateWindowNamed(const QString& name) {
+  for (int i = 0; i < 4; ++i)
+    if (name == QLatin1String(kGateFileNames[i])) return GateWindow(i);
+  return nullptr;
+}
+
+QString GateFileName(const TGateForm& gate) {
+  for (int i = 0; i < 4; ++i)
+    if (GateWindow(i) == &gate) return QString::fromLatin1(kGateFileNames[i]);
+  return {};
+}
+
+void SetGateInputs(TGateForm& gate, bool a, bool b) {
+  // The window's own reset, by the event that runs it when the window
+  // becomes active; then its own switch handlers.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&gate, &activate);
+  if (a) gate.imSwitch1Click();
+  if (b) gate.imSwitch2Click();
+}
+
+QByteArray TruthTableCsv(TGateForm& gate) {
+  QByteArray csv = "A,B,Out\n";
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      SetGateInputs(gate, a, b);
+      const bool lit = static_cast<const TShape*>(gate.LedOut.Shape)->BrushStyle() == bsSolid;
+      csv += InputsName(a, b).toLatin1().insert(1, ',') + ',' + (lit ? '1' : '0') + '\n';
+    }
+  SetGateInputs(gate, false, false);
+  return csv;
+}
+
+bool WritePictures(const TPictureRequest& request, QWidget& selector,
+                   const std::function<void(const QString&)>& written, QString* error) {
+  const QDir dir(request.Folder);
+  if (!QDir().mkpath(request.Folder)) {
+    *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));
+    return false;
+  }
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QString why;
+    if (!WriteFileWhole(path, bytes, &why)) {
+      *error = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
+      return false;
+    }
+    written(QDir::toNativeSeparators(path));
+    return true;
+  };
+  auto pictures = [&](QWidget& window, const QString& stem) {
+    for (const TPictureFormat f : request.Formats)
+      if (!write(stem + QLatin1Char('.') + PictureSuffix(f),
+                 PictureBytes(window, f, request.Scale, PictureTitle(window))))
+        return false;
+    return true;
+  };
+
+  for (const QString& name : request.Gates) {
+    TGateForm* gate = GateWindowNamed(name);
+    if (gate == nullptr) {
+      *error = QStringLiteral("no gate named %1").arg(name);
+      return false;
+    }
+    for (const QString& inputs : request.Inputs) {
+      SetGateInputs(*gate, inputs.startsWith(QLatin1Char('1')), inputs.endsWith(QLatin1Char('1')));
+      if (!pictures(*gate, name + QLatin1Char('-') + inputs)) return false;
+    }
+    if (!write(name + QStringLiteral("-truth-table.csv"), TruthTableCsv(*gate))) return false;
+  }
+  return !request.WithSelector || pictures(selector, QStringLiteral("selector"));
+}

@@ -1,0 +1,48 @@
+// Pictures of the program's windows for worksheets: every gate window in
+// each state of its two switches, the selector, and each gate's truth
+// table as the window computes it, written into a folder.
+#pragma once
+
+#include "export/picturefile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+class TGateForm;
+
+struct TPictureRequest {
+  QString Folder;
+  QList<TPictureFormat> Formats{TPictureFormat::Png};
+  // Device pixels per window pixel of the PNG pictures.
+  int Scale = 1;
+  // File names of the gates (GateFileNames()), in the order written.
+  QStringList Gates;
+  // Switch states "AB" ("00", "01", "10", "11"; 1 = closed).
+  QStringList Inputs;
+  bool WithSelector = true;
+};
+
+// The gates' names in file names, in the selector's order:
+// resistor-nand, resistor-nor, cmos-nand, cmos-nor.
+QStringList GateFileNames();
+// The gate window of that name, or none.
+TGateForm* GateWindowNamed(const QString& name);
+// The name of a gate window in file names; empty for any other window.
+QString GateFileName(const TGateForm& gate);
+
+// Puts the gate window into a state as the user would: the reset of its
+// activation, then a click on each switch that is to be closed.
+void SetGateInputs(TGateForm& gate, bool a, bool b);
+// "A,B,Out" and one line for each input state, in the order 00, 01, 10,
+// 11, with the output the window's lamp shows in that state.
+QByteArray TruthTableCsv(TGateForm& gate);
+
+// Writes the pictures and tables asked for; calls written with each path
+// once its file is complete. Stops at the first file that cannot be
+// written and returns false with the reason in error.
+bool WritePictures(const TPictureRequest& request, QWidget& selector,
+                   const std::function<void(const QString&)>& written, QString* error);

@@ -1,0 +1,383 @@
+// Pictures of the windows on the offscreen platform: the picture of a
+// window equals what the platform shows of it; at a larger scale it is
+// drawn for that scale, sharp (that it equals a window scaled by
+// QT_SCALE_FACTOR is checked on a real X server: the offscreen platform
+// gives no whole scaled screenshot); the files the export writes; the
+// SVG's texts and shapes; the truth tables; the keys that copy and save a
+// window's picture.
+#include "export/picture.h"
+#include "export/picturefile.h"
+#include "export/picturekeys.h"
+#include "gates/gatepictures.h"
+#include "gatewindows.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What the platform shows of the window now: its back buffer, in device
+// pixels.
+QImage Shown(QWidget* w) {
+  QImage shot = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  shot.setDevicePixelRatio(1.0);
+  return shot;
+}
+
+QImage Drawn(QWidget* w, int ratio) {
+  QImage image = PictureImage(*w, ratio);
+  image.setDevicePixelRatio(1.0);
+  return image;
+}
+
+// The states a person sets by keys: A then B, 1 = closed.
+void PressInputs(QWidget* w, bool a, bool b) {
+  if (a) QTest::keyClick(w, Qt::Key_A);
+  if (b) QTest::keyClick(w, Qt::Key_B);
+}
+
+QStringList FilesIn(const QString& dir) {
+  return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// The texts of an SVG drawing and its counts of elements by name.
+struct TSvgContent {
+  QStringList Texts;
+  QMap<QString, int> Elements;
+  QList<QSizeF> ImageSizes;
+  QString Error;
+};
+
+TSvgContent ReadSvg(const QByteArray& bytes) {
+  TSvgContent c;
+  QXmlStreamReader r(bytes);
+  while (!r.atEnd()) {
+    if (r.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString name = r.name().toString();
+    ++c.Elements[name];
+    if (name == QLatin1String("image"))
+      c.ImageSizes << QSizeF(r.attributes().value(QLatin1String("width")).toDouble(),
+                             r.attributes().value(QLatin1String("height")).toDouble());
+    if (name == QLatin1String("text"))
+      c.Texts << r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+  }
+  if (r.hasError()) c.Error = r.errorString();
+  return c;
+}
+
+}  // namespace
+
+class TestExport : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void pictureIsTheWindowAsShown_data();
+  void pictureIsTheWindowAsShown();
+  void selectorAsShown();
+  void scaledIsDrawnSharp_data();
+  void scaledIsDrawnSharp();
+  void svgKeepsTextsAndShapes_data();
+  void svgKeepsTextsAndShapes();
+  void truthTableIsTheWindows_data();
+  void truthTableIsTheWindows();
+  void writesTheNamedFiles();
+  void stopsAtAFileItCannotWrite();
+  void copyKey();
+  void saveKey_data();
+  void saveKey();
+
+private:
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestExport::init() { app_ = StartProgram(); }
+void TestExport::cleanup() { app_.reset(); }
+
+void TestExport::pictureIsTheWindowAsShown_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<bool>("a");
+  QTest::addColumn<bool>("b");
+  for (int g = 0; g < 4; ++g)
+    for (int s = 0; s < 4; ++s)
+      QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
+          << g << bool(s >> 1) << bool(s & 1);
+}
+
+// The window shown in a state set by its keys, and the picture of the
+// window put into that state the export's way: the same pixels, at the
+// ratio the window is shown at.
+void TestExport::pictureIsTheWindowAsShown() {
+  QFETCH(int, gate);
+  QFETCH(bool, a);
+  QFETCH(bool, b);
+  TGateForm* w = GateByIndex(gate);
+  ChooseGate(gate);
+  QVERIFY(WaitUntilActive(w));
+  PressInputs(w, a, b);
+  QCOMPARE(w->Switch1.Closed, a);
+  QCOMPARE(w->Switch2.Closed, b);
+  const int ratio = qRound(w->devicePixelRatioF());
+  QCOMPARE(w->devicePixelRatioF(), qreal(ratio));  // whole factors only
+  const QImage byKeys = Drawn(w, ratio);
+  QCOMPARE(byKeys.size(), w->size() * ratio);
+  SetGateInputs(*w, a, b);
+  QCOMPARE(Drawn(w, ratio), byKeys);
+  // The platform paints in a later pass of the event loop.
+  QTRY_COMPARE(Shown(w), byKeys);
+}
+
+void TestExport::selectorAsShown() {
+  QVERIFY(WaitUntilActive(fQuorvel));
+  const int ratio = qRound(fQuorvel->devicePixelRatioF());
+  QTRY_COMPARE(Shown(fQuorvel), Drawn(fQuorvel, ratio));
+}
+
+void TestExport::scaledIsDrawnSharp_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<int>("ratio");
+  for (int ratio = 2; ratio <= 4; ++ratio)
+    for (int g = 0; g < 4; ++g)
+      QTest::addRow("%s at %d", qPrintable(GateFileNames()[g]), ratio) << g << ratio;
+}
+
+// Drawn for the ratio, not enlarged: the outline of the schematic's
+// frame is exactly ratio device pixels of black, and the symbol pictures
+// have detail finer than a window pixel (a ratio x ratio block of device
+// pixels that is not all one colour), which an enlarged 1:1 bitmap never
+// has.
+void TestExport::scaledIsDrawnSharp() {
+  QFETCH(int, gate);
+  QFETCH(int, ratio);
+  TGateForm* w = GateByIndex(gate);
+  SetGateInputs(*w, false, false);
+  const QImage image = Drawn(w, ratio);
+  QCOMPARE(image.size(), w->size() * ratio);
+  QCOMPARE(Drawn(w, 1).size(), w->size());
+
+  const TShape* frame = w->findChildren<TShape*>(Qt::FindDirectChildrenOnly).first();
+  const int y = (frame->y() + frame->height() / 2) * ratio;
+  for (int x = frame->x() * ratio; x < (frame->x() + 1) * ratio; ++x)
+    QCOMPARE(QColor(image.pixel(x, y)), QColor(Qt::black));
+  QCOMPARE(QColor(image.pixel((frame->x() + 1) * ratio, y)), QColor(Qt::white));
+
+  int pictures = 0;
+  for (const TImage* i : w->findChildren<TImage*>()) {
+    if (!i->HasPicture()) continue;
+    ++pictures;
+    const QImage box = image.copy(QRect(i->pos() * ratio, i->size() * ratio));
+    int fine = 0;
+    for (int by = 0; by + ratio <= box.height(); by += ratio)
+      for (int bx = 0; bx + ratio <= box.width(); bx += ratio) {
+        const QRgb first = box.pixel(bx, by);
+        bool uniform = true;
+        for (int dy = 0; dy < ratio && uniform; ++dy)
+          for (int dx = 0; dx < ratio && uniform; ++dx) uniform = box.pixel(bx + dx, by + dy) == first;
+        fine += uniform ? 0 : 1;
+      }
+    QVERIFY2(fine > 0, qPrintable(i->objectName()));
+  }
+  QVERIFY(pictures >= 2);
+}
+
+void TestExport::svgKeepsTextsAndShapes_data() {
+  QTest::addColumn<int>("gate");
+  for (int g = 0; g < 4; ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
+}
+
+// Vector, not a bitmap of the window: the texts are text, the shapes are
+// rectangles and ellipses, and the only bitmaps are the symbol pictures,
+// drawn finer than the window's pixels.
+void TestExport::svgKeepsTextsAndShapes() {
+  if (!SvgAvailable()) QSKIP("this build has no Qt Svg");
+  QFETCH(int, gate);
+  TGateForm* w = GateByIndex(gate);
+  SetGateInputs(*w, true, false);
+  const TSvgContent svg = ReadSvg(PictureSvg(*w, w->windowTitle()));
+  QVERIFY2(svg.Error.isEmpty(), qPrintable(svg.Error));
+  const QString title = w->Control<TStaticText>("stTitle")->text().trimmed();
+  QVERIFY2(svg.Texts.contains(title), qPrintable(svg.Texts.join(QLatin1Char('|'))));
+  // M1 conducts with A closed: its label reads "on"; M2 "off".
+  QCOMPARE(svg.Texts.count(QStringLiteral("on")) + svg.Texts.count(QStringLiteral("off")),
+           w->Kind().Transistors);
+  QVERIFY(svg.Texts.contains(QStringLiteral("on")));
+  QVERIFY(svg.Texts.contains(QStringLiteral("Out")));
+  int shapes = 0, ellipses = 0, pictures = 0;
+  for (TShape* s : w->findChildren<TShape*>()) {
+    ++shapes;
+    if (s->ShapeType() == stEllipse) ++ellipses;
+  }
+  for (TImage* i : w->findChildren<TImage*>()) pictures += i->HasPicture() ? 1 : 0;
+  QVERIFY(svg.Elements.value(QStringLiteral("rect")) >= shapes - ellipses);
+  // Ellipses of equal width and height are written as circles.
+  QVERIFY(svg.Elements.value(QStringLiteral("ellipse")) + svg.Elements.value(QStringLiteral("circle")) >=
+          ellipses);
+  QCOMPARE(svg.ImageSizes.size(), pictures);
+  for (const QSizeF& s : svg.ImageSizes) QVERIFY(s.width() < w->width() / 4 && s.height() < w->height() / 4);
+  // The pictures inside are drawn for the vector ratio.
+  const QByteArray bytes = PictureSvg(*w, w->windowTitle());
+  QVERIFY(bytes.contains("data:image/png;base64,"));
+}
+
+void TestExport::truthTableIsTheWindows_data() { svgKeepsTextsAndShapes_data(); }
+
+// What the window's lamp shows in each state is what its own truth table
+// says.
+void TestExport::truthTableIsTheWindows() {
+  QFETCH(int, gate);
+  TGateForm* w = GateByIndex(gate);
+  const QByteArray csv = TruthTableCsv(*w);
+  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  QByteArray fromGrid = "A,B,Out\n";
+  for (int row = 1; row <= 4; ++row)
+    fromGrid +=
+        QStringLiteral("%1,%2,%3\n")
+            .arg(grid->Cell(0, row).trimmed(), grid->Cell(1, row).trimmed(), grid->Cell(2, row).trimmed())
+            .toLatin1();
+  QCOMPARE(csv, fromGrid);
+  // And it leaves the window at rest.
+  QVERIFY(!w->Switch1.Closed && !w->Switch2.Closed);
+}
+
+void TestExport::writesTheNamedFiles() {
+  QTemporaryDir tmp;
+  const QString dir = tmp.filePath(QStringLiteral("new/sub"));
+  TPictureRequest r;
+  r.Folder = dir;
+  r.Formats = {TPictureFormat::Pdf, TPictureFormat::Png};
+  r.Scale = 2;
+  r.Gates = {QStringLiteral("cmos-nor")};
+  r.Inputs = {QStringLiteral("11")};
+  r.WithSelector = true;
+  QStringList written;
+  QString error;
+  QVERIFY2(WritePictures(
+               r, *fQuorvel, [&](const QString& p) { written << p; }, &error),
+           qPrintable(error));
+  const QStringList names{"cmos-nor-11.pdf", "cmos-nor-11.png", "cmos-nor-truth-table.csv", "selector.pdf",
+                          "selector.png"};
+  QStringList paths;
+  for (const QString& n : names) paths << QDir(dir).filePath(n);
+  QCOMPARE(written, paths);
+  QCOMPARE(FilesIn(dir), names);
+  QImage png(QDir(dir).filePath(QStringLiteral("cmos-nor-11.png")));
+  QCOMPARE(png.size(), fNor2->size() * 2);
+  QFile pdf(QDir(dir).filePath(QStringLiteral("cmos-nor-11.pdf")));
+  QVERIFY(pdf.open(QIODevice::ReadOnly));
+  QVERIFY(pdf.readAll().startsWith("%PDF-"));
+}
+
+// A file that cannot be replaced stops the export there: the error names
+// it, the files before it are whole, and no temporary file is left.
+void TestExport::stopsAtAFileItCannotWrite() {
+  QTemporaryDir tmp;
+  QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("resistor-nand-01.png")));
+  TPictureRequest r;
+  r.Folder = tmp.path();
+  r.Gates = {QStringLiteral("resistor-nand")};
+  r.Inputs = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10")};
+  QStringList written;
+  QString error;
+  QVERIFY(!WritePictures(
+      r, *fQuorvel, [&](const QString& p) { written << p; }, &error));
+  QVERIFY2(error.contains(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-01.png"))),
+           qPrintable(error));
+  QCOMPARE(written, QStringList{QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))});
+  QCOMPARE(FilesIn(tmp.path()), (QStringList{"resistor-nand-00.png", "resistor-nand-01.png"}));
+  SetGateInputs(*fNand1, false, false);
+  QCOMPARE(QImage(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))), Drawn(fNand1, 1));
+}
+
+// Ctrl+C puts the window's picture on the clipboard as it is now, at the
+// window's ratio, with its SVG drawing; nothing in the window changes.
+void TestExport::copyKey() {
+  TGateForm* w = fNand2;
+  ChooseGate(2);
+  QVERIFY(WaitUntilActive(w));
+  PressInputs(w, false, true);
+  QGuiApplication::clipboard()->clear();
+  const int ratio = qRound(w->devicePixelRatioF());
+  const QImage before = Drawn(w, ratio);
+  QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+  QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QImage copied = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
+  copied.setDevicePixelRatio(1.0);
+  QCOMPARE(copied, before);
+  QCOMPARE(data->hasFormat(QString::fromLatin1(kSvgMimeType)), SvgAvailable());
+  if (SvgAvailable()) QVERIFY(ReadSvg(data->data(QString::fromLatin1(kSvgMimeType))).Error.isEmpty());
+  QCOMPARE(Drawn(w, ratio), before);
+  QVERIFY(!w->Switch1.Closed && w->Switch2.Closed);
+}
+
+void TestExport::saveKey_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("filter");  // chosen in the dialog's list
+  QTest::addColumn<QString>("saved");
+  QTest::addColumn<QByteArray>("starts");
+  QTest::newRow("png by default") << "gate"
+                                  << ""
+                                  << "gate.png" << QByteArray("\x89PNG");
+  QTest::newRow("pdf typed") << "sheet.pdf"
+                             << ""
+                             << "sheet.pdf" << QByteArray("%PDF-");
+  QTest::newRow("pdf chosen") << "sheet"
+                              << "PDF"
+                              << "sheet.pdf" << QByteArray("%PDF-");
+  if (SvgAvailable())
+    QTest::newRow("svg typed") << "sheet.svg"
+                               << ""
+                               << "sheet.svg" << QByteArray("<?xml");
+  if (SvgAvailable())
+    QTest::newRow("svg chosen") << "sheet"
+                                << "SVG"
+                                << "sheet.svg" << QByteArray("<?xml");
+}
+
+// Ctrl+S opens the file dialog proposing the gate and its state; what the
+// user names is written in the format of its extension, or of the type
+// chosen in the list.
+void TestExport::saveKey() {
+  QFETCH(QString, typed);
+  QFETCH(QString, filter);
+  QFETCH(QString, saved);
+  QFETCH(QByteArray, starts);
+  QTemporaryDir tmp;
+  TGateForm* w = fNor1;
+  ChooseGate(1);
+  QVERIFY(WaitUntilActive(w));
+  PressInputs(w, true, true);
+  QString proposed;
+  bool answered = false;
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || answered) return;
+    answered = true;
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return;
+    proposed = name->text();
+    for (const QString& f : dialog->nameFilters())
+      if (!filter.isEmpty() && f.startsWith(filter)) dialog->selectNameFilter(f);
+    // Typed whole into the name field, as a person may.
+    name->setText(QDir(tmp.path()).filePath(typed));
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  poll.start(10);
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY(answered);
+  QCOMPARE(proposed, QStringLiteral("resistor-nor-11.png"));
+  QTRY_COMPARE(FilesIn(tmp.path()), QStringList{saved});
+  QFile f(QDir(tmp.path()).filePath(saved));
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QVERIFY(f.readAll().startsWith(starts));
+}
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"
