@@ -25,6 +25,10 @@ void PrepareWindowsPlatform(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
   if (!HasOption(argc, argv, "style") && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
+  // Qt's offscreen platform (where --export draws) reads fonts from one
+  // folder, by default one inside Qt that holds none: Windows' own.
+  if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen") && !qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+    qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
 }
 
 void SetWindowsTextHinting() {

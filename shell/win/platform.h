@@ -5,7 +5,8 @@
 // (FreeType) hinted the same way (vertically only), so that every autosized
 // label has the width it has there. Windows' own GDI text has hinted
 // advances, a pixel or two narrower over a label. What the user asks for
-// (-platform, -style, QT_QPA_PLATFORM, QT_STYLE_OVERRIDE) still wins.
+// (-platform, -style, QT_QPA_PLATFORM, QT_STYLE_OVERRIDE) still wins. On
+// the offscreen platform the fonts are Windows' own.
 // Elsewhere there is nothing to do.
 #ifdef _WIN32
 // Before the application object exists.

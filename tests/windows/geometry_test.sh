@@ -48,13 +48,7 @@ for f in $texts; do
     status=1
   fi
 done
-# Pixels of image $2 more than 10 % outside the range image $1 has within
-# 1 px of them, in any channel.
-outside() {
-  convert \( "$2" -alpha off \( "$1" -alpha off -morphology Dilate Square:1 \) -compose Minus_Src -composite \) \
-    \( "$2" -alpha off \( "$1" -alpha off -morphology Erode Square:1 \) -compose Minus_Dst -composite \) \
-    -compose Lighten -composite -threshold 10% -separate -evaluate-sequence max -format '%[fx:round(mean*w*h)]' info:
-}
+. "$here/images.sh"
 n=0 worst=0
 for f in $images; do
   size_l=$(identify -format '%wx%h' "$linux/$f") size_w=$(identify -format '%wx%h' "$win/$f")
