@@ -2,6 +2,7 @@
 #include "export/picture.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
+#include "shell/win/console.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
 int main(int argc, char** argv) {
   // Before any window-system connection, so that these need no display.
   const TCommandLine commandLine = ParseCommandLine(argc, argv);
+  if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
   switch (commandLine.Action) {
     case TCommandLine::TAction::Help: std::fputs(UsageText().c_str(), stdout); return 0;
     case TCommandLine::TAction::Version: std::fputs(VersionText().c_str(), stdout); return 0;

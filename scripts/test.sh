@@ -10,3 +10,8 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 cmake --preset sanitize
 cmake --build build-sanitize -j"$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+
+# ---------------------------------------------------------------------------
+# Windows: the program cross-built with MinGW-w64, its installer and
+# portable zip, tested under Wine (CTest label windows in build-windows/).
+bash scripts/windows.sh --test

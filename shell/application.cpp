@@ -4,6 +4,7 @@
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
+#include "shell/win/platform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     // QT_SCREEN_SCALE_FACTORS) still applies, and so does an explicit
     // QT_ENABLE_HIGHDPI_SCALING.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    PrepareWindowsPlatform(argc, argv);
     HoldStartupMessages(argc, argv);
     app_ = std::make_unique<QApplication>(argc, argv);
     // A platform that starts without a screen (linuxfb without a
@@ -33,6 +35,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     if (QGuiApplication::primaryScreen() == nullptr) FailToStart(QString());
     ReleaseStartupMessages();
   }
+  SetWindowsTextHinting();
   UseLanguage(QLocale::system().uiLanguages());
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);

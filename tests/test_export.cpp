@@ -262,8 +262,9 @@ void TestExport::writesTheNamedFiles() {
            qPrintable(error));
   const QStringList names{"cmos-nor-11.pdf", "cmos-nor-11.png", "cmos-nor-truth-table.csv", "selector.pdf",
                           "selector.png"};
+  // Named as the system writes paths (backslashes on Windows).
   QStringList paths;
-  for (const QString& n : names) paths << QDir(dir).filePath(n);
+  for (const QString& n : names) paths << QDir::toNativeSeparators(QDir(dir).filePath(n));
   QCOMPARE(written, paths);
   QCOMPARE(FilesIn(dir), names);
   QImage png(QDir(dir).filePath(QStringLiteral("cmos-nor-11.png")));
@@ -286,9 +287,11 @@ void TestExport::stopsAtAFileItCannotWrite() {
   QString error;
   QVERIFY(!WritePictures(
       r, *fQuorvel, [&](const QString& p) { written << p; }, &error));
-  QVERIFY2(error.contains(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-01.png"))),
+  QVERIFY2(error.contains(
+               QDir::toNativeSeparators(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-01.png")))),
            qPrintable(error));
-  QCOMPARE(written, QStringList{QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))});
+  QCOMPARE(written, QStringList{QDir::toNativeSeparators(
+                        QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png")))});
   QCOMPARE(FilesIn(tmp.path()), (QStringList{"resistor-nand-00.png", "resistor-nand-01.png"}));
   SetGateInputs(*fNand1, false, false);
   QCOMPARE(QImage(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))), Drawn(fNand1, 1));

@@ -609,6 +609,8 @@ void TestTranslations::sourcesComplete() {
 // The .ts files hold exactly the texts the sources mark now: lupdate run
 // afresh finds no more and no fewer.
 void TestTranslations::sourcesCurrent() {
+  if (QStringLiteral(QUORVEL_LUPDATE).isEmpty())
+    QSKIP("lupdate is a tool of the build host, not of this one");
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The Windows build (Debian 12, as root): installs what it needs from
+# Debian's packages, gets Qt for MinGW-w64, cross-builds the program into
+# build-windows/ and makes there
+#   quorvel-<version>-win64-setup.exe  the installer
+#   quorvel-<version>-win64.zip        the portable program
+# With --test it then runs the Windows tests under Wine (CTest label
+# windows), which compare with the Linux build in build/.
+#
+# Qt for MinGW comes from, in this order:
+#   $QUORVEL_QT_MINGW                 an unpacked Qt folder, or its tarball
+#   ../shared/windows/qt6-mingw-6.4.2.tar.xz   (sha256 checked)
+#   a build from Debian's qt6-base source with tools/build-qt-mingw.sh,
+#   kept in ~/.cache/quorvel (about 12 minutes on 15 cores, once)
+# Usage: scripts/windows.sh [--test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+run_tests=0
+case "${1:-}" in
+  --test) run_tests=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+QT_TARBALL_SHA256=a151708c429e060303648768e148885ec2571fadef15d6c923aa446113be42bc
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
+
+# What the cross build, the packages and the tests need.
+packages=(
+  cmake ninja-build xz-utils
+  # the cross compiler (POSIX threads, as Qt for MinGW was built) and the
+  # host's moc, rcc and uic of the same Qt version
+  g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-l10n-tools
+  # the icon from the SVG, the installer
+  librsvg2-bin imagemagick nsis
+  # the tests: Wine on a virtual X server with a window manager, the
+  # portable zip unpacked, the PE files read, the fonts the layouts use
+  wine64 wine xvfb xauth openbox xdotool wmctrl x11-utils unzip python3-pefile
+  fontconfig fonts-liberation2 fonts-dejavu-core
+  # the Linux build the tests compare with
+  build-essential qt6-base-dev libbenchmark-dev
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Unpacks tarball $1 into the cache, once per content, and prints the Qt
+# folder in it.
+unpack_qt() {
+  local tarball=$1 sum dir
+  sum=$(sha256sum "$tarball" | cut -d' ' -f1)
+  dir=$cache/qt6-mingw-6.4.2-${sum:0:12}
+  if [ ! -f "$dir/unpacked" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    tar -C "$dir" -xJf "$tarball"
+    touch "$dir/unpacked"
+  fi
+  echo "$dir/opt/qt6-mingw"
+}
+
+if [ -n "${QUORVEL_QT_MINGW:-}" ]; then
+  if [ -f "$QUORVEL_QT_MINGW" ]; then
+    qt=$(unpack_qt "$QUORVEL_QT_MINGW")
+  elif [ -d "$QUORVEL_QT_MINGW/opt/qt6-mingw" ]; then
+    qt=$QUORVEL_QT_MINGW/opt/qt6-mingw
+  else
+    qt=$QUORVEL_QT_MINGW
+  fi
+elif [ -f ../shared/windows/qt6-mingw-6.4.2.tar.xz ]; then
+  tarball=$(cd ../shared/windows && pwd)/qt6-mingw-6.4.2.tar.xz
+  echo "$QT_TARBALL_SHA256  $tarball" | sha256sum -c --quiet - ||
+    { echo "windows.sh: $tarball is not the Qt build it should be (sha256)" >&2; exit 1; }
+  qt=$(unpack_qt "$tarball")
+else
+  built=$cache/qt-mingw-build/qt6-mingw-6.4.2.tar.xz
+  if [ ! -f "$built" ]; then
+    echo "windows.sh: no Qt for MinGW at hand; building it from Debian's qt6-base source into $cache" >&2
+    bash tools/build-qt-mingw.sh "$cache/qt-mingw-build"
+  fi
+  qt=$(unpack_qt "$built")
+fi
+[ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] ||
+  { echo "windows.sh: no Qt for MinGW in $qt" >&2; exit 1; }
+qt=$(cd "$qt" && pwd)
+export QUORVEL_QT_MINGW=$qt
+
+cmake --preset windows -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)"
+cmake --build build-windows -j"$(nproc)"
+# The two packages side by side: each installs into a staging folder of its own.
+(cd build-windows && { cpack -G NSIS >cpack-nsis.log 2>&1 & nsis=$!
+  cpack -G ZIP >cpack-zip.log 2>&1 || { cat cpack-zip.log >&2; exit 1; }
+  wait $nsis || { cat cpack-nsis.log >&2; exit 1; }; })
+ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
+
+if [ $run_tests = 1 ]; then
+  # The Linux build the Windows one is compared with, configured as
+  # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON
+  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
+  ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
+fi
