@@ -15,11 +15,7 @@ zip=$1 dumps=$2 template=$3
 wine_prefix "$template"
 prefix=$WINEPREFIX
 stick=$(mktemp -d)
-sizes=""
-for f in "$dumps"/fQuorvel-start.txt "$dumps"/f*-00.txt; do
-  read -r _ role _ size _ <"$f"
-  sizes+="$role=$size "
-done
+sizes=$(wine_role_sizes "$dumps")
 export QUORVEL=$here/quorvel.sh QUORVEL_WINEPREFIX=$prefix QUORVEL_ROLE_SIZES=$sizes
 . "$here/../x11/lib.sh"
 trap 'cleanup; wine_cleanup; rm -rf "$stick"' EXIT

@@ -93,3 +93,15 @@ wine_prefix() {
     export "WINE$v=${!v}"
   done
 }
+
+# Prints "ROLE=WxH ..." for quorvel.sh: each window's client size as the
+# Linux build's dumps in folder $1 give it, times $2 (default 1), by which
+# the Windows build's windows, which carry no role, are told apart.
+wine_role_sizes() {
+  local f role size scale=${2:-1} sizes=""
+  for f in "$1"/fQuorvel-start.txt "$1"/f*-00.txt; do
+    read -r _ role _ size _ <"$f"
+    sizes+="$role=$((${size%x*} * scale))x$((${size#*x} * scale)) "
+  done
+  echo "$sizes"
+}

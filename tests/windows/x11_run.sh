@@ -19,10 +19,6 @@ exe=$(find "$stick/USB stick" -name quorvel.exe)
 # the program seconds to show its first window.
 . "$here/wine.sh"
 wine_template "$template"
-sizes=""
-for f in "$dumps"/fQuorvel-start.txt "$dumps"/f*-00.txt; do
-  read -r _ role _ size _ <"$f"
-  sizes+="$role=$((${size%x*} * ${SCALE:-1}))x$((${size#*x} * ${SCALE:-1})) "
-done
+sizes=$(wine_role_sizes "$dumps" "${SCALE:-1}")
 QUORVEL=$here/quorvel.sh QUORVEL_EXE=$exe QUORVEL_WINE_TEMPLATE=$template QUORVEL_ROLE_SIZES=$sizes \
   bash "$script"
