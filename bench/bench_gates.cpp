@@ -34,11 +34,6 @@ double MillisecondsSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-TGateForm* GateByIndex(int gate) {
-  TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};
-  return gate >= 0 && gate < 4 ? windows[gate] : nullptr;
-}
-
 const char* const kGateNames[] = {"fNand1", "fNor1", "fNand2", "fNor2"};
 
 // Counts the paint events of one window's widgets and the pixels they
@@ -94,7 +89,7 @@ void BM_ClickToPixels(benchmark::State& state, int gate) {
   app.Initialize(argc, nullptr);
   CreateForms(app);
   fQuorvel->show();  // as at start-up
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   w->Show();  // as the selector does
   if (!QTest::qWaitForWindowActive(w)) {
     state.SkipWithError("the gate window did not become active");

@@ -32,11 +32,6 @@
 
 namespace {
 
-TGateForm* GateByIndex(int gate) {
-  TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};
-  return windows[gate];
-}
-
 void Settle() {
   for (int i = 0; i < 5; ++i) {
     QGuiApplication::sync();
@@ -126,7 +121,7 @@ int main(int argc, char** argv) {
       auto* rb =
           fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
       QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
-      TGateForm* w = GateByIndex(gate);
+      TGateForm* w = GateWindow(gate);
       if (!QTest::qWaitForWindowExposed(w)) return 1;
       ok = Save(dir, w, QStringLiteral("00")) && ok;
       const struct {

@@ -1,10 +1,7 @@
 #include "gates/gatepictures.h"
 
 #include "gates/gateform.h"
-#include "gates/nand1.h"
-#include "gates/nand2.h"
-#include "gates/nor1.h"
-#include "gates/nor2.h"
+#include "gates/quorvel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,18 +10,6 @@
 namespace {
 
 constexpr const char* kGateFileNames[] = {"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
-
-// The gate windows in the selector's order; made at start-up, so looked up
-// when needed.
-TGateForm* GateWindow(int index) {
-  switch (index) {
-    case 0: return fNand1;
-    case 1: return fNor1;
-    case 2: return fNand2;
-    case 3: return fNor2;
-    default: return nullptr;
-  }
-}
 
 QString InputsName(bool a, bool b) { return QStringLiteral("%1%2").arg(int(a)).arg(int(b)); }
 

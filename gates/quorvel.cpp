@@ -84,8 +84,9 @@ constexpr TFormSpec kQuorvelLayout{
     .TrContext = "TfQuorvel",
 };
 
-// The gate windows by index.
-TForm* GateWindow(std::int32_t gate) {
+}  // namespace
+
+TGateForm* GateWindow(std::int32_t gate) {
   switch (gate) {
     case 0: return fNand1;
     case 1: return fNor1;
@@ -94,8 +95,6 @@ TForm* GateWindow(std::int32_t gate) {
     default: return nullptr;
   }
 }
-
-}  // namespace
 
 void CloseGateWindow(std::int32_t gate) {
   if (TForm* w = GateWindow(gate)) w->Close();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+class TGateForm;
+
 class TfQuorvel : public TForm {
   Q_OBJECT
 public:
@@ -30,6 +32,10 @@ private:
 };
 
 extern TfQuorvel* fQuorvel;
+
+// The gate window of a selector index (0 resistor NAND, 1 resistor NOR,
+// 2 CMOS NAND, 3 CMOS NOR), once made; any other index has none.
+TGateForm* GateWindow(std::int32_t gate);
 
 // Closes (hides) the gate window of that index; any other index does nothing.
 void CloseGateWindow(std::int32_t gate);

@@ -31,10 +31,7 @@ inline std::unique_ptr<TApplication> StartProgram() {
 }
 
 // The four gate windows by selector index.
-inline TGateForm* GateByIndex(int gate) {
-  TGateForm* windows[] = {fNand1, fNor1, fNand2, fNor2};
-  return gate >= 0 && gate < 4 ? windows[gate] : nullptr;
-}
+inline TGateForm* GateByIndex(int gate) { return GateWindow(gate); }
 
 // The gates by selector index, as test rows name them.
 inline constexpr const char* kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
