@@ -4,6 +4,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/practice.h"
 #include "shell/keys.h"
 
 #include <QAction>
@@ -116,6 +117,7 @@ void TfQuorvel::BindKeys() {
   } keys[] = {{"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
   for (const auto& k : keys)
     if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
+  AddPracticeMenuItem(*this);
 }
 
 void TfQuorvel::GateChange(const char* button, std::int32_t gate) {
