@@ -59,9 +59,9 @@ struct GateDefinition {
 
 // The model the solver and the view state in their legend.
 inline constexpr double kSupplyVolts = 5.0;
-inline constexpr double kPullUpOhms = 10'000.0;    // R1
-inline constexpr double kMosfetOnOhms = 100.0;     // a conducting channel
-inline constexpr double kThresholdVolts = 1.0;     // |V_T|, N and P channel alike
+inline constexpr double kPullUpOhms = 10'000.0;  // R1
+inline constexpr double kMosfetOnOhms = 100.0;   // a conducting channel
+inline constexpr double kThresholdVolts = 1.0;   // |V_T|, N and P channel alike
 
 // The four gates in the selector's order: resistor NAND, resistor NOR,
 // CMOS NAND, CMOS NOR (gate index 0 to 3).

@@ -28,6 +28,10 @@ struct MosfetState {
   // its own source node; meaningless while sourceFloats.
   double controlVolts = 0.0;
   bool sourceFloats = false;
+  // The node the solver takes as the source: of drain and source as
+  // designed, the one at the lower voltage (N) or the higher (P); the
+  // designed source on a tie or while either floats.
+  int sourceNode = -1;
   // Conventional current through the channel, from drain to source for N,
   // from source to drain for P; 0 when no current flows.
   double amps = 0.0;
