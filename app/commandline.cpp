@@ -57,7 +57,8 @@ TCommandLine Error(std::string message) {
 
 // Our own options that take a value, always with two dashes: "--gate
 // cmos-nand" or "--gate=cmos-nand".
-constexpr std::array<std::string_view, 5> kExportOptions{"export", "format", "scale", "gate", "inputs"};
+constexpr std::array<std::string_view, 6> kExportOptions{"export", "format", "scale",
+                                                         "gate",   "inputs", "paper"};
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -109,6 +110,11 @@ std::string TakeExportValue(TExportRequest& r, std::string_view option, std::str
     if (!Contains(kExportGates, v))
       return "unknown gate '" + v + "' for --gate: choose " + Choices(kExportGates);
     gates.push_back(v);
+  } else if (option == "paper") {
+    if (!r.Paper.empty()) return "option '--paper' given twice";
+    if (!Contains(kPaperSizes, v))
+      return "unknown paper '" + v + "' for --paper: choose " + Choices(kPaperSizes);
+    r.Paper = v;
   } else if (option == "inputs") {
     if (!Contains(kExportInputs, v))
       return "--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not '" +
@@ -156,6 +162,15 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         continue;
       }
     }
+    if (arg == "--practice") {
+      result.Practice = true;
+      continue;
+    }
+    if (arg == "--worksheet") {
+      request.Worksheet = true;
+      if (firstExportOption.empty()) firstExportOption = "--worksheet";
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       // The first of --help and --version wins, as long as every
       // argument is valid.
@@ -186,6 +201,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return Error("option '" + firstExportOption + "' works only with --export");
     return result;
   }
+  if (result.Practice) return Error("option '--practice' is for the windows and does not go with --export");
+  if (!request.Paper.empty() && !request.Worksheet)
+    return Error("option '--paper' works only with --worksheet");
+  if (request.Worksheet && (!formats.empty() || scaleSeen))
+    return Error(std::string("--worksheet writes PDF files; option '") +
+                 (formats.empty() ? "--scale" : "--format") + "' does not go with it");
   request.Formats = formats.empty() ? std::vector<std::string>{"png"} : InListOrder(kExportFormats, formats);
   if (scaleSeen && !Contains(request.Formats, "png"))
     return Error("--scale is for PNG pictures only, and no --format png is given");
@@ -214,6 +235,13 @@ std::string UsageText() {
          "  --gate GATE        only resistor-nand, resistor-nor, cmos-nand or\n"
          "                     cmos-nor (no selector); may be repeated\n"
          "  --inputs AB        only input states AB, such as 10; may be repeated\n"
+         "  --worksheet        instead of pictures, write GATE-worksheet.pdf (a page\n"
+         "                     for each input state to fill in) and GATE-answers.pdf\n"
+         "  --paper SIZE       a4 or letter (default: the locale's paper)\n"
+         "\n"
+         "Practice:\n"
+         "  --practice         start with practice on: predict each transistor, the\n"
+         "                     current and the output, then check (key P, Gate menu)\n"
          "\n"
          "Qt's own options work as in every Qt program, among them:\n"
          "  -platform NAME     the window system: xcb, wayland or offscreen\n"

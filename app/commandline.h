@@ -24,6 +24,11 @@ struct TExportRequest {
   // "00", "01", "10", "11": switch A then B, 1 closed; all four unless
   // --inputs narrows them down.
   std::vector<std::string> Inputs;
+  // --worksheet: for each gate a worksheet and its answers as PDF, instead
+  // of the pictures; on paper of Paper ("a4", "letter"), or, empty, the
+  // size the locale uses.
+  bool Worksheet = false;
+  std::string Paper;
 };
 
 struct TCommandLine {
@@ -33,6 +38,8 @@ struct TCommandLine {
   std::string Message;
   // For Export.
   TExportRequest Export;
+  // For Run: --practice, the gate windows start with practice on.
+  bool Practice = false;
   // The arguments that are Qt's own (with their values), in their order:
   // what the toolkit is given when the program exports.
   std::vector<std::string> ToolkitArguments;
@@ -44,6 +51,7 @@ inline const std::vector<std::string> kExportFormats{"png", "svg", "pdf"};
 inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
+inline const std::vector<std::string> kPaperSizes{"a4", "letter"};
 
 // Reads argv[1] .. argv[argc - 1].
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

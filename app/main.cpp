@@ -1,7 +1,9 @@
 #include "app/commandline.h"
 #include "export/picture.h"
 #include "gates/gatepictures.h"
+#include "gates/practice.h"
 #include "gates/quorvel.h"
+#include "gates/worksheet.h"
 #include "shell/win/console.h"
 
 #include <cstdio>
@@ -58,6 +60,22 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   request.WithSelector = !r.GatesNarrowed;
 
   QString error;
+  auto print = [](const QString& path) {
+    std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
+    std::fflush(stdout);
+  };
+  if (r.Worksheet) {
+    TWorksheetRequest sheets;
+    sheets.Folder = request.Folder;
+    sheets.Gates = request.Gates;
+    sheets.Inputs = request.Inputs;
+    sheets.Paper = r.Paper.empty() ? LocalePaper() : r.Paper == "letter" ? QPageSize::Letter : QPageSize::A4;
+    if (!WriteWorksheets(sheets, print, &error)) {
+      std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
+      return 1;
+    }
+    return 0;
+  }
   const bool ok = WritePictures(
       request, *fQuorvel,
       [](const QString& path) {
@@ -97,5 +115,6 @@ int main(int argc, char** argv) {
   TApplication app;
   app.Initialize(argc, argv);
   CreateForms(app);
+  if (commandLine.Practice) SetPracticeOn(true);
   return app.Run();
 }

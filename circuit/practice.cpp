@@ -57,4 +57,6 @@ void PracticeRound::record(bool a, bool b, const PracticeMarks& marks) {
   if (marks.allRight()) done_[index(a, b)] = true;
 }
 
-int PracticeRound::statesDone() const { return static_cast<int>(std::count(done_.begin(), done_.end(), true)); }
+int PracticeRound::statesDone() const {
+  return static_cast<int>(std::count(done_.begin(), done_.end(), true));
+}

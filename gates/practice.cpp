@@ -9,14 +9,12 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -27,9 +25,9 @@ namespace {
 bool practiceOn = false;
 QAction* practiceItem = nullptr;
 
-constexpr int kStatusHeight = 20;   // the transistor status labels' height
-constexpr int kPanelFont = 15;      // the panel's type, as the memos'
-constexpr int kPanelMargin = 8;
+constexpr int kStatusHeight = 20;  // the transistor status labels' height
+constexpr int kPanelFont = 15;     // the panel's type, as the memos'
+constexpr int kPanelMargin = 4;
 const QColor kRight(0, 128, 0);
 const QColor kWrong(200, 0, 0);
 
@@ -41,6 +39,17 @@ QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
 }
 
 }  // namespace
+
+QRect TGatePractice::PanelRect(const TGateForm& window) {
+  // The schematic's frame: the largest rectangle of the window's shapes.
+  QRect frame;
+  for (const auto* shape : window.Client()->findChildren<TShape*>(Qt::FindDirectChildrenOnly))
+    if (shape->ShapeType() == stRectangle &&
+        shape->width() * shape->height() > frame.width() * frame.height())
+      frame = shape->geometry();
+  const int left = frame.right() + 10;
+  return {left, frame.top(), window.Spec().ClientWidth - left - 4, frame.height()};
+}
 
 // A transistor's answer, in the place of its status label: "?" until
 // answered, then the student's "on" or "off"; a click (or Space, or the
@@ -173,18 +182,19 @@ void TGatePractice::Build() {
   lamp_->setAccessibleName(tr("Output lamp, hidden until you check"));
   lamp_->hide();
 
-  // The panel of questions beside the schematic.
-  const TFormSpec& spec = window_.Spec();
+  // The panel of questions beside the schematic, where the truth table
+  // stands: from the frame's right edge to the window's, as tall as the
+  // frame.
   panel_ = new QWidget(window_.Client());
   panel_->setObjectName(QStringLiteral("paPanel"));
-  panel_->setGeometry(spec.ClientWidth, 0, PanelWidth, spec.ClientHeight);
+  panel_->setGeometry(PanelRect(window_));
   panel_->setFont(PixelFont(window_.font(), kPanelFont));
   //: Screen readers' name of the panel of practice questions beside the schematic.
   panel_->setAccessibleName(tr("Practice questions"));
   auto* grid = new QGridLayout(panel_);
   grid->setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
   grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(4);
+  grid->setVerticalSpacing(2);
   grid->setColumnStretch(1, 1);
   int row = 0;
   auto wide = [&](QWidget* w) { grid->addWidget(w, row++, 0, 1, 3); };
@@ -199,8 +209,6 @@ void TGatePractice::Build() {
   auto* title = text(tr("Practice"), "paTitle", false);
   title->setFont(PixelFont(panel_->font(), 17, true));
   wide(title);
-  //: What to do, under the heading: 15 px, wraps in 174 px, at most three lines.
-  wide(text(tr("Set the switches, predict, then check."), "paHint"));
 
   for (int k = 1; k <= n; ++k) {
     auto* name = text(SubscriptDigit(QStringLiteral("M%1").arg(k), k), "", false);
@@ -280,11 +288,12 @@ void TGatePractice::Build() {
   complete_->setFont(PixelFont(panel_->font(), kPanelFont, true));
   wide(complete_);
   grid->setRowStretch(row++, 1);
-  //: The practice keys, at the foot of the panel: 13 px, wraps in 174 px, at most
-  //: four lines. Keep the keys' names 1, 4, I, O as they are; "Enter" is the key.
-  keys_ = text(tr("Keys: 1 to %1 transistors, I current, O output, Enter check.").arg(n), "paKeys");
-  keys_->setFont(PixelFont(panel_->font(), 13));
-  wide(keys_);
+  //: The practice keys, the hint of the practice panel and what screen readers
+  //: add to it: one line of a tooltip. Keep the keys' names 1, I, O as they are,
+  //: and %1 (the last transistor's number); "Enter" is the key's name.
+  const QString keys = tr("Keys: 1 to %1 transistors, I current, O output, Enter check").arg(n);
+  panel_->setToolTip(keys);
+  panel_->setAccessibleDescription(keys);
   panel_->hide();
 
   // The tab order: the answers on the schematic, then the panel's.
@@ -332,16 +341,16 @@ namespace {
 
 QString OutputText(OutputLevel level) {
   switch (level) {
-    //: Answer to "Output?": high (5 V). 15 px beside a radio button, at most 150 px.
+    //: Answer to "Output?": high (5 V). 15 px beside a radio button, at most 125 px.
     case OutputLevel::High: return TGatePractice::tr("high");
     //: Answer to "Output?" in a CMOS gate: low. As "high".
     case OutputLevel::Low: return TGatePractice::tr("low");
     //: Answer to "Output?" in a gate with a pull-up resistor: low, and exactly 0 V.
-    //: As "high": at most 150 px; keep "0 V".
-    case OutputLevel::LowZero: return TGatePractice::tr("low, exactly 0 V");
+    //: 15 px beside a radio button: at most 125 px; keep "0 V".
+    case OutputLevel::LowZero: return TGatePractice::tr("low: 0 V");
     //: Answer to "Output?" in a gate with a pull-up resistor: low, but a little
-    //: more than 0 V. As "high": at most 150 px; keep "0 V".
-    case OutputLevel::LowAbove: return TGatePractice::tr("low, just above 0 V");
+    //: more than 0 V. As "low: 0 V", at most 125 px.
+    case OutputLevel::LowAbove: return TGatePractice::tr("low: above 0 V");
   }
   return {};
 }
@@ -372,7 +381,7 @@ QString TGatePractice::AnswerText(int question) const {
 QString TGatePractice::MarkText(int question) const {
   if (phase_ != TPhase::Checked) return {};
   const int n = static_cast<int>(marks_.conducts.size());
-  const Mark m = question < n ? marks_.conducts.at(static_cast<std::size_t>(question))
+  const Mark m = question < n    ? marks_.conducts.at(static_cast<std::size_t>(question))
                  : question == n ? marks_.currentFlows
                                  : marks_.output;
   switch (m) {
@@ -402,22 +411,9 @@ QString TGatePractice::RoundText() const {
 
 void TGatePractice::SetActive(bool on) {
   active_ = on;
-  const TFormSpec& spec = window_.Spec();
-  window_.resize(spec.ClientWidth + (on ? PanelWidth : 0), spec.ClientHeight);
   for (QObject* s : shortcuts_) static_cast<QShortcut*>(s)->setEnabled(on);
   if (on) NewQuestion();
   ShowPhase();
-  Place();
-}
-
-void TGatePractice::Place() {
-  // A window that grew past the screen's edge moves back onto it, as a
-  // window that does not fit is placed when it is shown.
-  if (!window_.isVisible()) return;
-  QScreen* screen = window_.screen();
-  if (screen == nullptr) return;
-  const QPoint to = TForm::PlaceInside(window_.frameGeometry(), screen->availableGeometry());
-  if (to != window_.frameGeometry().topLeft()) window_.move(window_.pos() + (to - window_.frameGeometry().topLeft()));
 }
 
 void TGatePractice::NewQuestion() {
@@ -441,7 +437,8 @@ void TGatePractice::NewQuestion() {
 }
 
 void TGatePractice::SetConducts(int transistor, std::optional<bool> conducts) {
-  if (phase_ != TPhase::Answering || transistor < 0 || transistor >= static_cast<int>(answers_.conducts.size()))
+  if (phase_ != TPhase::Answering || transistor < 0 ||
+      transistor >= static_cast<int>(answers_.conducts.size()))
     return;
   answers_.conducts[static_cast<std::size_t>(transistor)] = conducts;
   ShowAnswers();
@@ -505,10 +502,10 @@ void TGatePractice::ShowPhase() {
   }
   window_.Control<TShape>("shLed3")->setVisible(!hidden);
   lamp_->setVisible(hidden);
-  // The truth table tells the output: put away while the question is open.
+  // The truth table would tell the output: the panel takes its place.
   for (const char* c : {"sgTruthTable", "StaticText1"})
     if (auto* w = window_.Client()->findChild<QWidget*>(QString::fromLatin1(c), Qt::FindDirectChildrenOnly))
-      w->setVisible(!hidden);
+      w->setVisible(!active_);
   panel_->setVisible(active_);
   ShowAnswers();
   emit Changed();
@@ -526,7 +523,11 @@ void TGatePractice::ShowAnswers() {
     //: Screen readers' name of a transistor's answer while practising: %1 is the
     //: transistor (M1 ...), %2 the answer given so far ("?", "on" or "off").
     b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(QuestionName(k), answer));
-    answerTexts_[static_cast<std::size_t>(k)]->setText(paper_ == TPaper::Worksheet ? QString() : answer);
+    //: Hint of a transistor's answer box while practising: %1 is its number key.
+    b->setToolTip(tr("Click or press %1: on or off").arg(k + 1));
+    //: On a printed worksheet, in place of a transistor's answer: the two answers
+    //: to circle, "on" and "off" as the window says them. At most 12 letters.
+    answerTexts_[static_cast<std::size_t>(k)]->setText(paper_ == TPaper::Worksheet ? tr("on / off") : answer);
   }
   auto setGroup = [](QButtonGroup* g, int id) {
     g->setExclusive(false);
@@ -554,10 +555,12 @@ void TGatePractice::ShowAnswers() {
     QString sign;
     QColor colour = mark->palette().color(QPalette::WindowText);
     if (checked && screen) {
-      const Mark m = q < n ? marks_.conducts[static_cast<std::size_t>(q)]
+      const Mark m = q < n    ? marks_.conducts[static_cast<std::size_t>(q)]
                      : q == n ? marks_.currentFlows
                               : marks_.output;
-      sign = m == Mark::Right ? QStringLiteral("\u2713") : m == Mark::Wrong ? QStringLiteral("\u2717") : QStringLiteral("\u2013");
+      sign = m == Mark::Right   ? QStringLiteral("\u2713")
+             : m == Mark::Wrong ? QStringLiteral("\u2717")
+                                : QStringLiteral("\u2013");
       colour = m == Mark::Right ? kRight : m == Mark::Wrong ? kWrong : QColor(Qt::gray);
     }
     mark->setText(sign);
@@ -574,9 +577,8 @@ void TGatePractice::ShowAnswers() {
   check_->setVisible(screen);
   check_->setEnabled(!checked);
   tally_->setVisible(screen);
-  states_->setVisible(screen);
-  keys_->setVisible(screen);
   complete_->setVisible(screen && round_.complete());
+  states_->setVisible(screen && !round_.complete());
   //: Shown once every input state of the gate has been answered all right: the
   //: round is complete. Bold 15 px, wraps in 174 px, at most three lines.
   complete_->setText(tr("Round complete: every state answered right."));
@@ -593,7 +595,8 @@ void TGatePractice::ShowAnswers() {
         tr("Out = %1 V, current %2 mA").arg(outVolts, 0, 'f', 3).arg(amps * 1000.0, 0, 'f', 3);
     if (screen)
       //: After a check: how many answers of this question were right. %1 of %2.
-      result = tr("%1 of %2 right").arg(marks_.right()).arg(marks_.questions()) + QStringLiteral("\n") + facts;
+      result =
+          tr("%1 of %2 right").arg(marks_.right()).arg(marks_.questions()) + QStringLiteral("\n") + facts;
     else
       result = facts;
   }

@@ -11,6 +11,7 @@
 #include "circuit/practice.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -48,8 +49,9 @@ public:
   static TGatePractice* Of(TGateForm& window);
   static TGatePractice* Find(const TGateForm& window);
 
-  // Width the window grows by while practice is on: the question panel.
-  static constexpr int PanelWidth = 190;
+  // Where the question panel stands: beside the schematic's frame, in
+  // the column of the truth table, which practice puts away.
+  static QRect PanelRect(const TGateForm& window);
 
   void SetActive(bool on);
   bool Active() const { return active_; }
@@ -91,7 +93,6 @@ private:
   void NewQuestion();
   void ShowPhase();
   void ShowAnswers();
-  void Place();
   int Questions() const { return static_cast<int>(answers_.conducts.size()) + 2; }
   QString AnswerText(int question) const;
   QString QuestionName(int question) const;
@@ -124,6 +125,5 @@ private:
   QLabel* tally_ = nullptr;
   QLabel* states_ = nullptr;
   QLabel* complete_ = nullptr;
-  QLabel* keys_ = nullptr;
   std::vector<QObject*> shortcuts_;
 };
