@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -23,7 +24,7 @@
 namespace {
 
 bool practiceOn = false;
-QAction* practiceItem = nullptr;
+QPointer<QAction> practiceItem;  // the selector's menu item, while it exists
 
 constexpr int kStatusHeight = 20;  // the transistor status labels' height
 constexpr int kPanelFont = 15;     // the panel's type, as the memos'
