@@ -2,6 +2,7 @@
 // pair of inputs: each node's voltage and drive, each transistor's state,
 // V_GS (V_SG) from its own source and current, R1's current, the supply's
 // current and power, and the state of each network.
+#include "circuit/gatetables.h"
 #include "circuit/solver.h"
 
 #include <QtTest>
@@ -43,6 +44,8 @@ private slots:
   void logicOfTheNetlist_data();
   void logicOfTheNetlist();
   void definitionsNameTheirParts();
+  void tablesAsWritten_data();
+  void tablesAsWritten();
 };
 
 void TestSolver::everyNodeAndElement_data() {
@@ -300,6 +303,55 @@ void TestSolver::definitionsNameTheirParts() {
   QCOMPARE(gates[3].nodes[kFirstInternalNode], std::string_view("M3-M4"));
   QCOMPARE(gates[1].nodes.size(), std::size_t(kFirstInternalNode));
   QCOMPARE(gateNamed("nand"), nullptr);
+}
+
+// The files the export writes, rounded by hand from the values above:
+// 1000/10200 V = 0.098 V, 500/10200 V = 0.049 V, 5/10200 A = 0.490 mA,
+// 25/10200 W = 2.451 mW; 500/10100 V = 0.050 V, 5/10100 A = 0.495 mA,
+// 25/10100 W = 2.475 mW; 250/10050 V = 0.025 V, 5/10050 A = 0.498 mA,
+// 25/10050 W = 2.488 mW.
+void TestSolver::tablesAsWritten_data() {
+  QTest::addColumn<QString>("gate");
+  QTest::addColumn<QByteArray>("truthTable");
+  QTest::addColumn<QByteArray>("voltages");
+  QTest::newRow("resistor-nand") << "resistor-nand" << QByteArray("A,B,Out\n0,0,1\n0,1,1\n1,0,1\n1,1,0\n")
+                                 << QByteArray(
+                                        "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)\n"
+                                        "0,0,5.000,floating,0.000,0.000\n"
+                                        "0,1,5.000,0.000,0.000,0.000\n"
+                                        "1,0,5.000,4.000,0.000,0.000\n"
+                                        "1,1,0.098,0.049,0.490,2.451\n");
+  QTest::newRow("resistor-nor") << "resistor-nor" << QByteArray("A,B,Out\n0,0,1\n0,1,0\n1,0,0\n1,1,0\n")
+                                << QByteArray(
+                                       "A,B,Out (V),Current (mA),Power (mW)\n"
+                                       "0,0,5.000,0.000,0.000\n"
+                                       "0,1,0.050,0.495,2.475\n"
+                                       "1,0,0.050,0.495,2.475\n"
+                                       "1,1,0.025,0.498,2.488\n");
+  QTest::newRow("cmos-nand") << "cmos-nand" << QByteArray("A,B,Out\n0,0,1\n0,1,1\n1,0,1\n1,1,0\n")
+                             << QByteArray(
+                                    "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)\n"
+                                    "0,0,5.000,floating,0.000,0.000\n"
+                                    "0,1,5.000,0.000,0.000,0.000\n"
+                                    "1,0,5.000,4.000,0.000,0.000\n"
+                                    "1,1,0.000,0.000,0.000,0.000\n");
+  QTest::newRow("cmos-nor") << "cmos-nor" << QByteArray("A,B,Out\n0,0,1\n0,1,0\n1,0,0\n1,1,0\n")
+                            << QByteArray(
+                                   "A,B,Out (V),M3-M4 (V),Current (mA),Power (mW)\n"
+                                   "0,0,5.000,5.000,0.000,0.000\n"
+                                   "0,1,0.000,5.000,0.000,0.000\n"
+                                   "1,0,0.000,1.000,0.000,0.000\n"
+                                   "1,1,0.000,floating,0.000,0.000\n");
+}
+
+void TestSolver::tablesAsWritten() {
+  QFETCH(QString, gate);
+  QFETCH(QByteArray, truthTable);
+  QFETCH(QByteArray, voltages);
+  const GateDefinition* g = gateNamed(gate.toStdString());
+  QVERIFY(g != nullptr);
+  QCOMPARE(QByteArray::fromStdString(truthTableCsv(*g)), truthTable);
+  QCOMPARE(QByteArray::fromStdString(voltagesCsv(*g)), voltages);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
