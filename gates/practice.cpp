@@ -65,8 +65,12 @@ public:
   }
   bool paper = false;
 
+  // As a status label: as wide as its text, no wider than the room the
+  // longest state has beside its symbol.
   QSize sizeHint() const override {
-    return {std::max(45, fontMetrics().horizontalAdvance(text()) + 10), kStatusHeight};
+    const QFontMetrics m = fontMetrics();
+    return {std::max(m.horizontalAdvance(QStringLiteral(" ? ")), m.horizontalAdvance(text()) + 2),
+            kStatusHeight};
   }
 
 protected:
@@ -206,7 +210,7 @@ void TGatePractice::Build() {
     return l;
   };
 
-  //: Heading of the practice panel, bold 17 px, one line of at most 174 px.
+  //: Heading of the practice panel, bold 17 px, one line of at most 155 px.
   auto* title = text(tr("Practice"), "paTitle", false);
   title->setFont(PixelFont(panel_->font(), 17, true));
   wide(title);
@@ -226,7 +230,7 @@ void TGatePractice::Build() {
   }
 
   // The current: two choices.
-  //: A practice question, 15 px, wraps in 174 px (two lines at most); keep +5V and
+  //: A practice question, 15 px, wraps in 155 px (two lines at most); keep +5V and
   //: 0V as they are.
   auto* currentQuestion = text(tr("Current from +5V to 0V?"), "paCurrentQuestion");
   auto* currentMark = text(QString(), "paCurrentMark", false);
@@ -254,7 +258,7 @@ void TGatePractice::Build() {
 
   // The output: high or low, and for a gate with a pull-up resistor which
   // low.
-  //: A practice question, 15 px, one line of at most 140 px.
+  //: A practice question, 15 px, one line of at most 130 px.
   auto* outputQuestion = text(tr("Output?"), "paOutputQuestion", false);
   auto* outputMark = text(QString(), "paOutputMark", false);
   grid->addWidget(outputQuestion, row, 0, 1, 2);
@@ -272,7 +276,7 @@ void TGatePractice::Build() {
   markLabels_.push_back(outputMark);
 
   //: The button that checks the practice answers (Enter does the same). 15 px, at
-  //: most 174 px.
+  //: most 155 px.
   check_ = new QPushButton(tr("Check"), panel_);
   check_->setObjectName(QStringLiteral("paCheck"));
   //: What a screen reader adds to the Check button: the key that does the same.
@@ -398,14 +402,14 @@ QString TGatePractice::MarkText(int question) const {
 }
 
 QString TGatePractice::TallyText() const {
-  //: The tally of the practice round so far, 15 px, wraps in 174 px: %1 answers
+  //: The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers
   //: right of %2 answers given since the round began.
   return tr("This round: %1 of %2 right").arg(round_.right()).arg(round_.asked());
 }
 
 QString TGatePractice::RoundText() const {
   //: Under the tally: how many of the gate's four input states have been answered
-  //: all right once. 15 px, wraps in 174 px.
+  //: all right once. 15 px, wraps in 155 px.
   QString s = tr("States all right: %1 of %2").arg(round_.statesDone()).arg(4);
   return s;
 }
@@ -541,9 +545,7 @@ void TGatePractice::ShowAnswers() {
   for (std::size_t i = 0; i < outputChoices_.size(); ++i) {
     auto* r = output_->button(static_cast<int>(i));
     r->setText(OutputText(outputChoices_[i]));
-    //: Screen readers' name of a choice for the output question: %1 is "Output?",
-    //: %2 the choice ("high" ...).
-    r->setAccessibleName(tr("%1 %2").arg(tr("Output?"), r->text()));
+    r->setAccessibleName(QStringLiteral("%1 %2").arg(tr("Output?"), r->text()));
     if (answers_.output == outputChoices_[i]) outputId = static_cast<int>(i);
   }
   setGroup(output_, outputId);
@@ -581,7 +583,7 @@ void TGatePractice::ShowAnswers() {
   complete_->setVisible(screen && round_.complete());
   states_->setVisible(screen && !round_.complete());
   //: Shown once every input state of the gate has been answered all right: the
-  //: round is complete. Bold 15 px, wraps in 174 px, at most three lines.
+  //: round is complete. Bold 15 px, wraps in 155 px, at most three lines.
   complete_->setText(tr("Round complete: every state answered right."));
   tally_->setText(TallyText());
   states_->setText(RoundText());
@@ -590,7 +592,7 @@ void TGatePractice::ShowAnswers() {
     const double outVolts = solution_.nodes.at(kNodeOut).volts;
     const double amps = solution_.supplyAmps;
     //: After a check: the output's voltage and the supply's current, 15 px, wraps
-    //: in 174 px. %1 and %2 are numbers with a decimal point; keep "V" and "mA";
+    //: in 155 px. %1 and %2 are numbers with a decimal point; keep "V" and "mA";
     //: "Out" as the schematic names the output.
     const QString facts =
         tr("Out = %1 V, current %2 mA").arg(outVolts, 0, 'f', 3).arg(amps * 1000.0, 0, 'f', 3);

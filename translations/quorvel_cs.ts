@@ -145,6 +145,160 @@
     </message>
 </context>
 <context>
+    <name>TGatePractice</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>Checkable item of the selector&apos;s Gate menu (15 px), above Exit: while it is ticked, every gate window asks the student to predict the transistors, the current and the output before it shows them. One or two words.
+----------
+Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracomment>
+        <translation>Procvičování</translation>
+    </message>
+    <message>
+        <source>Output lamp, hidden until you check</source>
+        <extracomment>Screen readers&apos; name of the output lamp while practice hides what it shows.</extracomment>
+        <translation>Výstupní žárovka, skrytá do kontroly</translation>
+    </message>
+    <message>
+        <source>Practice questions</source>
+        <extracomment>Screen readers&apos; name of the panel of practice questions beside the schematic.</extracomment>
+        <translation>Otázky k procvičení</translation>
+    </message>
+    <message>
+        <source>Current from +5V to 0V?</source>
+        <extracomment>A practice question, 15 px, wraps in 155 px (two lines at most); keep +5V and 0V as they are.</extracomment>
+        <translation>Proud z +5V do 0V?</translation>
+    </message>
+    <message>
+        <source>flows</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: a current flows. 15 px, about 8 letters.</extracomment>
+        <translation>teče</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: no current. 15 px, about 8 letters.</extracomment>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>Output?</source>
+        <extracomment>A practice question, 15 px, one line of at most 130 px.</extracomment>
+        <translation>Výstup?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the practice answers (Enter does the same). 15 px, at most 155 px.</extracomment>
+        <translation>Zkontrolovat</translation>
+    </message>
+    <message>
+        <source>or press Enter</source>
+        <extracomment>What a screen reader adds to the Check button: the key that does the same.</extracomment>
+        <translation>nebo stiskněte Enter</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to %1 transistors, I current, O output, Enter check</source>
+        <extracomment>The practice keys, the hint of the practice panel and what screen readers add to it: one line of a tooltip. Keep the keys&apos; names 1, I, O as they are, and %1 (the last transistor&apos;s number); &quot;Enter&quot; is the key&apos;s name.</extracomment>
+        <translation>Klávesy: 1 až %1 tranzistory, I proud, O výstup, Enter kontrola</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <extracomment>Short name of the current question, before its answer and mark for screen readers (&quot;Current: flows, right&quot;).</extracomment>
+        <translation>Proud</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <extracomment>Short name of the output question, before its answer and mark for screen readers (&quot;Output: high, wrong&quot;).</extracomment>
+        <translation>Výstup</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <extracomment>Answer to &quot;Output?&quot;: high (5 V). 15 px beside a radio button, at most 125 px.</extracomment>
+        <translation>vysoká</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
+        <translation>nízká</translation>
+    </message>
+    <message>
+        <source>low: 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
+        <translation>nízká: 0 V</translation>
+    </message>
+    <message>
+        <source>low: above 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
+        <translation>nízká: nad 0 V</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A student&apos;s answer for a transistor: it conducts. Shown in place of its status, in the same black box of 17-px monospaced type: at most 5 letters, the same word as the window&apos;s &quot;on&quot;.</extracomment>
+        <translation>zap.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A practice mark: the answer is right. Screen readers say it after the answer; on screen a tick stands for it.</extracomment>
+        <translation>správně</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>A practice mark: the answer is wrong. As &quot;right&quot;; on screen a cross.</extracomment>
+        <translation>špatně</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>A practice mark: the question was not answered. As &quot;right&quot;; on screen a dash.</extracomment>
+        <translation>bez odpovědi</translation>
+    </message>
+    <message>
+        <source>This round: %1 of %2 right</source>
+        <extracomment>The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers right of %2 answers given since the round began.</extracomment>
+        <translation>Toto kolo: %1 z %2 správně</translation>
+    </message>
+    <message>
+        <source>States all right: %1 of %2</source>
+        <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
+        <translation>Stavy zcela správně: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1, on or off? Your answer: %2</source>
+        <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
+        <translation>%1, zap. nebo vyp.? Vaše odpověď: %2</translation>
+    </message>
+    <message>
+        <source>Click or press %1: on or off</source>
+        <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
+        <translation>Klikněte nebo stiskněte %1: zap. nebo vyp.</translation>
+    </message>
+    <message>
+        <source>on / off</source>
+        <extracomment>On a printed worksheet, in place of a transistor&apos;s answer: the two answers to circle, &quot;on&quot; and &quot;off&quot; as the window says them. At most 12 letters.</extracomment>
+        <translation>zap. / vyp.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>Screen readers&apos; name of a practice mark: %1 the question (M1, Current, Output), %2 the answer given, %3 the mark (&quot;right&quot;, &quot;wrong&quot;, &quot;not answered&quot;).</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Round complete: every state answered right.</source>
+        <extracomment>Shown once every input state of the gate has been answered all right: the round is complete. Bold 15 px, wraps in 155 px, at most three lines.</extracomment>
+        <translation>Kolo dokončeno: každý stav zodpovězen správně.</translation>
+    </message>
+    <message>
+        <source>Out = %1 V, current %2 mA</source>
+        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers with a decimal point; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
+        <translation>Y = %1 V, proud %2 mA</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>After a check: how many answers of this question were right. %1 of %2.</extracomment>
+        <translation>%1 z %2 správně</translation>
+    </message>
+</context>
+<context>
     <name>TPictureKeys</name>
     <message>
         <source>PNG image (*.png)</source>
@@ -170,6 +324,39 @@
         <source>The picture could not be saved as %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the system&apos;s language.</extracomment>
         <translation>Obrázek se nepodařilo uložit jako %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>closed</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch A closed&quot;.</extracomment>
+        <translation>sepnutý</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch B open&quot;.</extracomment>
+        <translation>rozepnutý</translation>
+    </message>
+    <message>
+        <source>Switch A %1, switch B %2</source>
+        <extracomment>The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1 and %2 are &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Spínač A %1, spínač B %2</translation>
+    </message>
+    <message>
+        <source>%1: answers</source>
+        <extracomment>Heading of a worksheet page: %1 is the gate&apos;s title. 14 pt on A4 or Letter, about 60 letters.</extracomment>
+        <translation>%1: řešení</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the top right of a worksheet page.</extracomment>
+        <translation>Strana %1 z %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
+        <translation>Jméno:</translation>
     </message>
 </context>
 <context>
