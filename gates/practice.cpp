@@ -254,7 +254,10 @@ void TGatePractice::Build() {
   }
   currentRow->addStretch();
   grid->addLayout(currentRow, row++, 0, 1, 3);
-  connect(current_, &QButtonGroup::idClicked, this, [this](int id) { SetCurrentFlows(id == 1); });
+  // Toggled, not clicked: a screen reader's action toggles the button.
+  connect(current_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on && !syncing_) SetCurrentFlows(id == 1);
+  });
 
   // The output: high or low, and for a gate with a pull-up resistor which
   // low.
@@ -270,8 +273,9 @@ void TGatePractice::Build() {
     output_->addButton(r, static_cast<int>(i));
     wide(r);
   }
-  connect(output_, &QButtonGroup::idClicked, this,
-          [this](int id) { SetOutput(outputChoices_.at(static_cast<std::size_t>(id))); });
+  connect(output_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+    if (on && !syncing_) SetOutput(outputChoices_.at(static_cast<std::size_t>(id)));
+  });
   markLabels_.push_back(currentMark);
   markLabels_.push_back(outputMark);
 
@@ -534,6 +538,7 @@ void TGatePractice::ShowAnswers() {
     //: to circle, "on" and "off" as the window says them. At most 12 letters.
     answerTexts_[static_cast<std::size_t>(k)]->setText(paper_ == TPaper::Worksheet ? tr("on / off") : answer);
   }
+  syncing_ = true;
   auto setGroup = [](QButtonGroup* g, int id) {
     g->setExclusive(false);
     for (QAbstractButton* b : g->buttons()) b->setChecked(g->id(b) == id);
@@ -551,6 +556,7 @@ void TGatePractice::ShowAnswers() {
   setGroup(output_, outputId);
   for (QAbstractButton* b : current_->buttons()) b->setEnabled(!checked || !screen);
   for (QAbstractButton* b : output_->buttons()) b->setEnabled(!checked || !screen);
+  syncing_ = false;
 
   for (int q = 0; q < Questions(); ++q) {
     QLabel* mark = markLabels_[static_cast<std::size_t>(q)];

@@ -102,7 +102,7 @@ private:
   bool active_ = false;
   TPhase phase_ = TPhase::Answering;
   TPaper paper_ = TPaper::Screen;
-  bool wasAlreadyComplete_ = false;
+  bool syncing_ = false;  // while ShowAnswers sets the choices
 
   PracticeAnswers answers_;
   GateSolution solution_;
