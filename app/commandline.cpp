@@ -156,6 +156,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         continue;
       }
     }
+    if (arg == "--why") {
+      result.Why = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       // The first of --help and --version wins, as long as every
       // argument is valid.
@@ -203,6 +207,9 @@ std::string UsageText() {
          "\n"
          "  -h, --help         print this help and exit\n"
          "  -v, --version      print the version and exit\n"
+         "  --why              show in each gate window every wire's voltage, the\n"
+         "                     current and why the output is what it is (the key V\n"
+         "                     in a gate window and Gate > Show why turn it on and off)\n"
          "\n"
          "Pictures for worksheets, written without opening a window or a display:\n"
          "  --export DIR       write every gate in every input state into DIR\n"
@@ -214,6 +221,8 @@ std::string UsageText() {
          "  --gate GATE        only resistor-nand, resistor-nor, cmos-nand or\n"
          "                     cmos-nor (no selector); may be repeated\n"
          "  --inputs AB        only input states AB, such as 10; may be repeated\n"
+         "  --why              also GATE-AB-why.png (.svg, .pdf): each picture again\n"
+         "                     with the voltages, the current and the explanation\n"
          "\n"
          "Qt's own options work as in every Qt program, among them:\n"
          "  -platform NAME     the window system: xcb, wayland or offscreen\n"

@@ -2,6 +2,7 @@
 #include "export/picture.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
+#include "gates/whyview.h"
 #include "shell/win/console.h"
 
 #include <cstdio>
@@ -56,6 +57,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   for (const std::string& g : r.Gates) request.Gates << QString::fromStdString(g);
   for (const std::string& i : r.Inputs) request.Inputs << QString::fromStdString(i);
   request.WithSelector = !r.GatesNarrowed;
+  request.Why = commandLine.Why;
 
   QString error;
   const bool ok = WritePictures(
@@ -97,5 +99,6 @@ int main(int argc, char** argv) {
   TApplication app;
   app.Initialize(argc, argv);
   CreateForms(app);
+  if (commandLine.Why) TWhyView::ShowEverywhere(true);
   return app.Run();
 }

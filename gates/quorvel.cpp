@@ -4,6 +4,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QAction>
@@ -105,6 +106,7 @@ TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 void TfQuorvel::FormCreate() {
   CurrentGate_ = -1;
   BindKeys();
+  AddWhyMenuItem(*this);
 }
 
 void TfQuorvel::BindKeys() {
