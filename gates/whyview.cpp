@@ -489,8 +489,12 @@ void TWhyView::UpdateTexts() {
         if (QWidget* pic = Sibling(window_, el.Picture))
           pic->setToolTip(explanation_.MosfetReasons.value(static_cast<qsizetype>(i)));
   // The explanation is the schematic's description; assistive technology
-  // hears of every change (setAccessibleDescription tells it).
-  if (schematic_->accessibleDescription() != text) schematic_->setAccessibleDescription(text);
+  // hears of every change.
+  if (schematic_->accessibleDescription() != text) {
+    schematic_->setAccessibleDescription(text);
+    QAccessibleEvent changed(schematic_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 QRect TWhyView::NodeLabelRect(int node) const {

@@ -121,17 +121,20 @@ void TestSelector::selectorLayout() {
   QCOMPARE(next(rb3), static_cast<QWidget*>(rb4));
   QCOMPARE(next(rb4), static_cast<QWidget*>(rb1));
 
-  // Menu: Gate > Exit, Help > About, no shortcut keys.
+  // Menu: Gate > Show why and Exit, Help > About, no shortcut keys.
   const QList<QAction*> top = fQuorvel->MenuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
   QCOMPARE(top[1]->text(), QStringLiteral("Help"));
-  QCOMPARE(top[0]->menu()->actions().size(), 1);
-  QCOMPARE(top[0]->menu()->actions()[0]->text(), QStringLiteral("Exit"));
-  QCOMPARE(top[0]->menu()->actions()[0]->objectName(), QStringLiteral("mGateExit"));
+  QCOMPARE(top[0]->menu()->actions().size(), 2);
+  QCOMPARE(top[0]->menu()->actions()[0]->objectName(), QStringLiteral("mGateWhy"));
+  QVERIFY(top[0]->menu()->actions()[0]->isCheckable());
+  QVERIFY(!top[0]->menu()->actions()[0]->isChecked());
+  QCOMPARE(top[0]->menu()->actions()[1]->text(), QStringLiteral("Exit"));
+  QCOMPARE(top[0]->menu()->actions()[1]->objectName(), QStringLiteral("mGateExit"));
   QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("About"));
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
-  for (QAction* a : {top[0]->menu()->actions()[0], top[1]->menu()->actions()[0]})
+  for (QAction* a : {top[0]->menu()->actions()[1], top[1]->menu()->actions()[0]})
     QVERIFY(a->shortcut().isEmpty());
 }
 
