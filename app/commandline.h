@@ -5,6 +5,8 @@
 // Qt, so that it runs where no display can be opened.
 #pragma once
 
+#include "circuit/netlist.h"
+
 #include <string>
 #include <vector>
 
@@ -44,7 +46,12 @@ struct TCommandLine {
 // The names --format, --gate and --inputs take, in the order of the
 // files written.
 inline const std::vector<std::string> kExportFormats{"png", "svg", "pdf"};
-inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+// The gates by their file names, from the table of gates.
+inline const std::vector<std::string> kExportGates = [] {
+  std::vector<std::string> names;
+  for (const GateDefinition& g : gateDefinitions()) names.emplace_back(g.fileName);
+  return names;
+}();
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
 

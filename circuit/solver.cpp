@@ -97,24 +97,29 @@ private:
 
 void GateSolver::findDrive() {
   // Driven: reached from a fixed node through resistors and linear
-  // channels; weak: reached only with a clamp on the way; else floating.
+  // channels without passing a node that a clamp holds; weak: a held node,
+  // or reached only through one; else floating.
   drive_.assign(nodeCount_, NodeDrive::Floating);
   for (int n = 0; n < kNodeOut && n < nodeCount_; ++n) drive_[n] = NodeDrive::Driven;
-  auto spread = [&](NodeDrive level, bool throughClamps) {
+  std::vector<bool> held(nodeCount_, false);
+  for (std::size_t k = 0; k < gate_.mosfets.size(); ++k) {
+    if (modes_[k] == Mode::Clamp && !isFixed(clampedNode_[k])) held[clampedNode_[k]] = true;
+  }
+  auto spread = [&](NodeDrive level, bool weak) {
     for (bool grew = true; grew;) {
       grew = false;
       auto join = [&](int x, int y) {
-        if (drive_[x] != NodeDrive::Floating && drive_[y] == NodeDrive::Floating) {
-          drive_[y] = level;
-          grew = true;
-        }
+        if (drive_[x] == NodeDrive::Floating || drive_[y] != NodeDrive::Floating) return;
+        if (!weak && held[y]) return;
+        drive_[y] = level;
+        grew = true;
       };
       for (const NetResistor& r : gate_.resistors) {
         join(r.from, r.to);
         join(r.to, r.from);
       }
       for (std::size_t k = 0; k < gate_.mosfets.size(); ++k) {
-        if (modes_[k] == Mode::Off || (modes_[k] == Mode::Clamp && !throughClamps)) continue;
+        if (modes_[k] == Mode::Off || (modes_[k] == Mode::Clamp && !weak)) continue;
         join(gate_.mosfets[k].drain, gate_.mosfets[k].source);
         join(gate_.mosfets[k].source, gate_.mosfets[k].drain);
       }
@@ -172,8 +177,7 @@ void GateSolver::solveNodes() {
     }
     if (unknown[other] >= 0) m[unknown[other]][row] += 1.0;
   }
-  std::vector<std::vector<double>> copy = m;
-  if (!solveLinear(copy, y)) {
+  if (!solveLinear(m, y)) {
     // Only a node hanging from a clamp's far side with nothing else can
     // leave the system singular: it has no voltage of its own.
     for (int node = kNodeOut; node < nodeCount_; ++node) {
@@ -324,8 +328,8 @@ GateSolution GateSolver::result() const {
     const double alongSolverSource = s == t.source ? drainToSource : -drainToSource;
     st.amps = t.channel == Channel::N ? alongSolverSource : -alongSolverSource;
     if (std::abs(st.amps) < kToleranceAmps) st.amps = 0.0;
-    if (t.drain == kNodeSupply) supply -= drainToSource;
-    if (t.source == kNodeSupply) supply += drainToSource;
+    if (t.drain == kNodeSupply) supply += drainToSource;
+    if (t.source == kNodeSupply) supply -= drainToSource;
   }
   if (std::abs(supply) < kToleranceAmps) supply = 0.0;
   out.supplyAmps = supply;

@@ -1,5 +1,6 @@
 #include "gates/gatepictures.h"
 
+#include "circuit/gatetables.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
 #include "gates/whyview.h"
@@ -9,8 +10,6 @@
 #include <QEvent>
 
 namespace {
-
-constexpr const char* kGateFileNames[] = {"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
 
 // Draws with the gate's "why" view on, then leaves it as it was.
 bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
@@ -23,8 +22,6 @@ bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
   return ok;
 }
 
-QString InputsName(bool a, bool b) { return QStringLiteral("%1%2").arg(int(a)).arg(int(b)); }
-
 // The title a picture carries in its SVG or PDF: the window's caption.
 QString PictureTitle(QWidget& window) { return window.windowTitle(); }
 
@@ -32,21 +29,16 @@ QString PictureTitle(QWidget& window) { return window.windowTitle(); }
 
 QStringList GateFileNames() {
   QStringList names;
-  for (const char* n : kGateFileNames) names << QString::fromLatin1(n);
+  for (const GateDefinition& g : gateDefinitions()) names << QLatin1String(g.fileName);
   return names;
 }
 
 TGateForm* GateWindowNamed(const QString& name) {
-  for (int i = 0; i < 4; ++i)
-    if (name == QLatin1String(kGateFileNames[i])) return GateWindow(i);
-  return nullptr;
+  const QStringList names = GateFileNames();
+  return GateWindow(static_cast<std::int32_t>(names.indexOf(name)));
 }
 
-QString GateFileName(const TGateForm& gate) {
-  for (int i = 0; i < 4; ++i)
-    if (GateWindow(i) == &gate) return QString::fromLatin1(kGateFileNames[i]);
-  return {};
-}
+QString GateFileName(const TGateForm& gate) { return QLatin1String(gate.Definition().fileName); }
 
 void SetGateInputs(TGateForm& gate, bool a, bool b) {
   // The window's own reset, by the event that runs it when the window
@@ -57,16 +49,12 @@ void SetGateInputs(TGateForm& gate, bool a, bool b) {
   if (b) gate.imSwitch2Click();
 }
 
-QByteArray TruthTableCsv(TGateForm& gate) {
-  QByteArray csv = "A,B,Out\n";
-  for (const bool a : {false, true})
-    for (const bool b : {false, true}) {
-      SetGateInputs(gate, a, b);
-      const bool lit = static_cast<const TShape*>(gate.LedOut.Shape)->BrushStyle() == bsSolid;
-      csv += InputsName(a, b).toLatin1().insert(1, ',') + ',' + (lit ? '1' : '0') + '\n';
-    }
-  SetGateInputs(gate, false, false);
-  return csv;
+QByteArray TruthTableCsv(const TGateForm& gate) {
+  return QByteArray::fromStdString(truthTableCsv(gate.Definition()));
+}
+
+QByteArray VoltagesCsv(const TGateForm& gate) {
+  return QByteArray::fromStdString(voltagesCsv(gate.Definition()));
 }
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
@@ -109,6 +97,7 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
         return false;
     }
     if (!write(name + QStringLiteral("-truth-table.csv"), TruthTableCsv(*gate))) return false;
+    if (!write(name + QStringLiteral("-voltages.csv"), VoltagesCsv(*gate))) return false;
   }
   return !request.WithSelector || pictures(selector, QStringLiteral("selector"));
 }

@@ -27,12 +27,14 @@ run() {
 
 gates=(resistor-nand resistor-nor cmos-nand cmos-nor)
 
-# What it writes by default: 16 gate pictures, 4 tables, the selector,
-# each path printed once complete, in this order.
+# What it writes by default: 16 gate pictures, 4 truth tables, 4 tables
+# of voltages, the selector, each path printed once complete, in this
+# order.
 want=""
 for g in "${gates[@]}"; do
   for s in 00 01 10 11; do want+="$work/x/$g-$s.png"$'\n'; done
   want+="$work/x/$g-truth-table.csv"$'\n'
+  want+="$work/x/$g-voltages.csv"$'\n'
 done
 want+="$work/x/selector.png"
 rc=$(run "$work/out" "$work/err" --export "$work/x")
@@ -43,7 +45,7 @@ rc=$(run "$work/out" "$work/err" --export "$work/x")
 for f in "$work"/x/*.png; do
   [ "$(identify -format %m "$f" 2>/dev/null)" = PNG ] || fail "$f is no PNG picture"
 done
-echo "ok --export writes the 16 gate pictures, the selector and the 4 truth tables"
+echo "ok --export writes the 16 gate pictures, the selector, the 4 truth tables and the 4 tables of voltages"
 
 # The README's picture is what the export draws now.
 readme_picture=$(cd "$(dirname "$0")/.." && pwd)/docs/worksheet/cmos-nand-10.png
@@ -62,6 +64,15 @@ for g in "${gates[@]}"; do
 done
 echo "ok truth tables"
 
+# The answer key of the resistor NAND: both transistors on, R1 (10 kOhm)
+# over two 100-Ohm channels: Out = 5 V * 200/10200, 5 V/10200 Ohm through
+# the supply, 5 V times that.
+key=$work/x/resistor-nand-voltages.csv
+[ "$(head -n1 "$key")" = "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)" ] || fail "$key: header $(head -n1 "$key")"
+[ "$(sed -n 5p "$key")" = "1,1,0.098,0.049,0.490,2.451" ] || fail "$key: 1,1 row $(sed -n 5p "$key")"
+[ "$(sed -n 2p "$key")" = "0,0,5.000,floating,0.000,0.000" ] || fail "$key: 0,0 row $(sed -n 2p "$key")"
+echo "ok voltages"
+
 # Narrowed down: only those gates and states, no selector; every format.
 rc=$(run "$work/out" "$work/err" --export "$work/n" --gate cmos-nor --inputs 10 --inputs 01 \
   --format pdf --format svg --format png --scale 3)
@@ -72,9 +83,10 @@ $work/n/cmos-nor-01.pdf
 $work/n/cmos-nor-10.png
 $work/n/cmos-nor-10.svg
 $work/n/cmos-nor-10.pdf
-$work/n/cmos-nor-truth-table.csv"
+$work/n/cmos-nor-truth-table.csv
+$work/n/cmos-nor-voltages.csv"
 [ "$(cat "$work/out")" = "$want" ] || { diff <(echo "$want") "$work/out" >&2; fail "narrowed: other paths"; }
-[ "$(ls "$work/n" | wc -l)" = 7 ] || fail "narrowed: other files: $(ls "$work/n")"
+[ "$(ls "$work/n" | wc -l)" = 8 ] || fail "narrowed: other files: $(ls "$work/n")"
 read -r w1 h1 <<<"$(identify -format '%w %h' "$work/x/cmos-nor-10.png")"
 [ "$(identify -format '%w %h' "$work/n/cmos-nor-10.png")" = "$((3 * w1)) $((3 * h1))" ] \
   || fail "--scale 3: $(identify -format '%wx%h' "$work/n/cmos-nor-10.png"), at 1 ${w1}x$h1"
@@ -140,9 +152,9 @@ rc=$(run "$work/out" "$work/err" --export "$work/p")
 [ "$(wc -l <"$work/err")" = 1 ] && grep -qF "$work/p/resistor-nor-00.png" "$work/err" \
   || { cat "$work/err" >&2; fail "a folder in the way: not one line naming it"; }
 want=$(printf '%s\n' resistor-nand-00.png resistor-nand-01.png resistor-nand-10.png resistor-nand-11.png \
-  resistor-nand-truth-table.csv resistor-nor-00.png)
+  resistor-nand-truth-table.csv resistor-nand-voltages.csv resistor-nor-00.png)
 [ "$(cd "$work/p" && ls -A | LC_ALL=C sort)" = "$want" ] || fail "left behind: $(ls -A "$work/p")"
 for f in "$work"/p/resistor-nand-*.png; do cmp -s "$f" "$work/x/$(basename "$f")" || fail "$f not whole"; done
-[ "$(wc -l <"$work/out")" = 5 ] || fail "printed $(cat "$work/out")"
+[ "$(wc -l <"$work/out")" = 6 ] || fail "printed $(cat "$work/out")"
 echo "ok stops at a file it cannot write, leaving nothing partial"
 echo PASS

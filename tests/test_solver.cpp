@@ -2,6 +2,7 @@
 // pair of inputs: each node's voltage and drive, each transistor's state,
 // V_GS (V_SG) from its own source and current, R1's current, the supply's
 // current and power, and the state of each network.
+#include "circuit/gatetables.h"
 #include "circuit/solver.h"
 
 #include <QtTest>
@@ -43,6 +44,10 @@ private slots:
   void logicOfTheNetlist_data();
   void logicOfTheNetlist();
   void definitionsNameTheirParts();
+  void weakLevelUnderLoad_data();
+  void weakLevelUnderLoad();
+  void tablesAsWritten_data();
+  void tablesAsWritten();
 };
 
 void TestSolver::everyNodeAndElement_data() {
@@ -300,6 +305,118 @@ void TestSolver::definitionsNameTheirParts() {
   QCOMPARE(gates[3].nodes[kFirstInternalNode], std::string_view("M3-M4"));
   QCOMPARE(gates[1].nodes.size(), std::size_t(kFirstInternalNode));
   QCOMPARE(gateNamed("nand"), nullptr);
+}
+
+// One transistor and one 10 kOhm resistor in series between the rails,
+// through a node S of their own: the current a channel passes at its weak
+// level, and the supply's current through a P channel's source.
+//
+// N channel, drain +5V, gate 5 V, R1 from S to 0V: S stops at 5 - 1 = 4 V
+// (weak); 4 V / 10 kOhm = 0.4 mA. P channel, drain 0V, gate 0 V, R1 from
+// +5V to S: S stops at 0 + 1 = 1 V (weak); (5 - 1) V / 10 kOhm = 0.4 mA.
+// P channel, source +5V, gate 0 V, R1 from S to 0V: a divider of 100 Ohm
+// and 10 kOhm, S = 5 * 10000/10100 V, V_SG = 5 V, I = 5/10100 A.
+void TestSolver::weakLevelUnderLoad_data() {
+  QTest::addColumn<bool>("nChannel");
+  QTest::addColumn<bool>("gateHigh");
+  QTest::addColumn<int>("drain");
+  QTest::addColumn<int>("source");
+  QTest::addColumn<bool>("resistorToGround");  // else from +5V to S
+  QTest::addColumn<bool>("weak");
+  QTest::addColumn<double>("sVolts");
+  QTest::addColumn<double>("controlVolts");
+  QTest::addColumn<int>("sourceNode");
+  QTest::addColumn<double>("milliamps");
+  constexpr int s = kFirstInternalNode;
+  QTest::newRow("N channel passing a high")
+      << true << true << int(kNodeSupply) << s << true << true << 4.0 << 1.0 << s << 0.4;
+  QTest::newRow("P channel passing a low")
+      << false << false << int(kNodeGround) << s << false << true << 1.0 << 1.0 << s << 0.4;
+  QTest::newRow("P channel from +5V into a load")
+      << false << false << s << int(kNodeSupply) << true << false << 50000.0 / 10100 << 5.0
+      << int(kNodeSupply) << 5000.0 / 10100;
+}
+
+void TestSolver::weakLevelUnderLoad() {
+  QFETCH(bool, nChannel);
+  QFETCH(bool, gateHigh);
+  QFETCH(int, drain);
+  QFETCH(int, source);
+  QFETCH(bool, resistorToGround);
+  QFETCH(bool, weak);
+  QFETCH(double, sVolts);
+  QFETCH(double, controlVolts);
+  QFETCH(int, sourceNode);
+  QFETCH(double, milliamps);
+  static constexpr std::string_view nodes[] = {"+5V", "0V", "A", "B", "Out", "S"};
+  constexpr int s = kFirstInternalNode;
+  const NetMosfet m{"M1", nChannel ? Channel::N : Channel::P, kNodeA, drain, source, Network::PullUp};
+  const NetResistor load = resistorToGround ? NetResistor{"R1", s, kNodeGround, kR1, Network::PullDown}
+                                            : NetResistor{"R1", kNodeSupply, s, kR1, Network::PullUp};
+  const GateDefinition gate{"fFixture", "fixture", GateLogic::Nand, nodes, {&load, 1}, {&m, 1}};
+  const GateSolution solved = solveGate(gate, gateHigh, false);
+  QCOMPARE(solved.nodes[s].drive, weak ? NodeDrive::Weak : NodeDrive::Driven);
+  QVERIFY2(same(sVolts, solved.nodes[s].volts, kVoltsTolerance),
+           qPrintable(QString::number(solved.nodes[s].volts)));
+  QVERIFY(solved.mosfets[0].conducts);
+  QCOMPARE(solved.mosfets[0].sourceNode, sourceNode);
+  QVERIFY(same(controlVolts, solved.mosfets[0].controlVolts, kVoltsTolerance));
+  QVERIFY2(same(milliamps, solved.mosfets[0].amps * 1000, kMilliTolerance),
+           qPrintable(QString::number(solved.mosfets[0].amps * 1000)));
+  QVERIFY2(same(milliamps, std::abs(solved.resistors[0].amps) * 1000, kMilliTolerance),
+           qPrintable(QString::number(solved.resistors[0].amps * 1000)));
+  QVERIFY2(same(milliamps, solved.supplyAmps * 1000, kMilliTolerance),
+           qPrintable(QString::number(solved.supplyAmps)));
+  QVERIFY(same(5 * milliamps, solved.supplyWatts * 1000, kMilliTolerance));
+}
+
+// The files the export writes, rounded by hand from the values above:
+// 1000/10200 V = 0.098 V, 500/10200 V = 0.049 V, 5/10200 A = 0.490 mA,
+// 25/10200 W = 2.451 mW; 500/10100 V = 0.050 V, 5/10100 A = 0.495 mA,
+// 25/10100 W = 2.475 mW; 250/10050 V = 0.025 V, 5/10050 A = 0.498 mA,
+// 25/10050 W = 2.488 mW.
+void TestSolver::tablesAsWritten_data() {
+  QTest::addColumn<QString>("gate");
+  QTest::addColumn<QByteArray>("truthTable");
+  QTest::addColumn<QByteArray>("voltages");
+  QTest::newRow("resistor-nand") << "resistor-nand" << QByteArray("A,B,Out\n0,0,1\n0,1,1\n1,0,1\n1,1,0\n")
+                                 << QByteArray(
+                                        "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)\n"
+                                        "0,0,5.000,floating,0.000,0.000\n"
+                                        "0,1,5.000,0.000,0.000,0.000\n"
+                                        "1,0,5.000,4.000,0.000,0.000\n"
+                                        "1,1,0.098,0.049,0.490,2.451\n");
+  QTest::newRow("resistor-nor") << "resistor-nor" << QByteArray("A,B,Out\n0,0,1\n0,1,0\n1,0,0\n1,1,0\n")
+                                << QByteArray(
+                                       "A,B,Out (V),Current (mA),Power (mW)\n"
+                                       "0,0,5.000,0.000,0.000\n"
+                                       "0,1,0.050,0.495,2.475\n"
+                                       "1,0,0.050,0.495,2.475\n"
+                                       "1,1,0.025,0.498,2.488\n");
+  QTest::newRow("cmos-nand") << "cmos-nand" << QByteArray("A,B,Out\n0,0,1\n0,1,1\n1,0,1\n1,1,0\n")
+                             << QByteArray(
+                                    "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)\n"
+                                    "0,0,5.000,floating,0.000,0.000\n"
+                                    "0,1,5.000,0.000,0.000,0.000\n"
+                                    "1,0,5.000,4.000,0.000,0.000\n"
+                                    "1,1,0.000,0.000,0.000,0.000\n");
+  QTest::newRow("cmos-nor") << "cmos-nor" << QByteArray("A,B,Out\n0,0,1\n0,1,0\n1,0,0\n1,1,0\n")
+                            << QByteArray(
+                                   "A,B,Out (V),M3-M4 (V),Current (mA),Power (mW)\n"
+                                   "0,0,5.000,5.000,0.000,0.000\n"
+                                   "0,1,0.000,5.000,0.000,0.000\n"
+                                   "1,0,0.000,1.000,0.000,0.000\n"
+                                   "1,1,0.000,floating,0.000,0.000\n");
+}
+
+void TestSolver::tablesAsWritten() {
+  QFETCH(QString, gate);
+  QFETCH(QByteArray, truthTable);
+  QFETCH(QByteArray, voltages);
+  const GateDefinition* g = gateNamed(gate.toStdString());
+  QVERIFY(g != nullptr);
+  QCOMPARE(QByteArray::fromStdString(truthTableCsv(*g)), truthTable);
+  QCOMPARE(QByteArray::fromStdString(voltagesCsv(*g)), voltages);
 }
 
 QTEST_APPLESS_MAIN(TestSolver)
