@@ -349,7 +349,8 @@ void TestWhyView::picturesWithTheView() {
       request, *fQuorvel, [&](const QString& p) { written << QFileInfo(p).fileName(); }, &error));
   QCOMPARE(written,
            QStringList({QStringLiteral("resistor-nand-11.png"), QStringLiteral("resistor-nand-11-why.png"),
-                        QStringLiteral("resistor-nand-truth-table.csv")}));
+                        QStringLiteral("resistor-nand-truth-table.csv"),
+                        QStringLiteral("resistor-nand-voltages.csv")}));
   const QImage plain(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11.png")));
   const QImage why(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11-why.png")));
   TGateForm* w = GateByIndex(0);
