@@ -171,6 +171,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (firstExportOption.empty()) firstExportOption = "--worksheet";
       continue;
     }
+    if (arg == "--why") {
+      result.Why = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       // The first of --help and --version wins, as long as every
       // argument is valid.
@@ -224,6 +228,9 @@ std::string UsageText() {
          "\n"
          "  -h, --help         print this help and exit\n"
          "  -v, --version      print the version and exit\n"
+         "  --why              show in each gate window every wire's voltage, the\n"
+         "                     current and why the output is what it is (the key V\n"
+         "                     in a gate window and Gate > Show why turn it on and off)\n"
          "\n"
          "Pictures for worksheets, written without opening a window or a display:\n"
          "  --export DIR       write every gate in every input state into DIR\n"
@@ -237,6 +244,8 @@ std::string UsageText() {
          "  --gate GATE        only resistor-nand, resistor-nor, cmos-nand or\n"
          "                     cmos-nor (no selector); may be repeated\n"
          "  --inputs AB        only input states AB, such as 10; may be repeated\n"
+         "  --why              also GATE-AB-why.png (.svg, .pdf): each picture again\n"
+         "                     with the voltages, the current and the explanation\n"
          "  --worksheet        instead of pictures, write GATE-worksheet.pdf (a page\n"
          "                     for each input state to fill in) and GATE-answers.pdf\n"
          "  --paper SIZE       a4 or letter (default: the locale's paper)\n"

@@ -42,6 +42,9 @@ struct TCommandLine {
   TExportRequest Export;
   // For Run: --practice, the gate windows start with practice on.
   bool Practice = false;
+  // --why: the gate windows show why their output is what it is from the
+  // start; with --export, every picture is drawn a second time so.
+  bool Why = false;
   // The arguments that are Qt's own (with their values), in their order:
   // what the toolkit is given when the program exports.
   std::vector<std::string> ToolkitArguments;

@@ -3,6 +3,7 @@
 #include "gates/gatepictures.h"
 #include "gates/practice.h"
 #include "gates/quorvel.h"
+#include "gates/whyview.h"
 #include "gates/worksheet.h"
 #include "shell/win/console.h"
 
@@ -58,6 +59,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   for (const std::string& g : r.Gates) request.Gates << QString::fromStdString(g);
   for (const std::string& i : r.Inputs) request.Inputs << QString::fromStdString(i);
   request.WithSelector = !r.GatesNarrowed;
+  request.Why = commandLine.Why;
 
   QString error;
   auto print = [](const QString& path) {
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   TApplication app;
   app.Initialize(argc, argv);
   CreateForms(app);
+  if (commandLine.Why) TWhyView::ShowEverywhere(true);
   if (commandLine.Practice) SetPracticeOn(true);
   return app.Run();
 }

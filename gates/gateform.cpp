@@ -2,6 +2,7 @@
 
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QtGlobal>
@@ -104,10 +105,12 @@ void TGateForm::BindKeys() {
   // the gate and the switches' states, as the command line names it.
   new TPictureKeys(this, [this] {
     return QStringLiteral("%1-%2%3")
-        .arg(GateFileName(*this))
-        .arg(int(Switch1.Closed))
-        .arg(int(Switch2.Closed));
+               .arg(GateFileName(*this))
+               .arg(int(Switch1.Closed))
+               .arg(int(Switch2.Closed)) +
+           WhySuffix(*this);
   });
+  AttachWhyView(*this);
 }
 
 void TGateForm::FormActivate() {
@@ -177,6 +180,7 @@ void TGateForm::DescribeCircuit() {
     auto* name = Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
     SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), status->text().trimmed()));
   }
+  RefreshWhyView(*this);
 }
 
 void ResetResistorGate(TGateForm& f) {

@@ -3,12 +3,24 @@
 #include "circuit/gatetables.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
+#include "gates/whyview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 
 namespace {
+
+// Draws with the gate's "why" view on, then leaves it as it was.
+bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
+  TWhyView* view = TWhyView::Of(gate);
+  if (view == nullptr) view = new TWhyView(gate);
+  const bool was = view->IsShown();
+  view->SetShown(true);
+  const bool ok = draw();
+  view->SetShown(was);
+  return ok;
+}
 
 // The title a picture carries in its SVG or PDF: the window's caption.
 QString PictureTitle(QWidget& window) { return window.windowTitle(); }
@@ -79,6 +91,10 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
     for (const QString& inputs : request.Inputs) {
       SetGateInputs(*gate, inputs.startsWith(QLatin1Char('1')), inputs.endsWith(QLatin1Char('1')));
       if (!pictures(*gate, name + QLatin1Char('-') + inputs)) return false;
+      if (request.Why && !WhyPictures(*gate, [&] {
+            return pictures(*gate, name + QLatin1Char('-') + inputs + QStringLiteral("-why"));
+          }))
+        return false;
     }
     if (!write(name + QStringLiteral("-truth-table.csv"), TruthTableCsv(*gate))) return false;
     if (!write(name + QStringLiteral("-voltages.csv"), VoltagesCsv(*gate))) return false;

@@ -5,6 +5,7 @@
 #include "gates/nor1.h"
 #include "gates/nor2.h"
 #include "gates/practice.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QAction>
@@ -106,6 +107,8 @@ TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 void TfQuorvel::FormCreate() {
   CurrentGate_ = -1;
   BindKeys();
+  AddWhyMenuItem(*this);
+  AddPracticeMenuItem(*this);
 }
 
 void TfQuorvel::BindKeys() {
@@ -117,7 +120,6 @@ void TfQuorvel::BindKeys() {
   } keys[] = {{"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
   for (const auto& k : keys)
     if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
-  AddPracticeMenuItem(*this);
 }
 
 void TfQuorvel::GateChange(const char* button, std::int32_t gate) {

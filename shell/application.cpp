@@ -104,6 +104,10 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
   return name;
 }
 
+QString TApplication::LanguageInUse() {
+  return programTranslator != nullptr ? programTranslator->language() : QString();
+}
+
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   InstallAccessibility(*form);
   form->Loaded(forms_.empty());
