@@ -275,7 +275,7 @@ void TestCommandLine::exportErrors_data() {
   QTest::newRow("paper without --export")
       << QStringList{"--paper", "letter"} << "option '--paper' works only with --export" + tail;
   QTest::newRow("--worksheet without --export") << QStringList{"--worksheet", "--gate", "cmos-nor"}
-                                                << "option '--gate' works only with --export" + tail;
+                                                << "option '--worksheet' works only with --export" + tail;
   QTest::newRow("--worksheet alone") << QStringList{"--worksheet"}
                                      << "option '--worksheet' works only with --export" + tail;
   QTest::newRow("--worksheet with --format")
