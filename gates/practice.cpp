@@ -3,6 +3,8 @@
 #include "forms/appearance.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
+#include "gates/whygeometry.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -516,8 +519,78 @@ void TGatePractice::ShowPhase() {
     if (auto* w = window_.Client()->findChild<QWidget*>(QString::fromLatin1(c), Qt::FindDirectChildrenOnly))
       w->setVisible(!active_);
   panel_->setVisible(active_);
+  ShowView();
   ShowAnswers();
   emit Changed();
+}
+
+// Practice reveals with the "why" view: while practice is on, the view is
+// shown (the window has the view's size throughout), but its voltages, its
+// current and its explanation only once the answers are checked. Its
+// explanation moves to the column the view adds, in place of its legend,
+// since the questions stand under the truth table. Off, the view is as
+// the user chose it.
+void TGatePractice::ShowView() {
+  TWhyView* view = TWhyView::Of(window_);
+  if (view == nullptr && !active_) return;
+  if (view == nullptr) view = new TWhyView(window_);
+  QWidget* legend =
+      window_.Client()->findChild<QWidget*>(QStringLiteral("whyLegend"), Qt::FindDirectChildrenOnly);
+  if (!viewWatched_) {
+    viewWatched_ = true;
+    viewPanelPlace_ = view->Panel()->geometry();
+    // The view's own key (V) and menu item show and hide it: put back
+    // what practice keeps hidden once that is done.
+    for (QWidget* w : {view->Schematic(), view->Panel()}) w->installEventFilter(this);
+    if (legend != nullptr) legend->installEventFilter(this);
+    // Hidden ones tell nothing when the view is turned off; the window's
+    // size does.
+    window_.installEventFilter(this);
+  }
+  applyingView_ = true;
+  if (!active_) {
+    view->Panel()->setGeometry(viewPanelPlace_);
+    const bool shown = TWhyView::ShownEverywhere();
+    view->SetShown(shown);
+    for (QWidget* w : {view->Schematic(), view->Panel(), legend})
+      if (w != nullptr) w->setVisible(shown);
+    if (shown) view->Refresh();
+    applyingView_ = false;
+    return;
+  }
+  view->SetShown(true);
+  const TFormSpec& spec = window_.Spec();
+  const QSize size = view->ShownSize();
+  view->Panel()->setGeometry(spec.ClientWidth + 4, 48, size.width() - spec.ClientWidth - 12,
+                             size.height() - 56);
+  if (legend != nullptr) legend->hide();
+  const bool hidden = phase_ == TPhase::Answering;
+  view->Schematic()->setVisible(!hidden);
+  view->Panel()->setVisible(!hidden);
+  if (hidden) {
+    // The transistors' pictures tell why each conducts: not yet.
+    if (const TWhyGeometry* g = WhyGeometryOf(window_.objectName().toStdString()))
+      for (const TWhyElement& el : g->Elements)
+        if (auto* pic =
+                window_.Client()->findChild<QWidget*>(QLatin1String(el.Picture), Qt::FindDirectChildrenOnly))
+          pic->setToolTip(QString());
+  } else {
+    view->Refresh();
+  }
+  applyingView_ = false;
+}
+
+bool TGatePractice::eventFilter(QObject* watched, QEvent* e) {
+  const bool viewChanged = watched == &window_ ? e->type() == QEvent::Resize
+                                               : e->type() == QEvent::Show || e->type() == QEvent::Hide;
+  if (viewChanged && active_ && !applyingView_ && !viewQueued_) {
+    viewQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      viewQueued_ = false;
+      ShowView();
+    });
+  }
+  return QObject::eventFilter(watched, e);
 }
 
 void TGatePractice::ShowAnswers() {

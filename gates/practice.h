@@ -87,12 +87,16 @@ public:
 signals:
   void Changed();
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
   explicit TGatePractice(TGateForm& window);
   void Build();
   void NewQuestion();
   void ShowPhase();
   void ShowAnswers();
+  void ShowView();
   int Questions() const { return static_cast<int>(answers_.conducts.size()) + 2; }
   QString AnswerText(int question) const;
   QString QuestionName(int question) const;
@@ -103,6 +107,10 @@ private:
   TPhase phase_ = TPhase::Answering;
   TPaper paper_ = TPaper::Screen;
   bool syncing_ = false;  // while ShowAnswers sets the choices
+  bool viewWatched_ = false;
+  bool applyingView_ = false;
+  bool viewQueued_ = false;
+  QRect viewPanelPlace_;  // where the view puts its explanation
 
   PracticeAnswers answers_;
   GateSolution solution_;

@@ -6,6 +6,7 @@
 #include "gatewindows.h"
 
 #include "gates/practice.h"
+#include "gates/whyview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -147,6 +148,7 @@ private slots:
   void keyAndMenuItemTurnItOnEverywhere();
   void offLeavesThePixelsAsDesigned_data();
   void offLeavesThePixelsAsDesigned();
+  void viewKeyKeepsTheAnswersHidden();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -336,13 +338,51 @@ void TestPractice::offLeavesThePixelsAsDesigned() {
   ClickSwitch(w, 1);
   const QImage before = ClientPixels(w);
   SetPracticeOn(true);
-  // The window keeps its designed size: the panel stands where the truth
-  // table did.
-  QCOMPARE(w->size(), QSize(LayoutOf(gate).ClientWidth, LayoutOf(gate).ClientHeight));
+  // Practice shows the "why" view's frame, its size a 1024x768 screen's
+  // (a window designed taller keeps its height); the questions stand
+  // where the truth table did.
+  const TWhyView* view = TWhyView::Of(*w);
+  QVERIFY(view != nullptr && view->IsShown());
+  QCOMPARE(w->size(), view->ShownSize());
+  QVERIFY(w->width() <= 1012);
+  QCOMPARE(w->height(), std::max(730, LayoutOf(gate).ClientHeight));
   QVERIFY(w->rect().contains(Child(w, QStringLiteral("paPanel"))->geometry()));
+  // The view's levels, current and explanation wait for the check.
+  QVERIFY(!view->Schematic()->isVisible());
+  QVERIFY(!view->Panel()->isVisible());
+  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
+  Key(w, Qt::Key_Return);
+  QVERIFY(view->Schematic()->isVisible());
+  QVERIFY(view->Panel()->isVisible());
+  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
   QVERIFY(ClientPixels(w) != before);
   SetPracticeOn(false);
+  QCOMPARE(w->size(), QSize(LayoutOf(gate).ClientWidth, LayoutOf(gate).ClientHeight));
   QCOMPARE(ClientPixels(w), before);
+}
+
+// The view's own key shows it whole; while a question is open, practice
+// keeps its levels hidden all the same; with practice off, the view is
+// as the key left it.
+void TestPractice::viewKeyKeepsTheAnswersHidden() {
+  SetPracticeOn(true);
+  TGateForm* w = OpenGate(0);
+  QVERIFY(w != nullptr);
+  const TWhyView* view = TWhyView::Of(*w);
+  QVERIFY(view != nullptr);
+  for (int i = 0; i < 2; ++i) {
+    Key(w, Qt::Key_V);
+    QTRY_VERIFY(view->IsShown());
+    QVERIFY(!view->Schematic()->isVisible());
+    QVERIFY(!view->Panel()->isVisible());
+  }
+  Key(w, Qt::Key_V);
+  QVERIFY(TWhyView::ShownEverywhere());
+  SetPracticeOn(false);
+  QVERIFY(view->IsShown());
+  QTRY_VERIFY(view->Schematic()->isVisible());
+  QVERIFY(view->Panel()->isVisible());
+  TWhyView::ShowEverywhere(false);
 }
 
 QTEST_MAIN(TestPractice)

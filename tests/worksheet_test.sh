@@ -30,7 +30,7 @@ run() {
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 paper() { pdfinfo "$1" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1x\2/p'; }
 # The text of page $2 of PDF $1, on one line.
-page_text() { pdftotext -layout -f "$2" -l "$2" "$1" - | tr -s ' \n' '  '; }
+page_text() { pdftotext -raw -f "$2" -l "$2" "$1" - | tr -s ' \n' '  '; }
 
 # The example: one gate, every input state, in English.
 rc=$(run "$work/out" "$work/err" LANG=C.UTF-8 -- --export "$work/x" --worksheet --gate cmos-nor)
@@ -62,14 +62,15 @@ for i in 0 1 2 3; do
     "Current from +5V to 0V?" "Output?" "flows" "none" "high" "low" "on / off" "M₁" "M₄"; do
     [[ $t == *"$text"* ]] || fail "worksheet page $((i + 1)) lacks \"$text\": $t"
   done
-  for text in "Out =" "This round" "Check"; do
+  for text in "Out =" "This round" "Check" "Why the output" "pull-up: conducts" "pull-up: open"; do
     [[ $t != *"$text"* ]] || fail "worksheet page $((i + 1)) shows \"$text\", an answer or a screen's control"
   done
   a=$(page_text "$answers" $((i + 1)))
   # The panel's answers: M1 follows A, M2 follows B.
   m1=$([ "${s:0:1}" = 1 ] && echo on || echo off)
   m2=$([ "${s:1:1}" = 1 ] && echo on || echo off)
-  for text in "MOSFET (CMOS) NOR gate: answers" "$want_state" "Out =" "M₁ $m1" "M₂ $m2"; do
+  # With the "why" view: the networks and the explanation.
+  for text in "MOSFET (CMOS) NOR gate: answers" "$want_state" "Out =" "M₁ $m1" "M₂ $m2" "Why the output is"; do
     [[ $a == *"$text"* ]] || fail "answers page $((i + 1)) lacks \"$text\": $a"
   done
 done
