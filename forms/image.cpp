@@ -54,7 +54,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && pressed_) {
     pressed_ = false;
     e->accept();
-    if (rect().contains(e->position().toPoint())) emit Click();
+    if (rect().contains(e->position().toPoint())) emit clicked();
     return;
   }
   QWidget::mouseReleaseEvent(e);

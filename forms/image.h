@@ -31,7 +31,7 @@ public:
   void ViewSetTop(int top) override { move(x(), top); }
 
 signals:
-  void Click();
+  void clicked();
 
 protected:
   void paintEvent(QPaintEvent* e) override;

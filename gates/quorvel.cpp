@@ -97,7 +97,7 @@ TGateForm* GateWindow(std::int32_t gate) {
 }
 
 void CloseGateWindow(std::int32_t gate) {
-  if (TForm* w = GateWindow(gate)) w->Close();
+  if (TForm* w = GateWindow(gate)) w->close();
 }
 
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
@@ -122,7 +122,7 @@ void TfQuorvel::GateChange(const char* button, std::int32_t gate) {
   auto* rb = Control<TRadioButton>(button);
   if (rb == nullptr || !rb->isChecked()) return;
   CloseGateWindow(CurrentGate_);
-  if (TForm* w = GateWindow(gate)) w->Show();
+  if (TForm* w = GateWindow(gate)) w->showActivated();
   CurrentGate_ = gate;
 }
 
@@ -133,7 +133,7 @@ void TfQuorvel::rbGate4Change() { GateChange("rbGate4", 3); }
 
 void TfQuorvel::mGateExitClick() {
   CloseGateWindow(CurrentGate_);
-  Close();
+  close();
 }
 
 QString AboutBoxText() {

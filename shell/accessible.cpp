@@ -65,7 +65,7 @@ public:
   explicit TClickAreaAccessible(TImage* w) : QAccessibleWidget(w, QAccessible::Button) {}
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction()) emit static_cast<TImage*>(widget())->Click();
+    if (action == pressAction()) emit static_cast<TImage*>(widget())->clicked();
   }
 };
 

@@ -284,9 +284,9 @@ void TestSelector::builderBindsHandlers() {
 
   // Each control's event reaches its own handler, once; a control with
   // none reaches nothing.
-  emit form.Control<TImage>("imProbe")->Click();
+  emit form.Control<TImage>("imProbe")->clicked();
   QCOMPARE(form.Calls, QStringList{"imProbeClick"});
-  emit form.Control<TImage>("imPlain")->Click();
+  emit form.Control<TImage>("imPlain")->clicked();
   QCOMPARE(form.Calls, QStringList{"imProbeClick"});
   form.Control<TRadioButton>("rbProbe")->setChecked(true);
   QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange"}));

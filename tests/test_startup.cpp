@@ -201,7 +201,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   const QImage clicked = ClientPixels(w);
   QVERIFY(rest != clicked);
 
-  twin->Show();
+  twin->showActivated();
   QVERIFY(QTest::qWaitForWindowActive(twin.get()));
   QList<QSize> twinLabelSizes;
   for (const TControlRow& r : LayoutOf(gate).Controls)

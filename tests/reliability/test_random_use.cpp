@@ -165,7 +165,7 @@ private:
   std::vector<Step> log_;
 };
 
-// The offscreen platform cannot raise windows and says so at every Show():
+// The offscreen platform cannot raise windows and says so at every showActivated():
 // keep that out of the log of a long run, pass everything else on.
 QtMessageHandler gPreviousHandler = nullptr;
 
