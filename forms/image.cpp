@@ -11,8 +11,6 @@ const QImage* TImage::Picture() const {
   return picture_;
 }
 
-const QImage* TImage::PictureAsPainted() const { return PictureAt(devicePixelRatioF()); }
-
 const QImage* TImage::PictureAt(qreal ratio) const {
   if (ratio == 1.0 || source_ == nullptr) return Picture();
   return &source_(ratio);

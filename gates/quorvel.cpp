@@ -12,11 +12,8 @@ TfQuorvel* fQuorvel = nullptr;
 
 //: Title bar of the About box; keep the program's name as it is.
 const char* const AboutCaption = QT_TRANSLATE_NOOP("TfQuorvel", "About \"Quorvel\"");
-const char* const AboutText =
-    "Basic logic gates circuits:\r\n"
-    "MOSFET NAND and NOR gates.\r\n\r\n"
-    "Version 1.0, September 2022";
-// The lines of the About text, translated one by one and joined as above.
+// The lines of the About text, translated one by one and joined with the
+// designed CR LF breaks, an empty line before the version.
 const char* const AboutLines[3] = {
     //: First line of the About box.
     QT_TRANSLATE_NOOP("TfQuorvel", "Basic logic gates circuits:"),
@@ -102,10 +99,7 @@ void CloseGateWindow(std::int32_t gate) {
 
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 
-void TfQuorvel::FormCreate() {
-  CurrentGate_ = -1;
-  BindKeys();
-}
+void TfQuorvel::FormCreate() { BindKeys(); }
 
 void TfQuorvel::BindKeys() {
   // Keys for the two menu items, from every window; the menu itself

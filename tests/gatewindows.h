@@ -30,9 +30,6 @@ inline std::unique_ptr<TApplication> StartProgram() {
   return app;
 }
 
-// The four gate windows by selector index.
-inline TGateForm* GateByIndex(int gate) { return GateWindow(gate); }
-
 // The gates by selector index, as test rows name them.
 inline constexpr const char* kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
 
@@ -92,7 +89,7 @@ inline bool WaitUntilActive(QWidget* w, int timeoutMs = 10000) {
 // active, or nullptr.
 inline TGateForm* OpenGate(int gate) {
   ChooseGate(gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   return WaitUntilActive(w) ? w : nullptr;
 }
 

@@ -57,7 +57,7 @@ void TestAccessible::windowsAreNamedFrames_data() {
 void TestAccessible::windowsAreNamedFrames() {
   QFETCH(int, gate);
   QFETCH(QString, name);
-  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : GateByIndex(gate);
+  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : GateWindow(gate);
   QAccessibleInterface* iface = Iface(w);
   QVERIFY(iface != nullptr);
   QCOMPARE(iface->role(), QAccessible::Window);
@@ -74,7 +74,7 @@ void TestAccessible::decorationLeftOut_data() { AddGateRows(); }
 // window's objects; lamps, switches and every text are, each named.
 void TestAccessible::decorationLeftOut() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QStringList exposed;
   for (QAccessibleInterface* c : Children(Iface(w))) {
     QVERIFY(c != nullptr);

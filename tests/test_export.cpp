@@ -117,7 +117,7 @@ void TestExport::pictureIsTheWindowAsShown() {
   QFETCH(int, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   ChooseGate(gate);
   QVERIFY(WaitUntilActive(w));
   PressInputs(w, a, b);
@@ -155,7 +155,7 @@ void TestExport::scaledIsDrawnSharp_data() {
 void TestExport::scaledIsDrawnSharp() {
   QFETCH(int, gate);
   QFETCH(int, ratio);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   SetGateInputs(*w, false, false);
   const QImage image = Drawn(w, ratio);
   QCOMPARE(image.size(), w->size() * ratio);
@@ -197,7 +197,7 @@ void TestExport::svgKeepsTextsAndShapes_data() {
 void TestExport::svgKeepsTextsAndShapes() {
   if (!SvgAvailable()) QSKIP("this build has no Qt Svg");
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   SetGateInputs(*w, true, false);
   const TSvgContent svg = ReadSvg(PictureSvg(*w, w->windowTitle()));
   QVERIFY2(svg.Error.isEmpty(), qPrintable(svg.Error));
@@ -231,7 +231,7 @@ void TestExport::truthTableIsTheWindows_data() { svgKeepsTextsAndShapes_data(); 
 // says.
 void TestExport::truthTableIsTheWindows() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const QByteArray csv = TruthTableCsv(*w);
   auto* grid = w->Control<TStringGrid>("sgTruthTable");
   QByteArray fromGrid = "A,B,Out\n";

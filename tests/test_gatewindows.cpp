@@ -117,7 +117,7 @@ void TestGateWindows::frame_data() { AddGateRows(); }
 
 void TestGateWindows::frame() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const TFormSpec& spec = LayoutOf(gate);
   QVERIFY(!w->isVisible());
   QCOMPARE(w->windowTitle(), QStringLiteral("MOSFET logic gates"));
@@ -172,7 +172,7 @@ void TestGateWindows::designedStateBeforeFirstActivation_data() { AddGateRows();
 
 void TestGateWindows::designedStateBeforeFirstActivation() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   // Designed: hatched input lamps, solid output lamp, the stored captions
   // with their blanks, click areas at their designed tops.
   QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
@@ -359,7 +359,7 @@ void TestGateWindows::reactivationGivesRestState() {
   // Hidden and shown again from the selector: the rest state again.
   ClickSwitch(w, 2);
   ChooseGate((gate + 1) % 4);
-  QVERIFY(QTest::qWaitForWindowActive(GateByIndex((gate + 1) % 4)));
+  QVERIFY(QTest::qWaitForWindowActive(GateWindow((gate + 1) % 4)));
   QVERIFY(!w->isVisible());
   QVERIFY(OpenGate(gate) == w);
   CheckState(w, gate, false, false);
@@ -400,7 +400,7 @@ void TestGateWindows::subscripts_data() {
 void TestGateWindows::subscripts() {
   QFETCH(int, gate);
   QFETCH(QString, memo);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const QString subs[] = {QString::fromUtf8("M₁"), QString::fromUtf8("M₂"), QString::fromUtf8("M₃"),
                           QString::fromUtf8("M₄")};
   auto check = [&] {
@@ -571,7 +571,7 @@ void TestGateWindows::stacking_data() { AddGateRows(); }
 
 void TestGateWindows::stacking() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   // Drawn controls stack in creation order; windowed ones lie above them.
   QStringList drawnOrder, windowedNames;
   for (const TControlRow& r : LayoutOf(gate).Controls) {

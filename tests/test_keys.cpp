@@ -218,7 +218,7 @@ void TestKeys::ctrlQExits() {
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
   QVERIFY(!fQuorvel->isVisible());
-  for (int g = 0; g < 4; ++g) QVERIFY(!GateByIndex(g)->isVisible());
+  for (int g = 0; g < 4; ++g) QVERIFY(!GateWindow(g)->isVisible());
 }
 
 void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }

@@ -43,7 +43,7 @@ void TestSelector::startState() {
     QVERIFY(!rb->isChecked());
   }
   for (int g = 0; g < 4; ++g) {
-    TGateForm* w = GateByIndex(g);
+    TGateForm* w = GateWindow(g);
     QVERIFY(w != nullptr);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->IsMainForm());
@@ -165,10 +165,10 @@ void TestSelector::choosingGatesInTurn() {
   const int order[] = {0, 2, 1, 3};
   for (int gate : order) {
     ChooseGate(gate);
-    TGateForm* chosen = GateByIndex(gate);
+    TGateForm* chosen = GateWindow(gate);
     QVERIFY(QTest::qWaitForWindowActive(chosen));
     QCOMPARE(fQuorvel->CurrentGate(), gate);
-    for (int g = 0; g < 4; ++g) QCOMPARE(GateByIndex(g)->isVisible(), g == gate);
+    for (int g = 0; g < 4; ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
     // Shown in its rest state.
     QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
@@ -223,9 +223,9 @@ void TestSelector::aboutBox() {
   QCOMPARE(lines[2], QString());
   QVERIFY(lines[3].contains(QStringLiteral("1.0")));
   QVERIFY(lines[3].contains(QStringLiteral("September 2022")));
-  // The stored text keeps its designed CR LF breaks.
-  QVERIFY(QByteArray(AboutText).contains("circuits:\r\nMOSFET"));
-  QVERIFY(QByteArray(AboutText).contains("gates.\r\n\r\n"));
+  // The text the box is given keeps its designed CR LF breaks.
+  QVERIFY(AboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
+  QVERIFY(AboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));
 }
 
 void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {

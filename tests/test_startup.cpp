@@ -63,7 +63,7 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   for (QWidget* top : QApplication::topLevelWidgets())
     QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QVERIFY(w != nullptr);
   const int n = Transistors(gate);
 
@@ -154,7 +154,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   fQuorvel->show();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
   ChooseGate(gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QVERIFY(QTest::qWaitForWindowActive(w));
 
   // Labels have their caption's size, at their designed left and top.

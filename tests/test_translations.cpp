@@ -343,7 +343,7 @@ void VerifyNone(const QStringList& problems) {
 void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = GateByIndex(gate);
+    TGateForm* w = GateWindow(gate);
     w->ensurePolished();  // the captions as designed take their size
     f(w, QStringLiteral("designed"));
     ChooseGate(gate);
@@ -463,8 +463,9 @@ void TestTranslations::everyLanguageIsBuiltIn() {
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
-  // The About box's lines, translated one by one, make the stored text.
-  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
+  // The About box's lines, translated one by one, make the designed text.
+  QCOMPARE(AboutBoxText(), QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\n"
+                                          "Version 1.0, September 2022"));
 }
 
 void TestTranslations::windowsFit_data() {

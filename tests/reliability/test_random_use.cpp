@@ -196,7 +196,7 @@ void TestRandomUse::Bind() {
   }
   for (int g = 0; g < 4; ++g) {
     GateView& v = views_[g];
-    v.window = GateByIndex(g);
+    v.window = GateWindow(g);
     v.layout = &LayoutOf(g);
     QVERIFY(v.window != nullptr);
     auto need = [&](auto* c, const char* name) {
