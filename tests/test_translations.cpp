@@ -34,10 +34,8 @@
 
 namespace {
 
-const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
-                              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
-                              QStringLiteral("pl"), QStringLiteral("cs"),    QStringLiteral("ru"),
-                              QStringLiteral("tr"), QStringLiteral("zh_CN")};
+// The languages the build ships, from its list of them.
+const QStringList kShipped = QStringLiteral(QUORVEL_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 
 // A translation for the tests alone: every text the program marks for
 // translation (those a shipped translation has) about 40 % longer, its
@@ -616,10 +614,12 @@ void TestTranslations::sourcesCurrent() {
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
   QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-  for (const char* folder : {"app", "export", "forms", "gates", "shell"}) {
-    const QString path = QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(folder);
-    if (QDir(path).exists()) args << path;
-  }
+  // The sources the build hands lupdate, one a line.
+  QFile list(QStringLiteral(QUORVEL_L10N_SOURCES_LIST));
+  QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
+  const QStringList sources = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  QVERIFY(!sources.isEmpty());
+  args << sources;
   args << QStringLiteral("-ts") << fresh;
   QProcess lupdate;
   lupdate.start(QStringLiteral(QUORVEL_LUPDATE), args);
