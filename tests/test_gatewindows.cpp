@@ -9,11 +9,33 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <functional>
 #include <optional>
 
 namespace {
 
 QRect DesignedBox(const TControlRow& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+// A point of a gate window that a row clicks: found from a control's box,
+// or none if the window has no control of that name.
+using TPlace = std::function<std::optional<QPoint>(TGateForm* w, int gate)>;
+
+// From the control's designed box.
+TPlace Designed(const char* name, std::function<QPoint(const QRect&)> point) {
+  return [=](TGateForm*, int gate) -> std::optional<QPoint> {
+    for (const TControlRow& r : LayoutOf(gate).Controls)
+      if (qstrcmp(r.Name, name) == 0) return point(DesignedBox(r));
+    return std::nullopt;
+  };
+}
+
+// From the box where the control stands now.
+TPlace Live(const char* name, std::function<QPoint(const QRect&)> point) {
+  return [=](TGateForm* w, int) -> std::optional<QPoint> {
+    if (const auto* c = w->Control<QWidget>(name)) return point(c->geometry());
+    return std::nullopt;
+  };
+}
 
 // What the window shows of its circuit.
 struct Shown {
@@ -71,6 +93,8 @@ std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(TPlace)
 
 class TestGateWindows : public QObject {
   Q_OBJECT
@@ -268,30 +292,40 @@ void TestGateWindows::secondClickUndoesFirst() {
 
 void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
   QTest::addColumn<int>("gate");
-  QTest::addColumn<QString>("where");
+  QTest::addColumn<TPlace>("place");
   QTest::addColumn<bool>("switchClosed");
-  const char* places[] = {"lamp A",
-                          "output lamp",
-                          "symbol M1",
-                          "wire to lamp A",
-                          "grid",
-                          "memo",
-                          "status M1",
-                          "above click area A",
-                          "left of click area A",
-                          "below click area B",
-                          "right of click area B",
-                          "wire from input A"};
+  auto centre = [](const QRect& box) { return box.center(); };
+  const struct {
+    const char* name;
+    TPlace place;
+  } places[] = {
+      {"lamp A", Designed("shLed1", centre)},
+      {"output lamp", Designed("shLed3", centre)},
+      {"symbol M1", Designed("Image1", centre)},
+      {"wire to lamp A", Designed("Shape18", [](const QRect& b) { return b.center() + QPoint(20, 0); })},
+      {"grid", Designed("sgTruthTable", centre)},
+      {"memo", Designed("edMosfet", centre)},
+      {"status M1", Live("laM1Status", centre)},
+      {"above click area A",
+       Live("imSwitch1", [](const QRect& a) { return QPoint(a.center().x(), a.top() - 1); })},
+      {"left of click area A",
+       Live("imSwitch1", [](const QRect& a) { return QPoint(a.left() - 1, a.center().y()); })},
+      {"below click area B",
+       Live("imSwitch2", [](const QRect& a) { return QPoint(a.center().x(), a.bottom() + 1); })},
+      {"right of click area B",
+       Live("imSwitch2", [](const QRect& a) { return QPoint(a.right() + 1, a.center().y()); })},
+      {"wire from input A", Designed("Shape21", [](const QRect& b) { return b.topLeft() + QPoint(5, 1); })},
+  };
   for (int g = 0; g < 4; ++g)
-    for (const char* p : places)
+    for (const auto& p : places)
       for (bool closed : {false, true})
-        QTest::addRow("%s %s, switches %s", kGateNames[g], p, closed ? "closed" : "open")
-            << g << QString::fromLatin1(p) << closed;
+        QTest::addRow("%s %s, switches %s", kGateNames[g], p.name, closed ? "closed" : "open")
+            << g << p.place << closed;
 }
 
 void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   QFETCH(int, gate);
-  QFETCH(QString, where);
+  QFETCH(TPlace, place);
   QFETCH(bool, switchClosed);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
@@ -301,31 +335,10 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   }
   const QRect area1 = w->Control<TImage>("imSwitch1")->geometry();
   const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
-  QPoint p;
-  if (where == "lamp A")
-    p = DesignedBox(DesignedRow(gate, "shLed1")).center();
-  else if (where == "output lamp")
-    p = DesignedBox(DesignedRow(gate, "shLed3")).center();
-  else if (where == "symbol M1")
-    p = DesignedBox(DesignedRow(gate, "Image1")).center();
-  else if (where == "wire to lamp A")
-    p = DesignedBox(DesignedRow(gate, "Shape18")).center() + QPoint(20, 0);
-  else if (where == "grid")
-    p = DesignedBox(DesignedRow(gate, "sgTruthTable")).center();
-  else if (where == "memo")
-    p = DesignedBox(DesignedRow(gate, "edMosfet")).center();
-  else if (where == "status M1")
-    p = w->Control<TLabel>("laM1Status")->geometry().center();
-  else if (where == "above click area A")
-    p = QPoint(area1.center().x(), area1.top() - 1);
-  else if (where == "left of click area A")
-    p = QPoint(area1.left() - 1, area1.center().y());
-  else if (where == "below click area B")
-    p = QPoint(area2.center().x(), area2.bottom() + 1);
-  else if (where == "right of click area B")
-    p = QPoint(area2.right() + 1, area2.center().y());
-  else if (where == "wire from input A")
-    p = DesignedBox(DesignedRow(gate, "Shape21")).topLeft() + QPoint(5, 1);
+  // Where the switches stand now, for the places beside them.
+  const std::optional<QPoint> at = place(w, gate);
+  QVERIFY2(at.has_value(), "the row names a control the window lacks");
+  const QPoint p = *at;
   QVERIFY(!area1.contains(p) && !area2.contains(p));
   const Shown before = Observe(w);
   ClickWindowAt(w, p);
