@@ -135,7 +135,7 @@ QString AboutBoxText() {
          QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
 }
 
-void TfQuorvel::mHelpAboutClick() { ShowInformation(this, tr(AboutCaption), AboutBoxText()); }
+void TfQuorvel::mHelpAboutClick() { TMessageBox::information(this, tr(AboutCaption), AboutBoxText()); }
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

@@ -1,7 +1,7 @@
 // The four gate windows, driven through real input: clicks delivered to
 // the window at points of its client area, activation, and what the
 // window then shows, down to the pixels of lamps and picture leads.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include "pictures/pictures.h"
 
@@ -96,11 +96,9 @@ std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
 
 Q_DECLARE_METATYPE(TPlace)
 
-class TestGateWindows : public QObject {
+class TestGateWindows : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void frame_data();
   void frame();
   void designedStateBeforeFirstActivation_data();
@@ -125,17 +123,7 @@ private slots:
   void stacking();
   void accessibleNamesFollowTheCircuit_data();
   void accessibleNamesFollowTheCircuit();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestGateWindows::init() {
-  app_ = StartProgram();
-  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-}
-
-void TestGateWindows::cleanup() { app_.reset(); }
 
 void TestGateWindows::frame_data() { AddGateRows(); }
 

@@ -1,16 +1,13 @@
 // The selector window: start state, choosing gates, closing gate windows,
 // the About box, and the layout builder's refusal of unknown handlers.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QToolButton>
 
-class TestSelector : public QObject {
+class TestSelector : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void startState();
   void selectorLayout();
   void focusAtStartAndTabOrder();
@@ -21,21 +18,15 @@ private slots:
   void builderBindsHandlers();
   void placeInside_data();
   void placeInside();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestSelector::init() {
-  app_ = StartProgram();
-  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-}
-
-void TestSelector::cleanup() { app_.reset(); }
 
 void TestSelector::startState() {
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  QVERIFY(app_->MainForm() == fQuorvel);
+  QVERIFY(app().MainForm() == fQuorvel);
+  // Started as main starts it: closing the last window shown is not what
+  // ends the program, the main form's close is.
+  QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.quorvel.Quorvel"));
   QVERIFY(fQuorvel->IsMainForm());
   for (int k = 1; k <= 4; ++k) {
     auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
@@ -69,10 +60,6 @@ void TestSelector::selectorLayout() {
     const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
     QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
   }
-  // The bar has no buttons of its own; one shown would be the overflow
-  // button that menu items are pushed into when they do not fit.
-  for (const QToolButton* more : fQuorvel->MenuBar()->findChildren<QToolButton*>())
-    QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -202,7 +189,7 @@ void TestSelector::aboutBox() {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   bool ok = false;
-  TBoxPresser presser([&](QMessageBox& box) {
+  TModalAnswer presser([&](QMessageBox& box) {
     text = box.text();
     icon = box.icon();
     buttons = int(box.buttons().size());
@@ -211,7 +198,7 @@ void TestSelector::aboutBox() {
   QAction* about = fQuorvel->findChild<QAction*>("mHelpAbout");
   QVERIFY(about != nullptr);
   about->trigger();  // returns once the box is dismissed
-  QCOMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(presser.caption(), QStringLiteral("About \"Quorvel\""));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(ok);

@@ -3,7 +3,7 @@
 // each gate window, once shown, against a twin whose deferred work (label
 // sizes, text layout, row heights, style polish) was all done the moment it
 // was created.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 // pseudo-translation (every text about 40 % longer, with accents) shows
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -362,26 +362,19 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
 // The About box as it is shown: its problems, and its OK button's text.
 QStringList CheckAboutBox(QString* okText) {
   QStringList problems;
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll.stop();
-    const QRect screen = box->screen()->availableGeometry();
-    if (box->width() > screen.width() || box->height() > screen.height())
+  TModalAnswer answer([&](QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (box.width() > screen.width() || box.height() > screen.height())
       problems << QStringLiteral("About box larger than the screen");
-    for (auto* l : box->findChildren<QLabel*>()) {
-      if (l->text().isEmpty() || !l->isVisible()) continue;
-      const int need = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
-      if (l->width() < l->minimumSizeHint().width() || l->height() < need)
-        problems << QStringLiteral("About box text \"%1\" is cut").arg(l->text());
-    }
-    *okText = box->button(QMessageBox::Ok)->text();
-    box->button(QMessageBox::Ok)->click();
+    // Read from the box as a whole, not from the labels Qt makes inside it.
+    const QSize least = box.minimumSizeHint();
+    const int need = box.hasHeightForWidth() ? box.heightForWidth(box.width()) : least.height();
+    if (box.width() < least.width() || box.height() < need)
+      problems << QStringLiteral("About box text \"%1\" is cut").arg(box.text());
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) *okText = ok->text();
   });
-  poll.start();
   fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+  if (answer.caption().isEmpty()) problems << QStringLiteral("no About box");
   return problems;
 }
 
@@ -474,8 +467,9 @@ void TestTranslations::windowsFit_data() {
 
 void TestTranslations::windowsFit() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString& state) {
@@ -489,8 +483,9 @@ void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
 
 void TestTranslations::glyphsDrawn() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString&) {
@@ -538,8 +533,9 @@ void TestTranslations::aboutBoxFits_data() { windowsFit_data(); }
 
 void TestTranslations::aboutBoxFits() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QString ok;
   const QStringList problems = CheckAboutBox(&ok);

@@ -9,7 +9,7 @@
 // the end (every N cycles as well with QUORVEL_RSS_EVERY=N). Exits 0 when
 // the program ended through Gate > Exit with every step seen to take
 // effect, 2 when a step did not.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAction>
 #include <QApplication>

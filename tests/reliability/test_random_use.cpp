@@ -6,7 +6,7 @@
 //
 // QUORVEL_SEED picks the sequence (default below), QUORVEL_EVENTS its
 // length. A failure prints the seed and the steps that led to it.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <array>
 #include <cstdint>
