@@ -94,7 +94,7 @@ void TestExport::pictureIsTheWindowAsShown_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int s = 0; s < 4; ++s)
       QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
           << g << bool(s >> 1) << bool(s & 1);
@@ -132,7 +132,7 @@ void TestExport::scaledIsDrawnSharp_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("ratio");
   for (int ratio = 2; ratio <= 4; ++ratio)
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < GateCount(); ++g)
       QTest::addRow("%s at %d", qPrintable(GateFileNames()[g]), ratio) << g << ratio;
 }
 
@@ -177,7 +177,7 @@ void TestExport::scaledIsDrawnSharp() {
 
 void TestExport::svgKeepsTextsAndShapes_data() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
 }
 
 // Vector, not a bitmap of the window: the texts are text, the shapes are
