@@ -42,7 +42,8 @@ signals:
   // switch click.
   void CircuitChanged();
 
-public slots:
+public:
+  // Handlers the layouts name.
   void FormCreate();
   void FormActivate();
   void imSwitch1Click();

@@ -115,9 +115,13 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.push_back(std::move(form));
 }
 
-int TApplication::Run() {
+void TApplication::showVisibleForms() {
   for (const auto& f : forms_)
     if (f->Spec().Visible) f->show();
+}
+
+int TApplication::Run() {
+  showVisibleForms();
   return QApplication::exec();
 }
 

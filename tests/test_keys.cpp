@@ -2,7 +2,8 @@
 // a gate window as clicks do, Ctrl+Q and F1 act as Gate > Exit and
 // Help > About from every window, and Alt marks the menu bar's focus.
 // Keys go in through the window, as the window system delivers them.
-#include "gatewindows.h"
+#include "forms/messagebox.h"
+#include "support/gatewindows.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,11 +48,9 @@ void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int re
 
 Q_DECLARE_METATYPE(Repeats)
 
-class TestKeys : public QObject {
+class TestKeys : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void lettersThroughAllStates_data();
   void lettersThroughAllStates();
   void heldKeyTogglesOnce_data();
@@ -65,24 +64,14 @@ private slots:
   void f1ShowsAbout_data();
   void f1ShowsAbout();
   void altMarksTheMenuBar();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestKeys::init() {
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
-}
-
-void TestKeys::cleanup() { app_.reset(); }
 
 void TestKeys::lettersThroughAllStates_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("shifted");
-  for (int g = 0; g < 4; ++g) {
-    QTest::addRow("%s, a b", kGateNames[g]) << g << false;
-    QTest::addRow("%s, Shift+A Shift+B", kGateNames[g]) << g << true;
+  for (int g = 0; g < GateCount(); ++g) {
+    QTest::addRow("%s, a b", GateName(g)) << g << false;
+    QTest::addRow("%s, Shift+A Shift+B", GateName(g)) << g << true;
   }
 }
 
@@ -113,11 +102,11 @@ void TestKeys::heldKeyTogglesOnce_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<Repeats>("how");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int input : {1, 2}) {
       const char* letter = input == 1 ? "A" : "B";
-      QTest::addRow("%s, %s held, repeats marked", kGateNames[g], letter) << g << input << Repeats::Marked;
-      QTest::addRow("%s, %s held, release and press at one moment", kGateNames[g], letter)
+      QTest::addRow("%s, %s held, repeats marked", GateName(g), letter) << g << input << Repeats::Marked;
+      QTest::addRow("%s, %s held, release and press at one moment", GateName(g), letter)
           << g << input << Repeats::SameMoment;
     }
 }
@@ -161,7 +150,7 @@ void TestKeys::modifiedOrOtherKeysDoNothing_data() {
 void TestKeys::modifiedOrOtherKeysDoNothing() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  for (int gate = 0; gate < 4; ++gate) {
+  for (int gate = 0; gate < GateCount(); ++gate) {
     TGateForm* w = OpenGate(gate);
     QVERIFY(w != nullptr);
     const QImage before = ClientPixels(w);
@@ -176,10 +165,10 @@ void TestKeys::clickAndKeyCancelOut_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<bool>("keyFirst");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int input : {1, 2})
       for (bool keyFirst : {false, true})
-        QTest::addRow("%s, %s %s", kGateNames[g], keyFirst ? "key then click on" : "click then key on",
+        QTest::addRow("%s, %s %s", GateName(g), keyFirst ? "key then click on" : "click then key on",
                       input == 1 ? "A" : "B")
             << g << input << keyFirst;
 }
@@ -207,7 +196,7 @@ void TestKeys::clickAndKeyCancelOut() {
 void TestKeys::ctrlQExits_data() {
   QTest::addColumn<int>("gate");  // the window the key is pressed in; -1 the selector
   QTest::newRow("selector") << -1;
-  for (int g = 0; g < 4; ++g) QTest::newRow(kGateNames[g]) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::newRow(GateName(g)) << g;
 }
 
 void TestKeys::ctrlQExits() {
@@ -218,7 +207,7 @@ void TestKeys::ctrlQExits() {
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
   QVERIFY(!fQuorvel->isVisible());
-  for (int g = 0; g < 4; ++g) QVERIFY(!GateByIndex(g)->isVisible());
+  for (int g = 0; g < GateCount(); ++g) QVERIFY(!GateWindow(g)->isVisible());
 }
 
 void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
@@ -228,17 +217,18 @@ void TestKeys::f1ShowsAbout() {
   QWidget* from = fQuorvel;
   if (gate >= 0) from = OpenGate(gate);
   QVERIFY(from != nullptr);
-  TBoxPresser about;
-  QTest::keyClick(from->windowHandle(), Qt::Key_F1);  // returns once the box is dismissed
-  QCOMPARE(about.Caption(), QStringLiteral("About \"Quorvel\""));
+  // The box answered in advance: what it shows is the selector's test.
+  TMessageBox::setNextAnswer(QMessageBox::Ok);
+  QTest::keyClick(from->windowHandle(), Qt::Key_F1);
+  QCOMPARE(TMessageBox::answeredCaption(), QStringLiteral("About \"Quorvel\""));
   QVERIFY(fQuorvel->isVisible());
   QCOMPARE(from->isVisible(), true);
   // Other keys bring no box.
-  TBoxPresser none;
+  TMessageBox::setNextAnswer(QMessageBox::Ok);
   QTest::keyClick(from->windowHandle(), Qt::Key_F2);
   QTest::keyClick(from->windowHandle(), Qt::Key_F1, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  QVERIFY(none.Caption().isEmpty());
+  QVERIFY(TMessageBox::answeredCaption().isEmpty());
 }
 
 // Alt alone gives the menu bar the keyboard focus, and its first item is

@@ -3,7 +3,7 @@
 // wrong, partly right, left open), the round that completes once every
 // state has been answered right, the keys, and that with practice off
 // (and after it) every window shows exactly what it did.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include "gates/practice.h"
 #include "gates/whyview.h"
@@ -165,7 +165,7 @@ void TestPractice::cleanup() {
 }
 
 void TestPractice::nothingMadeUntilTurnedOn() {
-  for (int g = 0; g < 4; ++g) QVERIFY(PracticeOf(GateByIndex(g)) == nullptr);
+  for (int g = 0; g < 4; ++g) QVERIFY(PracticeOf(GateWindow(g)) == nullptr);
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
   QVERIFY(item != nullptr);
   QVERIFY(item->isCheckable());
@@ -316,11 +316,11 @@ void TestPractice::keyAndMenuItemTurnItOnEverywhere() {
   QTRY_VERIFY(PracticeOn());
   QVERIFY(item->isChecked());
   for (int g = 0; g < 4; ++g)
-    QVERIFY(PracticeOf(GateByIndex(g)) != nullptr && PracticeOf(GateByIndex(g))->Active());
+    QVERIFY(PracticeOf(GateWindow(g)) != nullptr && PracticeOf(GateWindow(g))->Active());
   CheckHidden(w, 1, true);
   item->trigger();
   QVERIFY(!PracticeOn());
-  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateByIndex(g))->Active());
+  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Active());
   CheckState(w, 1, false, false);
   QVERIFY(w->Control<TLabel>("laM1Status")->isVisible());
   QVERIFY(!Child(w, QStringLiteral("paPanel"))->isVisible());

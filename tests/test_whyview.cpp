@@ -11,7 +11,7 @@
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
 #include "gates/whyview.h"
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -117,8 +117,9 @@ private:
 };
 
 void TestWhyView::Start(const QString& lang) {
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString language;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &language);
+  QCOMPARE(language, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
 }
 
@@ -152,7 +153,7 @@ void TestWhyView::factsAgreeWithModel() {
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
         SetInputs(w, a, b);
-        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(kGateNames[gate])).arg(a).arg(b);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
         const TWhyExplanation& e = view->Explanation();
         const GateSolution& s = view->Solution();
         QCOMPARE(s.a, a);
@@ -209,7 +210,7 @@ void TestWhyView::factsAgreeWithModel() {
 void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
   QFETCH(int, gate);
   Start(QString());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateByIndex(g)) == nullptr);
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g)) == nullptr);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   ClickSwitch(w, 1);
@@ -259,7 +260,7 @@ void TestWhyView::keyMenuAndResetKeepTheChoice() {
   QTest::keyClick(w, Qt::Key_V);
   QVERIFY(TWhyView::ShownEverywhere());
   QVERIFY(item->isChecked());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateByIndex(g))->IsShown());
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g))->IsShown());
   ClickSwitch(w, 1);
   TGateForm* other = OpenGate(3);
   QVERIFY(other != nullptr);
@@ -297,7 +298,7 @@ void TestWhyView::fitsTheScreenAndItsBoxes() {
       for (const bool b : {false, true}) {
         SetInputs(w, a, b);
         for (const QString& p : Cramped(*view))
-          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(kGateNames[gate])).arg(a).arg(b).arg(p);
+          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(GateName(gate))).arg(a).arg(b).arg(p);
       }
   }
   problems.removeDuplicates();
@@ -353,7 +354,7 @@ void TestWhyView::picturesWithTheView() {
                         QStringLiteral("resistor-nand-voltages.csv")}));
   const QImage plain(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11.png")));
   const QImage why(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11-why.png")));
-  TGateForm* w = GateByIndex(0);
+  TGateForm* w = GateWindow(0);
   QCOMPARE(plain.size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
   QCOMPARE(why.size(), TWhyView::Of(*w)->ShownSize());
   QVERIFY(!TWhyView::Of(*w)->IsShown());
