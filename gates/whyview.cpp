@@ -334,7 +334,7 @@ QWidget* Sibling(const TGateForm& w, const char* name) {
 TWhyView::TWhyView(TGateForm& window)
     : QObject(&window),
       window_(window),
-      gate_(*gateNamed(window.objectName().toStdString())),
+      gate_(window.Definition()),
       geometry_(*WhyGeometryOf(window.objectName().toStdString())) {
   setObjectName(QStringLiteral("whyView"));
   QWidget* client = window.Client();
