@@ -143,7 +143,9 @@ QString AboutBoxText() {
          QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
 }
 
-void TfQuorvel::mHelpAboutClick() { ShowInformation(this, tr(AboutCaption), AboutBoxText()); }
+void TfQuorvel::mHelpAboutClick() {
+  ShowInformation(this, tr(AboutCaption), AboutBoxText() + QStringLiteral("\r\n\r\n") + WhyAboutText());
+}
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

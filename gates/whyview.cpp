@@ -527,6 +527,17 @@ void AddWhyMenuItem(TForm& selector) {
   QObject::connect(item, &QAction::toggled, item, [](bool on) { TWhyView::ShowEverywhere(on); });
 }
 
+QString WhyAboutText() {
+  //: A paragraph of the About box, after the version (the box is at most about 500 px
+  //: wide; it wraps): the view, how to turn it on, and its model. Keep "V", R₁, V_T
+  //: and the units.
+  return Tr(
+      QT_TRANSLATE_NOOP("TWhyView",
+                        "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
+                        "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "
+                        "conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current."));
+}
+
 QString WhySuffix(const TGateForm& window) {
   const TWhyView* view = TWhyView::Of(window);
   return view != nullptr && view->IsShown() ? QStringLiteral("-why") : QString();
