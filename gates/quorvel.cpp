@@ -141,7 +141,10 @@ QString AboutBoxText() {
          QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
 }
 
-void TfQuorvel::mHelpAboutClick() { TMessageBox::information(this, tr(AboutCaption), AboutBoxText()); }
+void TfQuorvel::mHelpAboutClick() {
+  TMessageBox::information(this, tr(AboutCaption),
+                           AboutBoxText() + QStringLiteral("\r\n\r\n") + WhyAboutText());
+}
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

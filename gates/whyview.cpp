@@ -334,7 +334,7 @@ QWidget* Sibling(const TGateForm& w, const char* name) {
 TWhyView::TWhyView(TGateForm& window)
     : QObject(&window),
       window_(window),
-      gate_(*gateNamed(window.objectName().toStdString())),
+      gate_(window.Definition()),
       geometry_(*WhyGeometryOf(window.objectName().toStdString())) {
   setObjectName(QStringLiteral("whyView"));
   QWidget* client = window.Client();
@@ -525,6 +525,17 @@ void AddWhyMenuItem(TForm& selector) {
   item->setChecked(TWhyView::ShownEverywhere());
   gateMenu->insertAction(exit, item);
   QObject::connect(item, &QAction::toggled, item, [](bool on) { TWhyView::ShowEverywhere(on); });
+}
+
+QString WhyAboutText() {
+  //: A paragraph of the About box, after the version (the box is at most about 500 px
+  //: wide; it wraps): the view, how to turn it on, and its model. Keep "V", R₁, V_T
+  //: and the units.
+  return Tr(
+      QT_TRANSLATE_NOOP("TWhyView",
+                        "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
+                        "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "
+                        "conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current."));
 }
 
 QString WhySuffix(const TGateForm& window) {

@@ -86,5 +86,7 @@ void AttachWhyView(TGateForm& window);
 void RefreshWhyView(TGateForm& window);
 // The checkable item of the selector's Gate menu, before Exit.
 void AddWhyMenuItem(TForm& selector);
+// What the About box says of the view and its model, after the version.
+QString WhyAboutText();
 // "-why" while the window shows the view, for the names of its pictures.
 QString WhySuffix(const TGateForm& window);

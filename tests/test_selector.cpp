@@ -1,5 +1,6 @@
 // The selector window: start state, choosing gates, closing gate windows,
 // the About box, and the layout builder's refusal of unknown handlers.
+#include "gates/whyview.h"
 #include "support/gatewindows.h"
 
 #include <QMenuBar>
@@ -212,7 +213,11 @@ void TestSelector::aboutBox() {
   QVERIFY(ok);
   QVERIFY2(!text.contains(QLatin1Char('\r')), "a stray CR in the About text");
   const QStringList lines = text.split(QLatin1Char('\n'));
-  QCOMPARE(lines.size(), 4);
+  // The designed four lines, then after an empty line what the view is.
+  QCOMPARE(lines.size(), 6);
+  QCOMPARE(lines[4], QString());
+  QCOMPARE(lines[5], WhyAboutText());
+  QVERIFY(lines[5].contains(QStringLiteral("R₁ = 10 kΩ")));
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());

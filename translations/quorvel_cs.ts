@@ -577,6 +577,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <extracomment>Checkable item of the selector&apos;s Gate menu (15 px): shows in every gate window the voltages, the current and why the output is what it is. The key V in a gate window does the same.</extracomment>
         <translation>Ukázat proč (V)</translation>
     </message>
+    <message>
+        <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
+        <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
+        <translation>Klávesa V v okně hradla nebo Hradlo &gt; Ukázat proč ukáže napětí každého vodiče, proud a proč je výstup takový, jaký je. Model: zdroj +5V, R₁ = 10 kΩ, každý vedoucí MOSFET 100 Ω, |U_T| = 1 V; gate a žárovky neodebírají proud.</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheet</name>

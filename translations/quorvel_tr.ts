@@ -577,6 +577,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <extracomment>Checkable item of the selector&apos;s Gate menu (15 px): shows in every gate window the voltages, the current and why the output is what it is. The key V in a gate window does the same.</extracomment>
         <translation>Nedenini göster (V)</translation>
     </message>
+    <message>
+        <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
+        <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
+        <translation>Bir kapı penceresinde V tuşu ya da Kapı &gt; Nedenini göster, her telin gerilimini, akımı ve çıkışın neden öyle olduğunu gösterir. Model: +5V kaynak, R₁ = 10 kΩ, iletimdeki her MOSFET 100 Ω, |V_T| = 1 V; geçitler ve lambalar akım çekmez.</translation>
+    </message>
 </context>
 <context>
     <name>TWorksheet</name>
