@@ -521,7 +521,6 @@ void TGatePractice::ShowPhase() {
   panel_->setVisible(active_);
   ShowView();
   ShowAnswers();
-  emit Changed();
 }
 
 // Practice reveals with the "why" view: while practice is on, the view is

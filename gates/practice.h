@@ -84,9 +84,6 @@ public:
   // true answers filled in and shown.
   void SetPaper(TPaper paper);
 
-signals:
-  void Changed();
-
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
