@@ -121,7 +121,7 @@ bool PracticeOn() { return practiceOn; }
 void SetPracticeOn(bool on) {
   practiceOn = on;
   if (practiceItem != nullptr && practiceItem->isChecked() != on) practiceItem->setChecked(on);
-  for (int gate = 0; gate < 4; ++gate) {
+  for (int gate = 0; gate < static_cast<int>(gateDefinitions().size()); ++gate) {
     TGateForm* w = GateWindow(gate);
     if (w == nullptr) continue;
     if (on)
