@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <system_error>
+
 namespace {
 
 // What the platform shows of the window now: its back buffer, in device
@@ -71,6 +73,40 @@ TSvgContent ReadSvg(const QByteArray& bytes) {
   return c;
 }
 
+// Answers the next save dialog once it shows, as a person may: picks the
+// file type that starts with filter, if any, types the path whole into
+// the name field and accepts. Proposed() is the name the dialog proposed.
+class TSaveDialogAnswer {
+public:
+  explicit TSaveDialogAnswer(const QString& path, const QString& filter = {}) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, path, filter] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      poll_.stop();
+      answered_ = true;
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr) {
+        dialog->reject();
+        return;
+      }
+      proposed_ = name->text();
+      for (const QString& f : dialog->nameFilters())
+        if (!filter.isEmpty() && f.startsWith(filter)) dialog->selectNameFilter(f);
+      name->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll_.start();
+  }
+  bool Answered() const { return answered_; }
+  QString Proposed() const { return proposed_; }
+
+private:
+  QTimer poll_;
+  bool answered_ = false;
+  QString proposed_;
+};
+
 }  // namespace
 
 class TestExport : public QObject {
@@ -92,6 +128,8 @@ private slots:
   void copyKey();
   void saveKey_data();
   void saveKey();
+  void saveKeyRefused_data();
+  void saveKeyRefused();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -356,30 +394,68 @@ void TestExport::saveKey() {
   ChooseGate(1);
   QVERIFY(WaitUntilActive(w));
   PressInputs(w, true, true);
-  QString proposed;
-  bool answered = false;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, this, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || answered) return;
-    answered = true;
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr) return;
-    proposed = name->text();
-    for (const QString& f : dialog->nameFilters())
-      if (!filter.isEmpty() && f.startsWith(filter)) dialog->selectNameFilter(f);
-    // Typed whole into the name field, as a person may.
-    name->setText(QDir(tmp.path()).filePath(typed));
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
-  poll.start(10);
+  TSaveDialogAnswer answer(QDir(tmp.path()).filePath(typed), filter);
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-  QTRY_VERIFY(answered);
-  QCOMPARE(proposed, QStringLiteral("resistor-nor-11.png"));
+  QTRY_VERIFY(answer.Answered());
+  QCOMPARE(answer.Proposed(), QStringLiteral("resistor-nor-11.png"));
   QTRY_COMPARE(FilesIn(tmp.path()), QStringList{saved});
   QFile f(QDir(tmp.path()).filePath(saved));
   QVERIFY(f.open(QIODevice::ReadOnly));
   QVERIFY(f.readAll().startsWith(starts));
+}
+
+void TestExport::saveKeyRefused_data() {
+  QTest::addColumn<QString>("typed");  // in a folder that holds a file notes.txt
+  QTest::addColumn<int>("reason");     // a std::errc
+  QTest::newRow("a folder under a file") << "notes.txt/sheet.png" << int(std::errc::not_a_directory);
+#ifdef Q_OS_UNIX
+  // loop.png is a symbolic link to itself.
+  QTest::newRow("a symbolic-link loop") << "loop.png" << int(std::errc::too_many_symbolic_link_levels);
+#endif
+}
+
+// Ctrl+S to a place that cannot take the file: a warning that names the
+// path and the system's reason, nothing left there; then the window goes
+// on and saves where it can.
+void TestExport::saveKeyRefused() {
+  QFETCH(QString, typed);
+  QFETCH(int, reason);
+  QTemporaryDir tmp;
+  const QDir dir(tmp.path());
+  QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+  QVERIFY(notes.open(QIODevice::WriteOnly));
+  notes.close();
+#ifdef Q_OS_UNIX
+  QVERIFY(QFile::link(QStringLiteral("loop.png"), dir.filePath(QStringLiteral("loop.png"))));
+#endif
+  const QStringList before = FilesIn(tmp.path());
+  TGateForm* w = OpenGate(2);
+  QVERIFY(w != nullptr);
+
+  TSaveDialogAnswer answer(dir.filePath(typed));
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  TBoxPresser box([&](QMessageBox& b) {
+    text = b.text();
+    icon = b.icon();
+  });
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY(answer.Answered());
+  QTRY_COMPARE(box.Caption(), QStringLiteral("Save picture"));
+  QCOMPARE(icon, QMessageBox::Warning);
+  const QString why = QString::fromLocal8Bit(std::make_error_code(std::errc(reason)).message());
+  QVERIFY2(text.contains(QDir::toNativeSeparators(dir.filePath(typed))), qPrintable(text));
+  QVERIFY2(text.endsWith(QStringLiteral(": ") + why), qPrintable(text));
+  QCOMPARE(FilesIn(tmp.path()), before);
+
+  // As a person clicks the window again (the offscreen platform gives the
+  // activation back to no window when a box closes).
+  w->activateWindow();
+  QVERIFY(WaitUntilActive(w));
+  TSaveDialogAnswer again(dir.filePath(QStringLiteral("sheet.png")));
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY(again.Answered());
+  QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
 }
 
 QTEST_MAIN(TestExport)
