@@ -405,13 +405,16 @@ void TestExport::saveKey() {
 }
 
 void TestExport::saveKeyRefused_data() {
+#ifndef Q_OS_UNIX
+  // Windows words these reasons its own way; the export's test under Wine
+  // checks that it gives one.
+  QSKIP("the reasons compared are those of a POSIX system");
+#endif
   QTest::addColumn<QString>("typed");  // in a folder that holds a file notes.txt
   QTest::addColumn<int>("reason");     // a std::errc
   QTest::newRow("a folder under a file") << "notes.txt/sheet.png" << int(std::errc::not_a_directory);
-#ifdef Q_OS_UNIX
   // loop.png is a symbolic link to itself.
   QTest::newRow("a symbolic-link loop") << "loop.png" << int(std::errc::too_many_symbolic_link_levels);
-#endif
 }
 
 // Ctrl+S to a place that cannot take the file: a warning that names the
