@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "export/picture.h"
+#include "export/targetpath.h"
 #include "gates/gatepictures.h"
 #include "gates/practice.h"
 #include "gates/quorvel.h"
@@ -9,9 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -23,12 +23,10 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   const TExportRequest& r = commandLine.Export;
   // The folder first, before the toolkit starts, so that a folder that
   // cannot be made gets its one line alone.
-  std::error_code ec;
-  const std::filesystem::path folder(r.Folder);
-  std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder)) {
-    std::fprintf(stderr, "quorvel: cannot write into '%s': %s\n", r.Folder.c_str(),
-                 ec ? ec.message().c_str() : "not a folder");
+  const QString folder = QString::fromStdString(r.Folder);
+  QString why;
+  if (!makeFolder(folder, &why)) {
+    std::fprintf(stderr, "quorvel: %s\n", folderRefusal(folder, why).toLocal8Bit().constData());
     return 1;
   }
 
@@ -51,7 +49,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   CreateForms(app);
 
   TPictureRequest request;
-  request.Folder = QString::fromStdString(r.Folder);
+  request.Folder = folder;
   request.Formats.clear();
   for (const std::string& f : r.Formats)
     if (const auto format = PictureFormatNamed(QString::fromStdString(f))) request.Formats << *format;
@@ -94,7 +92,11 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Every call on a path the user gave answers with an error, not an
+// exception; the catch is the one place for anything else the standard
+// library throws (memory), so that the program still ends with one line
+// and status 1 rather than by a signal.
+int main(int argc, char** argv) try {
   // Before any window-system connection, so that these need no display.
   const TCommandLine commandLine = ParseCommandLine(argc, argv);
   if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
@@ -120,4 +122,7 @@ int main(int argc, char** argv) {
   if (commandLine.Why) TWhyView::ShowEverywhere(true);
   if (commandLine.Practice) SetPracticeOn(true);
   return app.Run();
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "quorvel: %s\n", e.what());
+  return 1;
 }

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>TExport</name>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
+        <translation>N’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot write into &apos;%1&apos;: %2</source>
+        <extracomment>The line quorvel --export prints on standard error when it cannot make or use the folder: %1 is the folder, %2 the system&apos;s reason in the system&apos;s language (such as &quot;Permission denied&quot;). Keep it one line.</extracomment>
+        <translation>impossible d’écrire dans &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3 of %4 files written)</source>
+        <extracomment>The line quorvel --export prints on standard error when a file cannot be written: %1 is the file, %2 the system&apos;s reason in the system&apos;s language (such as &quot;No space left on device&quot;), %3 how many files were written whole before it, %4 how many were asked for (at least 2). Keep it one line.</extracomment>
+        <translation>impossible d’écrire &apos;%1&apos;&#xa0;: %2 (fichiers écrits&#xa0;: %3 sur %4)</translation>
+    </message>
+</context>
+<context>
     <name>TGateForm</name>
     <message>
         <source>on</source>
