@@ -76,13 +76,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
     }
     return 0;
   }
-  const bool ok = WritePictures(
-      request, *fQuorvel,
-      [](const QString& path) {
-        std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
-        std::fflush(stdout);
-      },
-      &error);
+  const bool ok = WritePictures(request, *fQuorvel, print, &error);
   if (!ok) {
     std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
     return 1;

@@ -1,6 +1,7 @@
 #include "gates/worksheet.h"
 
 #include "export/picturefile.h"
+#include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/gatepictures.h"
 #include "gates/practice.h"
@@ -138,11 +139,15 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
 
 bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
                      QString* error) {
-  const QDir dir(request.Folder);
-  if (!QDir().mkpath(request.Folder)) {
-    *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));
+  QString why;
+  if (!makeFolder(request.Folder, &why)) {
+    *error = folderRefusal(request.Folder, why);
     return false;
   }
+  const QDir dir(request.Folder);
+  // Each gate's worksheet and its answers.
+  const int total = int(request.Gates.size()) * 2;
+  int done = 0;
   for (const QString& name : request.Gates) {
     TGateForm* gate = GateWindowNamed(name);
     if (gate == nullptr) {
@@ -152,11 +157,11 @@ bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(
     for (const bool answers : {false, true}) {
       const QString path =
           dir.filePath(name + (answers ? QStringLiteral("-answers.pdf") : QStringLiteral("-worksheet.pdf")));
-      QString why;
       if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers), &why)) {
-        *error = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
+        *error = fileRefusal(path, why, done, total);
         return false;
       }
+      ++done;
       written(QDir::toNativeSeparators(path));
     }
   }

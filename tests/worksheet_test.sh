@@ -125,6 +125,25 @@ done
 [[ $t != *"Current from"* ]] || fail "the German worksheet has English questions: $t"
 echo "ok the worksheet speaks the program's language"
 
+# Places it cannot write: status 1, one line with the system's reason and
+# how many files were written, whole, before it.
+touch "$work/afile"
+rc=$(run "$work/out" "$work/err" LC_ALL=C.UTF-8 -- --export "$work/afile" --worksheet)
+[ "$rc" = 1 ] || fail "a file for a folder: status $rc"
+[ "$(cat "$work/err")" = "quorvel: cannot write into '$work/afile': Not a directory" ] ||
+  fail "a file for a folder: $(cat "$work/err")"
+mkdir -p "$work/half/cmos-nor-answers.pdf"
+rc=$(run "$work/out" "$work/err" LC_ALL=C.UTF-8 -- --export "$work/half" --worksheet --gate cmos-nor)
+[ "$rc" = 1 ] || fail "a folder in the way: status $rc"
+[ "$(cat "$work/err")" = "quorvel: cannot write '$work/half/cmos-nor-answers.pdf': Is a directory (1 of 2 files written)" ] ||
+  fail "a folder in the way: $(cat "$work/err")"
+[ "$(cat "$work/out")" = "$work/half/cmos-nor-worksheet.pdf" ] || fail "a folder in the way: printed $(cat "$work/out")"
+# Whole: a PDF that reads to its last page (each carries its own date).
+[ "$(pages "$work/half/cmos-nor-worksheet.pdf" 2>/dev/null)" = 4 ] || fail "the worksheet before it is not whole"
+[ "$(ls -A "$work/half" | LC_ALL=C sort)" = "$(printf 'cmos-nor-answers.pdf\ncmos-nor-worksheet.pdf')" ] ||
+  fail "left behind: $(ls -A "$work/half")"
+echo "ok places it cannot write: status 1, the system's reason, what was written whole"
+
 # Values it refuses: one line, status 2, nothing written.
 while IFS='|' read -r args message; do
   rm -rf "$work/bad"
