@@ -507,12 +507,30 @@ void TGatePractice::SetPaper(TPaper paper) {
 void TGatePractice::ShowPhase() {
   const bool hidden = active_ && phase_ == TPhase::Answering;
   const int n = static_cast<int>(answerButtons_.size());
+  // What the hidden controls tell assistive technology is hidden too: a
+  // status label is named "M1 ?", the lamp has no name, which leaves it
+  // out as the drawn decoration is. Their names, as the window gave them
+  // for this state, come back with the check.
+  auto* led = window_.Control<TShape>("shLed3");
+  std::vector<QWidget*> told{led};
   for (int k = 1; k <= n; ++k) {
     auto* status = window_.Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
     status->setVisible(!hidden);
     answerButtons_[static_cast<std::size_t>(k - 1)]->setVisible(hidden);
+    told.push_back(status);
   }
-  window_.Control<TShape>("shLed3")->setVisible(!hidden);
+  trueNames_.resize(told.size());
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    const QString hiddenName =
+        i == 0 ? QString() : QuestionName(static_cast<int>(i) - 1) + QStringLiteral(" ?");
+    if (hidden) {
+      if (told[i]->accessibleName() != hiddenName) trueNames_[i] = told[i]->accessibleName();
+      told[i]->setAccessibleName(hiddenName);
+    } else if (told[i]->accessibleName() == hiddenName && !trueNames_[i].isEmpty()) {
+      told[i]->setAccessibleName(trueNames_[i]);
+    }
+  }
+  led->setVisible(!hidden);
   lamp_->setVisible(hidden);
   // The truth table would tell the output: the panel takes its place.
   for (const char* c : {"sgTruthTable", "StaticText1"})

@@ -107,7 +107,8 @@ private:
   bool viewWatched_ = false;
   bool applyingView_ = false;
   bool viewQueued_ = false;
-  QRect viewPanelPlace_;  // where the view puts its explanation
+  QRect viewPanelPlace_;            // where the view puts its explanation
+  std::vector<QString> trueNames_;  // of the output lamp and the status labels, while hidden
 
   PracticeAnswers answers_;
   GateSolution solution_;

@@ -118,13 +118,22 @@ void SetInputs(TGateForm* w, bool a, bool b) {
 
 // What practice hides while the question is open, and shows after the
 // check.
+// Screen readers are told as little: a hidden status is "M1 ?", the
+// hidden lamp has no name; after the check, what the window shows.
 void CheckHidden(TGateForm* w, int gate, bool hidden) {
   for (int k = 1; k <= Transistors(gate); ++k) {
-    QCOMPARE(w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData())->isVisible(),
-             !hidden);
+    auto* status = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+    QCOMPARE(status->isVisible(), !hidden);
     QCOMPARE(AnswerButton(w, k)->isVisible(), hidden);
+    const QString name = QStringLiteral("M%1").arg(QChar(0x2080 + k));
+    QCOMPARE(AccessibleName(status),
+             hidden ? name + QStringLiteral(" ?") : name + u' ' + status->text().trimmed());
   }
-  QCOMPARE(w->Control<TShape>("shLed3")->isVisible(), !hidden);
+  auto* led = w->Control<TShape>("shLed3");
+  QCOMPARE(led->isVisible(), !hidden);
+  QCOMPARE(led->accessibleName(),
+           hidden ? QString()
+                  : QStringLiteral("Output lamp, %1").arg(led->BrushStyle() == bsSolid ? "lit" : "dark"));
   QCOMPARE(Child(w, QStringLiteral("paLamp"))->isVisible(), hidden);
 }
 

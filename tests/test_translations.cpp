@@ -131,8 +131,8 @@ QString TsPath(const QString& lang) {
 // Symbols shown as they are in every language; practice's open answer
 // and its marks (tick, cross, dash) among them.
 bool IsSymbol(const QString& text) {
-  static const QRegularExpression symbol(
-      QStringLiteral("^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}]|[?\\x{2713}\\x{2717}\\x{2013}])\\s*$"));
+  static const QRegularExpression symbol(QStringLiteral(
+      "^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}]( \\?)?|[?\\x{2713}\\x{2717}\\x{2013}])\\s*$"));
   return symbol.match(text).hasMatch();
 }
 
