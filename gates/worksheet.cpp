@@ -96,7 +96,8 @@ QPageSize::PageSizeId LocalePaper() {
     const QString value = qEnvironmentVariable(variable);
     if (!value.isEmpty()) return PaperFromLocaleName(value);
   }
-  return QPageSize::A4;
+  // None set, as on Windows: the system's own locale.
+  return PaperFromLocaleName(QLocale::system().name());
 }
 
 QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,

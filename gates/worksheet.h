@@ -24,7 +24,8 @@ struct TWorksheetRequest {
 // The paper the user's locale prints on: Letter where the locale's
 // territory uses it (the United States, Canada, Mexico and the other
 // countries of the Americas that do, the Philippines), A4 elsewhere. The
-// locale is LC_ALL, else LC_PAPER, else LANG, as the C library takes it.
+// locale is LC_ALL, else LC_PAPER, else LANG, as the C library takes it;
+// where none is set (Windows), the system's locale.
 QPageSize::PageSizeId LocalePaper();
 QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName);
 
