@@ -3,6 +3,7 @@
 #include "forms/appearance.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
+#include "gates/whyexplain.h"
 #include "gates/whygeometry.h"
 #include "gates/whyview.h"
 #include "shell/keys.h"
@@ -687,11 +688,15 @@ void TGatePractice::ShowAnswers() {
   if (checked) {
     const double outVolts = solution_.nodes.at(kNodeOut).volts;
     const double amps = solution_.supplyAmps;
+    // Three decimals, as the table of voltages has them, in the language's
+    // own way of writing numbers, as the view writes its values.
+    QLocale locale = WhyLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     //: After a check: the output's voltage and the supply's current, 15 px, wraps
-    //: in 155 px. %1 and %2 are numbers with a decimal point; keep "V" and "mA";
-    //: "Out" as the schematic names the output.
-    const QString facts =
-        tr("Out = %1 V, current %2 mA").arg(outVolts, 0, 'f', 3).arg(amps * 1000.0, 0, 'f', 3);
+    //: in 155 px. %1 and %2 are numbers; keep "V" and "mA"; "Out" as the schematic
+    //: names the output.
+    const QString facts = tr("Out = %1 V, current %2 mA")
+                              .arg(locale.toString(outVolts, 'f', 3), locale.toString(amps * 1000.0, 'f', 3));
     if (screen)
       //: After a check: how many answers of this question were right. %1 of %2.
       result =

@@ -123,6 +123,9 @@ for text in "Schalter A geschlossen, Schalter B geschlossen" "Name:" "Übung" "A
   [[ $t == *"$text"* ]] || fail "the German worksheet lacks \"$text\": $t"
 done
 [[ $t != *"Current from"* ]] || fail "the German worksheet has English questions: $t"
+# The answers' numbers as German writes them.
+a=$(page_text "$work/de/cmos-nand-answers.pdf" 1)
+[[ $a == *"Y = 0,000 V, Strom 0,000 mA"* ]] || fail "the German answers lack \"Y = 0,000 V, Strom 0,000 mA\": $a"
 echo "ok the worksheet speaks the program's language"
 
 # Places it cannot write: status 1, one line with the system's reason and
