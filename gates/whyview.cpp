@@ -12,13 +12,19 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 #include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -112,6 +118,164 @@ void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& c
   p.drawText(box, flags, text);
 }
 
+// Whether a painter draws pixels at this ratio (not a drawing or a document).
+// The device pixels per widget pixel a painter draws at; 0 for a drawing
+// or a document (SVG, PDF), which gets lines and texts, not pixels.
+qreal PixelRatioOf(QPainter& p) {
+  const QPaintEngine* engine = p.paintEngine();
+  if (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf) return 0;
+  return engine->paintDevice() != nullptr ? engine->paintDevice()->devicePixelRatioF() : 0;
+}
+
+// A widget drawn with its children at a point of the painter. Into a
+// drawing or document it goes through a recording: a widget rendered
+// straight into the painter of another one's paint event there would not
+// be where that painter is.
+void RenderAt(QPainter& p, QWidget* w, QPoint at) {
+  if (PixelRatioOf(p) > 0) {
+    p.save();
+    w->render(&p, at, QRegion(), QWidget::DrawChildren);
+    p.restore();
+    return;
+  }
+  QPicture picture;
+  {
+    QPainter recorder(&picture);
+    w->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+  }
+  p.drawPicture(at, picture);
+}
+
+// What a widget of the view draws in each input state, kept once drawn: a
+// click then only puts the picture of the new state on the screen, and
+// only where it differs from the old one.
+class TStateCache {
+public:
+  // The picture of state key (0 to 3) at the ratio, drawn by draw on
+  // first use, and again when what else it shows (the signature) changed.
+  const QPixmap& Picture(int key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw,
+                         const QString& signature = {}) {
+    if (ratio != ratio_ || size != size_) Clear(size, ratio);
+    QPixmap& pm = pictures_[key];
+    if (!pm.isNull() && signatures_[key] != signature) pm = QPixmap();
+    if (pm.isNull()) {
+      ++drawn_;
+      signatures_[key] = signature;
+      pm = QPixmap(size * ratio);
+      pm.setDevicePixelRatio(ratio);
+      // Opaque: the view's widgets paint every pixel of their boxes, and
+      // an opaque picture is copied, not blended.
+      pm.fill(Qt::white);
+      QPainter p(&pm);
+      draw(p);
+    }
+    return pm;
+  }
+  // Where a picture differs from the one painted last, in widget
+  // coordinates: all of the widget if none was painted at this size.
+  QRegion Since(const QPixmap& to) {
+    if (shown_.isNull() || shown_.size() != to.size()) return QRect(QPoint(), size_);
+    if (shown_.cacheKey() == to.cacheKey()) return {};
+    const auto key = std::make_pair(shown_.cacheKey(), to.cacheKey());
+    if (const auto it = differences_.find(key); it != differences_.end()) return it->second;
+    if (differences_.size() > 64) differences_.clear();
+    const QRegion r = Differing(shown_.toImage(), to.toImage(), to.devicePixelRatio());
+    differences_[key] = r;
+    differences_[{key.second, key.first}] = r;
+    return r;
+  }
+  // The picture now on the screen.
+  void Painted(const QPixmap& picture) { shown_ = picture; }
+  // How many pictures have been drawn.
+  int Drawn() const { return drawn_; }
+
+private:
+  void Clear(QSize size, qreal ratio) {
+    size_ = size;
+    ratio_ = ratio;
+    for (QPixmap& pm : pictures_) pm = QPixmap();
+  }
+  // Where two pictures differ, in tiles of 8 x 8 device pixels: each row
+  // of tiles in runs, a run that repeats the one above it merged into it.
+  // A wire that changes colour is then one rectangle, a changed text two
+  // or three: few rectangles, little more than the changed pixels, for a
+  // repaint and a flush to the screen that cost little.
+  static QRegion Differing(const QImage& first, const QImage& second, qreal ratio) {
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) return QRect(QPoint(), a.size() / ratio);
+    constexpr int kTile = 8;
+    const int columns = (a.width() + kTile - 1) / kTile;
+    std::vector<QRect> done, open, next;
+    std::vector<char> differs(static_cast<std::size_t>(columns));
+    for (int top = 0; top < a.height(); top += kTile) {
+      std::fill(differs.begin(), differs.end(), 0);
+      const int bottom = std::min(top + kTile, a.height());
+      for (int y = top; y < bottom; ++y) {
+        const auto* la = reinterpret_cast<const quint32*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const quint32*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+          if (la[x] != lb[x]) differs[static_cast<std::size_t>(x / kTile)] = 1;
+      }
+      next.clear();
+      for (int c = 0; c < columns;) {
+        if (!differs[static_cast<std::size_t>(c)]) {
+          ++c;
+          continue;
+        }
+        int end = c;
+        while (end < columns && differs[static_cast<std::size_t>(end)]) ++end;
+        const int left = c * kTile, right = std::min(end * kTile, a.width()) - 1;
+        auto same = std::find_if(open.begin(), open.end(),
+                                 [&](const QRect& r) { return r.left() == left && r.right() == right; });
+        if (same != open.end()) {
+          same->setBottom(bottom - 1);
+          next.push_back(*same);
+          open.erase(same);
+        } else {
+          next.emplace_back(QPoint(left, top), QPoint(right, bottom - 1));
+        }
+        c = end;
+      }
+      done.insert(done.end(), open.begin(), open.end());
+      std::swap(open, next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    // United one by one: merged rectangles do not keep the bands that
+    // QRegion::setRects needs.
+    QRegion region;
+    for (const QRect& r : done)
+      region += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+    return region;
+  }
+
+  std::array<QPixmap, 4> pictures_;
+  std::array<QString, 4> signatures_;
+  // Where two pictures differ, by their cache keys.
+  std::map<std::pair<qint64, qint64>, QRegion> differences_;
+  QPixmap shown_;
+  int drawn_ = 0;
+  QSize size_;
+  qreal ratio_ = 0;
+};
+
+// The parts of a kept picture that a paint event asks for, one rectangle
+// at a time, so that no more pixels are copied than are to be painted;
+// where the screen still shows an older picture outside them, a repaint
+// of those parts follows.
+void DrawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow) {
+  // A picture drawn in this paint event (what is under the view changed
+  // without a change of state): all of it is painted anew next.
+  const QRegion rest = drawnNow ? QRegion(picture.rect()) : cache.Since(picture) - e->region();
+  cache.Painted(picture);
+  const qreal ratio = picture.devicePixelRatio();
+  for (const QRect& r : e->region()) {
+    const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+    p.drawPixmap(QRectF(r), picture, source);
+  }
+  if (!rest.isEmpty()) static_cast<QWidget*>(p.device())->update(rest);
+}
+
 struct TWireBox {
   QRect Rect;  // client coordinates
   int Node;
@@ -126,7 +290,10 @@ public:
                 std::vector<TWireBox> wires)
       : QWidget(parent), view_(view), geometry_(geometry), wires_(std::move(wires)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
+    // It paints every pixel of its box: what the controls under it draw,
+    // kept with its own drawing for each state, so that a click repaints
+    // none of them, only the kept picture where it changed.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setObjectName(QStringLiteral("whySchematic"));
   }
 
@@ -140,9 +307,65 @@ public:
     return {};
   }
 
+  // After the view's state changed from the state key from: repaints
+  // what differs.
+  void StateChanged() {
+    update(cache_.Since(cache_.Picture(
+        view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawAll(p); }, Signature())));
+  }
+
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     QPainter p(this);
+    const qreal ratio = PixelRatioOf(p);
+    if (ratio <= 0) {
+      DrawAll(p);
+      return;
+    }
+    const int drawn = cache_.Drawn();
+    const QPixmap& picture = cache_.Picture(
+        view_.StateKey(), size(), ratio, [this](QPainter& q) { DrawAll(q); }, Signature());
+    DrawCached(p, e, cache_, picture, cache_.Drawn() != drawn);
+  }
+
+private:
+  // What the window's own controls under the view show: its switches,
+  // lamps and transistor labels, whether it is active, which are shown.
+  QString Signature() const {
+    const TGateForm& w = view_.Window();
+    QString s;
+    for (const TLed* led : {&w.LedA, &w.LedB, &w.LedOut})
+      if (const auto* shape = static_cast<const TShape*>(led->Shape))
+        s += QString::number(int(shape->BrushStyle()));
+    for (const TMosfet* m : {&w.M1, &w.M2, &w.M3, &w.M4})
+      if (const auto* label = static_cast<const TLabel*>(m->StatusLabel))
+        s += label->text() + label->palette().color(QPalette::WindowText).name();
+    for (const TSwitch* sw : {&w.Switch1, &w.Switch2})
+      if (sw->BarH != nullptr) s += QString::number(sw->BarH->ViewTop());
+    s += w.isActiveWindow() ? u'1' : u'0';
+    // Which of the controls under it are shown.
+    for (QObject* o : parentWidget()->children()) {
+      if (o == this) break;
+      if (o->isWidgetType()) s += static_cast<QWidget*>(o)->isHidden() ? u'h' : u's';
+    }
+    return s;
+  }
+
+  // The controls under the view, in their stacking order, then the view.
+  void DrawAll(QPainter& p) {
+    p.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
+    for (QObject* o : parentWidget()->children()) {
+      if (o == this) break;
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w == nullptr || w->isHidden() || w->isWindow() || !w->geometry().intersects(geometry())) continue;
+      RenderAt(p, w, w->pos() - pos());
+    }
+    p.save();
+    Draw(p);
+    p.restore();
+  }
+
+  void Draw(QPainter& p) {
     p.translate(-pos());  // client coordinates, as the layouts give them
     const GateSolution& s = view_.Solution();
     const GateDefinition& gate = view_.Gate();
@@ -234,10 +457,56 @@ protected:
     }
   }
 
-private:
   const TWhyView& view_;
   const TWhyGeometry& geometry_;
   std::vector<TWireBox> wires_;
+  TStateCache cache_;
+};
+
+// The panel of the explanation: its texts are laid out on a page that is
+// never shown itself; the panel shows the page's picture for each state.
+class TWhyPanel : public QWidget {
+public:
+  TWhyPanel(QWidget* parent, const TWhyView& view) : QWidget(parent), view_(view) {
+    setObjectName(QStringLiteral("whyPanel"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    page_ = new QWidget(this);
+    page_->setObjectName(QStringLiteral("whyPanelPage"));
+    page_->hide();
+  }
+  QWidget* Page() const { return page_; }
+  void StateChanged() {
+    update(cache_.Since(
+        cache_.Picture(view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawPage(p); })));
+  }
+
+protected:
+  void resizeEvent(QResizeEvent*) override { page_->resize(size()); }
+  void paintEvent(QPaintEvent* e) override {
+    QPainter p(this);
+    const qreal ratio = PixelRatioOf(p);
+    if (ratio <= 0) {
+      DrawPage(p);
+      return;
+    }
+    const int drawn = cache_.Drawn();
+    const QPixmap& picture =
+        cache_.Picture(view_.StateKey(), size(), ratio, [this](QPainter& q) { DrawPage(q); });
+    DrawCached(p, e, cache_, picture, cache_.Drawn() != drawn);
+  }
+
+private:
+  void DrawPage(QPainter& p) {
+    p.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
+    page_->layout()->activate();
+    RenderAt(p, page_, QPoint());
+  }
+
+public:
+private:
+  const TWhyView& view_;
+  QWidget* page_;
+  TStateCache cache_;
 };
 
 // The key to the colours and marks, in a strip beside the window's title.
@@ -393,20 +662,22 @@ TWhyView::TWhyView(TGateForm& window)
 
   // The explanation, under the truth table and the legend, right of the
   // schematic, down to the window's foot.
-  panel_ = new QWidget(client);
-  panel_->setObjectName(QStringLiteral("whyPanel"));
+  auto* panel = new TWhyPanel(client, *this);
+  panel_ = panel;
   //: What assistive technology calls the panel beside the schematic.
   panel_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Why")));
   const int left = frame->geometry().right() + 12;
   const int top = grid->geometry().bottom() + 12;
   panel_->setGeometry(left, top, shownSize_.width() - kMargin - left, shownSize_.height() - kMargin - top);
-  auto* layout = new QVBoxLayout(panel_);
+  QWidget* page = panel->Page();
+  page->resize(panel_->size());
+  auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(5);
-  heading_ = AddLabel(layout, panel_, "whyHeading", 14, true);
-  current_ = AddLabel(layout, panel_, "whyCurrent", kTextPixels, true);
-  power_ = AddLabel(layout, panel_, "whyPower", kTextPixels, false);
-  steps_ = AddLabel(layout, panel_, "whySteps", kTextPixels, false);
+  heading_ = AddLabel(layout, page, "whyHeading", 14, true);
+  current_ = AddLabel(layout, page, "whyCurrent", kTextPixels, true);
+  power_ = AddLabel(layout, page, "whyPower", kTextPixels, false);
+  steps_ = AddLabel(layout, page, "whySteps", kTextPixels, false);
   layout->addStretch(1);
 
   for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_}) w->hide();
@@ -463,10 +734,25 @@ void TWhyView::Place() {
 
 void TWhyView::Refresh() {
   if (!shown_) return;
-  solution_ = solveGate(gate_, window_.Switch1.Closed, window_.Switch2.Closed);
-  explanation_ = ExplainGate(gate_, solution_);
-  UpdateTexts();
-  schematic_->update();
+  const int from = solution_.nodes.empty() ? -1 : StateKey();
+  const bool a = window_.Switch1.Closed, b = window_.Switch2.Closed;
+  const int to = (a ? 2 : 0) + (b ? 1 : 0);
+  // Each state is solved and explained once: the numbers and the
+  // language stay as they are while the program runs.
+  TState& state = states_.at(static_cast<std::size_t>(to));
+  if (state.Solution.nodes.empty()) {
+    state.Solution = solveGate(gate_, a, b);
+    state.Explanation = ExplainGate(gate_, state.Solution);
+  }
+  if (from != to) {
+    solution_ = state.Solution;
+    explanation_ = state.Explanation;
+    UpdateTexts();
+  }
+  // The controls under the view may have changed even where the state
+  // did not (the reset on activation).
+  static_cast<TWhySchematic*>(schematic_)->StateChanged();
+  static_cast<TWhyPanel*>(panel_)->StateChanged();
 }
 
 void TWhyView::UpdateTexts() {
@@ -483,6 +769,8 @@ void TWhyView::UpdateTexts() {
   power_->setText(explanation_.Power);
   const QString text = explanation_.Text();
   steps_->setText(text);
+  panel_->setAccessibleDescription(
+      QStringList{heading_->text(), current_->text(), power_->text(), text}.join(QLatin1Char('\n')));
   for (std::size_t i = 0; i < gate_.mosfets.size(); ++i)
     for (const TWhyElement& el : geometry_.Elements)
       if (gate_.mosfets[i].name == el.Name)

@@ -13,7 +13,9 @@
 #include "gates/whyexplain.h"
 
 #include <QObject>
+
 #include <QSize>
+#include <array>
 
 class QAction;
 class QLabel;
@@ -43,6 +45,9 @@ public:
   void Refresh();
 
   const GateDefinition& Gate() const { return gate_; }
+  const TGateForm& Window() const { return window_; }
+  // The state shown: 2 for switch A closed plus 1 for switch B closed.
+  int StateKey() const { return (solution_.a ? 2 : 0) + (solution_.b ? 1 : 0); }
   const GateSolution& Solution() const { return solution_; }
   const TWhyExplanation& Explanation() const { return explanation_; }
   // The widget over the schematic (the schematic's accessible object,
@@ -61,6 +66,11 @@ private:
   void Place();
   void UpdateTexts();
 
+  struct TState {
+    GateSolution Solution;
+    TWhyExplanation Explanation;
+  };
+  std::array<TState, 4> states_;
   TGateForm& window_;
   const GateDefinition& gate_;
   const TWhyGeometry& geometry_;

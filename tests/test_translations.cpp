@@ -175,9 +175,13 @@ public:
     for (auto* w : Client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) CheckGrid(w);
     if (form_->MenuBar() != nullptr) CheckMenus(form_->MenuBar());
     CheckPractice();
-    for (auto* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!w->isHidden() && w->layout() != nullptr && w->objectName().startsWith(QLatin1String("why")))
-        CheckWhyPanel(w);
+    // The "why" view's legend, and the page its panel shows the picture of.
+    for (auto* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isHidden() || !w->objectName().startsWith(QLatin1String("why"))) continue;
+      if (w->layout() != nullptr) CheckWhyPanel(w);
+      for (auto* page : w->findChildren<QWidget*>())
+        if (page->layout() != nullptr) CheckWhyPanel(page);
+    }
     return problems_;
   }
 
@@ -297,7 +301,8 @@ private:
 
   // A panel of the "why" view holds its texts at its width, inside the window.
   void CheckWhyPanel(QWidget* w) {
-    if (!Client()->rect().contains(w->geometry())) Problem(w, QStringLiteral("reaches out of the window"));
+    if (!Client()->rect().contains(QRect(w->mapTo(Client(), QPoint()), w->size())))
+      Problem(w, QStringLiteral("reaches out of the window"));
     const int need = w->layout()->totalHeightForWidth(w->width());
     if (need > w->height()) Problem(w, QStringLiteral("needs %1 px, has %2").arg(need).arg(w->height()));
   }

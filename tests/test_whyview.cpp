@@ -67,13 +67,15 @@ void SetInputs(TGateForm* w, bool a, bool b) {
 QStringList Cramped(const TWhyView& view) {
   QStringList problems;
   QWidget* client = view.Panel()->parentWidget();
-  for (const char* box : {"whyPanel", "whyLegend"}) {
-    auto* w = client->findChild<QWidget*>(QLatin1String(box), Qt::FindDirectChildrenOnly);
-    if (w == nullptr) {
+  // The panel shows the picture of a page laid out at its size.
+  for (const char* box : {"whyPanelPage", "whyLegend"}) {
+    auto* w = client->findChild<QWidget*>(QLatin1String(box));
+    if (w == nullptr || w->layout() == nullptr) {
       problems << QStringLiteral("no %1").arg(QLatin1String(box));
       continue;
     }
-    if (!client->rect().contains(w->geometry())) problems << QStringLiteral("%1 out of the window").arg(box);
+    if (!client->rect().contains(QRect(w->mapTo(client, QPoint()), w->size())))
+      problems << QStringLiteral("%1 out of the window").arg(box);
     w->layout()->activate();
     if (w->layout()->minimumSize().height() > w->height() ||
         w->layout()->totalHeightForWidth(w->width()) > w->height())
@@ -200,6 +202,7 @@ void TestWhyView::factsAgreeWithModel() {
         QCOMPARE(e.PullDownCaption, hand.pullDown ? Tr("pull-down: conducts") : Tr("pull-down: open"));
         // What the panel shows is what the explanation says.
         QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whySteps"))->text(), e.Text());
+        QVERIFY(view->Panel()->accessibleDescription().contains(e.Text()));
         QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whyCurrent"))->text(), e.Current);
       }
   }

@@ -4,7 +4,7 @@
 # its radio button, reads the schematic's description (the numbered
 # explanation: at rest both P-channel MOSFETs conduct), presses switch A
 # and hears the description change to the new state's explanation; the
-# panel's texts are labels it can read; pressing Show why turns the view
+# panel's description holds its texts; pressing Show why turns the view
 # off (the schematic is gone from the window) and Exit ends the program.
 # Usage: atspi_why_client.py
 import sys
@@ -143,11 +143,11 @@ if schematic is not None:
     for m in ("M₃ (P channel): V_SG = 5.0 V ≥ 1 V: on", "M₄ (P channel): V_SG = 5.0 V ≥ 1 V: on",
               "Out = 5.00 V: high", "The output lamp is lit."):
         check(m in text, "the explanation at rest says %r: %r" % (m, text))
-    # The panel: its texts are labels.
-    labels = [d.name for d in descendants(frame) if d.getRoleName() == "label"]
-    check("Why the output is high" in labels, "the panel's heading among the labels %s" % labels)
-    check("No current: no path from +5V to 0V" in labels, "the current among the labels %s" % labels)
-    check(text in labels, "the explanation among the labels")
+    # The panel beside it: named, its texts its description.
+    panel = find_named(frame, "Why")
+    if check(panel is not None, "the panel named Why"):
+        for m in ("Why the output is high", "No current: no path from +5V to 0V", "Power from the supply: 0 W", text):
+            check(m in panel.description, "the panel's description holds %r: %r" % (m, panel.description))
 
     pump(0.2)
     descriptions.clear()

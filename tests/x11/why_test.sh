@@ -59,9 +59,9 @@ node_level() {
   esac
 }
 
-# Checks what the view shows in gate window $2 (role, id $1) in state
-# A=$3 B=$4, from a screenshot.
-check_view() {
+# Whether the view shows in gate window $2 (role, id $1) what state
+# A=$3 B=$4 must show, from a screenshot; if not, PROBLEM says what not.
+view_ok() {
   local w=$1 role=$2 a=$3 b=$4 shot="$WORK/why-$2-$3$4.miff" out level name node box
   local x y bw bh n majority colours
   case ${LOGIC[$role]} in
@@ -84,10 +84,8 @@ check_view() {
     n=$(pixels "$shot" "$x $y $bw $bh" | grep -cE "^($colours)\$" || true)
     majority=$(( bw * bh / 2 ))
     [ "$level" = floating ] && majority=$(( bw * bh / 3 ))
-    [ "$n" -ge "$majority" ] || {
-      convert "$shot" "./failed-why-$role-$a$b.png" 2>/dev/null || true
-      fail "$role A=$a B=$b: wire $name (node $node, $level) has $n of $((bw * bh)) pixels in $colours"
-    }
+    [ "$n" -ge "$majority" ] ||
+      { PROBLEM="$role A=$a B=$b: wire $name (node $node, $level) has $n of $((bw * bh)) pixels in $colours"; return 1; }
   done < <(awk -v r="$role" '$1 == "node" && $2 == r { print $3, $4 }' "$BOXES")
   # Every node's voltage beside it, in its level's text colour.
   while read -r node x y; do
@@ -96,7 +94,7 @@ check_view() {
       high) colours=$HIGH_TEXT ;; low) colours=$LOW_TEXT ;; floating) colours=$FLOATING_TEXT ;;
     esac
     n=$(count_colour "$shot" "$x $y 70 15" "$colours")
-    [ "$n" -ge 3 ] || fail "$role A=$a B=$b: no voltage of node $node ($level) written at $x,$y"
+    [ "$n" -ge 3 ] || { PROBLEM="$role A=$a B=$b: no voltage of node $node ($level) written at $x,$y"; return 1; }
   done < <(awk -v r="$role" '$1 == "whylabel" && $2 == r { print $3, $4, $5 }' "$BOXES")
   # The frames: solid green where the network conducts, grey dashes where open.
   local up down network conducts
@@ -111,10 +109,10 @@ check_view() {
     [ "$network" = pullup ] && conducts=$up || conducts=$down
     box="$((x - 1)) $((y + bh / 4)) 3 $((bh / 2))"
     if [ "$conducts" = 1 ]; then
-      [ "$(count_colour "$shot" "$box" "$CONDUCTS")" -gt 0 ] || fail "$role A=$a B=$b: $network not framed as conducting"
+      [ "$(count_colour "$shot" "$box" "$CONDUCTS")" -gt 0 ] || { PROBLEM="$role A=$a B=$b: $network not framed as conducting"; return 1; }
     else
       [ "$(count_colour "$shot" "$box" "$CONDUCTS")" = 0 ] && [ "$(count_colour "$shot" "$box" "$OPEN")" -gt 0 ] ||
-        fail "$role A=$a B=$b: $network not framed as open"
+        { PROBLEM="$role A=$a B=$b: $network not framed as open"; return 1; }
     fi
   done < <(awk -v r="$role" '$1 == "whyframe" && $2 == r { print $3, $4, $5, $6, $7 }' "$BOXES")
   # Current flows in the resistor gates whenever the pull-down conducts:
@@ -124,14 +122,23 @@ check_view() {
     read -r x y bw bh <<<"$(layout_box "$role" Shape1)"
     n=$(count_colour "$shot" "$((x + bw)) $((y + bh / 4)) 4 $((bh / 2))" 000000)
     if [ "$down" = 1 ]; then
-      [ "$n" -ge 8 ] || fail "$role A=$a B=$b: no arrow of the current on the +5V wire"
+      [ "$n" -ge 8 ] || { PROBLEM="$role A=$a B=$b: no arrow of the current on the +5V wire"; return 1; }
     else
-      [ "$n" -lt 4 ] || fail "$role A=$a B=$b: an arrow of current where none flows ($n black pixels)"
+      [ "$n" -lt 4 ] || { PROBLEM="$role A=$a B=$b: an arrow of current where none flows ($n black pixels)"; return 1; }
     fi
   fi
   # The panel holds text.
   read -r x y bw bh <<<"$(awk -v r="$role" '$1 == "whypanel" && $2 == r { print $3, $4, $5, $6 }' "$BOXES")"
-  [ "$(count_colour "$shot" "$x $y $bw 120" 000000)" -gt 50 ] || fail "$role A=$a B=$b: the panel shows no text"
+  [ "$(count_colour "$shot" "$x $y $bw 120" 000000)" -gt 50 ] || { PROBLEM="$role A=$a B=$b: the panel shows no text"; return 1; }
+}
+
+# Waits until the view shows state A=$3 B=$4 in gate window $2 (id $1);
+# the last screenshot is kept in the current directory if it never does.
+PROBLEM=""
+check_view() {
+  poll view_ok "$@" && return 0
+  convert "$WORK/why-$2-$3$4.miff" "./failed-why-$2-$3$4.png" 2>/dev/null || true
+  fail "$PROBLEM (screenshot: $PWD/failed-why-$2-$3$4.png)"
 }
 
 start_wm
