@@ -7,6 +7,7 @@
 
 #include "gates/practice.h"
 #include "gates/whyview.h"
+#include "gates/worksheet.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -158,6 +159,8 @@ private slots:
   void offLeavesThePixelsAsDesigned_data();
   void offLeavesThePixelsAsDesigned();
   void viewKeyKeepsTheAnswersHidden();
+  void paperOfTheLocale_data();
+  void paperOfTheLocale();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -392,6 +395,30 @@ void TestPractice::viewKeyKeepsTheAnswersHidden() {
   QTRY_VERIFY(view->Schematic()->isVisible());
   QVERIFY(view->Panel()->isVisible());
   TWhyView::ShowEverywhere(false);
+}
+
+void TestPractice::paperOfTheLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("paper");
+  const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+  QTest::newRow("United States") << "en_US.UTF-8" << letter;
+  QTest::newRow("Canada, French") << "fr_CA.UTF-8" << letter;
+  QTest::newRow("Mexico, with a modifier") << "es_MX.UTF-8@euro" << letter;
+  QTest::newRow("Chile") << "es_CL" << letter;
+  QTest::newRow("the Philippines") << "en_PH.UTF-8" << letter;
+  QTest::newRow("Spain") << "es_ES.UTF-8" << a4;
+  QTest::newRow("United Kingdom") << "en_GB.UTF-8" << a4;
+  QTest::newRow("Brazil") << "pt_BR.UTF-8" << a4;
+  QTest::newRow("China") << "zh_CN.UTF-8" << a4;
+  QTest::newRow("a language alone") << "en" << a4;
+  QTest::newRow("C") << "C.UTF-8" << a4;
+  QTest::newRow("POSIX") << "POSIX" << a4;
+  QTest::newRow("nothing") << "" << a4;
+}
+
+void TestPractice::paperOfTheLocale() {
+  QFETCH(QString, locale);
+  QTEST(int(PaperFromLocaleName(locale)), "paper");
 }
 
 QTEST_MAIN(TestPractice)
