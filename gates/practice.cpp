@@ -554,13 +554,16 @@ void TGatePractice::ShowView() {
   if (view == nullptr) view = new TWhyView(window_);
   QWidget* legend =
       window_.Client()->findChild<QWidget*>(QStringLiteral("whyLegend"), Qt::FindDirectChildrenOnly);
+  // The key to the wires' colours, which wait for the check with them.
+  QWidget* swatches =
+      window_.Client()->findChild<QWidget*>(QStringLiteral("whySwatches"), Qt::FindDirectChildrenOnly);
   if (!viewWatched_) {
     viewWatched_ = true;
     viewPanelPlace_ = view->Panel()->geometry();
     // The view's own key (V) and menu item show and hide it: put back
     // what practice keeps hidden once that is done.
-    for (QWidget* w : {view->Schematic(), view->Panel()}) w->installEventFilter(this);
-    if (legend != nullptr) legend->installEventFilter(this);
+    for (QWidget* w : {view->Schematic(), view->Panel(), legend, swatches})
+      if (w != nullptr) w->installEventFilter(this);
     // Hidden ones tell nothing when the view is turned off; the window's
     // size does.
     window_.installEventFilter(this);
@@ -570,7 +573,7 @@ void TGatePractice::ShowView() {
     view->Panel()->setGeometry(viewPanelPlace_);
     const bool shown = TWhyView::ShownEverywhere();
     view->SetShown(shown);
-    for (QWidget* w : {view->Schematic(), view->Panel(), legend})
+    for (QWidget* w : {view->Schematic(), view->Panel(), legend, swatches})
       if (w != nullptr) w->setVisible(shown);
     if (shown) view->Refresh();
     applyingView_ = false;
@@ -583,8 +586,8 @@ void TGatePractice::ShowView() {
                              size.height() - 56);
   if (legend != nullptr) legend->hide();
   const bool hidden = phase_ == TPhase::Answering;
-  view->Schematic()->setVisible(!hidden);
-  view->Panel()->setVisible(!hidden);
+  for (QWidget* w : {view->Schematic(), view->Panel(), swatches})
+    if (w != nullptr) w->setVisible(!hidden);
   if (hidden) {
     // The transistors' pictures tell why each conducts: not yet.
     if (const TWhyGeometry* g = WhyGeometryOf(window_.objectName().toStdString()))
