@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 TRuntimeFolder::TRuntimeFolder() {
+#ifndef Q_OS_WIN  // Qt asks for no such folder on Windows
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
   // A new folder of a name no one else holds, made only by this user and
   // readable only by them (QTemporaryDir makes it 0700), as Qt requires of
@@ -14,6 +15,7 @@ TRuntimeFolder::TRuntimeFolder() {
   if (!folder->isValid()) return;  // then Qt says what it does instead
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
   folder_ = std::move(folder);
+#endif
 }
 
 TRuntimeFolder::~TRuntimeFolder() {
