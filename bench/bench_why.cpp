@@ -64,7 +64,7 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   CreateForms(app);
   fQuorvel->show();
   TGateForm* w = GateWindow(gate);
-  w->Show();
+  w->showActivated();
   if (!QTest::qWaitForWindowActive(w)) {
     state.SkipWithError("the gate window did not become active");
     return;

@@ -1,6 +1,7 @@
 #include "gates/gatepictures.h"
 
 #include "circuit/gatetables.h"
+#include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
 #include "gates/whyview.h"
@@ -59,18 +60,26 @@ QByteArray VoltagesCsv(const TGateForm& gate) {
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
-  const QDir dir(request.Folder);
-  if (!QDir().mkpath(request.Folder)) {
-    *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));
+  QString why;
+  if (!makeFolder(request.Folder, &why)) {
+    *error = folderRefusal(request.Folder, why);
     return false;
   }
+  const QDir dir(request.Folder);
+  const int perWindow = int(request.Formats.size());
+  // Each gate: its pictures (twice with the "why" view), its truth table
+  // and its voltages.
+  const int perState = perWindow * (request.Why ? 2 : 1);
+  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perState + 2) +
+                    (request.WithSelector ? perWindow : 0);
+  int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
-    QString why;
     if (!WriteFileWhole(path, bytes, &why)) {
-      *error = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
+      *error = fileRefusal(path, why, done, total);
       return false;
     }
+    ++done;
     written(QDir::toNativeSeparators(path));
     return true;
   };

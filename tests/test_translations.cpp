@@ -8,7 +8,9 @@
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
 #include "gates/whyview.h"
-#include "gatewindows.h"
+#include "support/gatewindows.h"
+
+#include "app/commandline.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -37,10 +39,8 @@
 
 namespace {
 
-const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
-                              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
-                              QStringLiteral("pl"), QStringLiteral("cs"),    QStringLiteral("ru"),
-                              QStringLiteral("tr"), QStringLiteral("zh_CN")};
+// The languages the build ships, from its list of them.
+const QStringList kShipped = QStringLiteral(QUORVEL_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 
 // A translation for the tests alone: every text the program marks for
 // translation (those a shipped translation has) about 40 % longer, its
@@ -365,7 +365,7 @@ void VerifyNone(const QStringList& problems) {
 void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = GateByIndex(gate);
+    TGateForm* w = GateWindow(gate);
     w->ensurePolished();  // the captions as designed take their size
     f(w, QStringLiteral("designed"));
     ChooseGate(gate);
@@ -383,7 +383,7 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   }
   TWhyView::ShowEverywhere(true);
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = GateByIndex(gate);
+    TGateForm* w = GateWindow(gate);
     ChooseGate(gate);
     QVERIFY(WaitUntilActive(w));
     const char* states[] = {"why rest", "why A", "why A and B", "why B"};
@@ -397,29 +397,36 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   TWhyView::ShowEverywhere(false);
 }
 
+// The columns a text takes on a terminal: two for the wide characters of
+// East Asian scripts, one for the others.
+int TerminalColumns(const QString& line) {
+  int columns = 0;
+  for (const char32_t c : line.toUcs4()) {
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
 // The About box as it is shown: its problems, and its OK button's text.
 QStringList CheckAboutBox(QString* okText) {
   QStringList problems;
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll.stop();
-    const QRect screen = box->screen()->availableGeometry();
-    if (box->width() > screen.width() || box->height() > screen.height())
+  TModalAnswer answer([&](QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (box.width() > screen.width() || box.height() > screen.height())
       problems << QStringLiteral("About box larger than the screen");
-    for (auto* l : box->findChildren<QLabel*>()) {
-      if (l->text().isEmpty() || !l->isVisible()) continue;
-      const int need = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
-      if (l->width() < l->minimumSizeHint().width() || l->height() < need)
-        problems << QStringLiteral("About box text \"%1\" is cut").arg(l->text());
-    }
-    *okText = box->button(QMessageBox::Ok)->text();
-    box->button(QMessageBox::Ok)->click();
+    // Read from the box as a whole, not from the labels Qt makes inside it.
+    const QSize least = box.minimumSizeHint();
+    const int need = box.hasHeightForWidth() ? box.heightForWidth(box.width()) : least.height();
+    if (box.width() < least.width() || box.height() < need)
+      problems << QStringLiteral("About box text \"%1\" is cut").arg(box.text());
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) *okText = ok->text();
   });
-  poll.start();
   fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+  if (answer.caption().isEmpty()) problems << QStringLiteral("no About box");
   return problems;
 }
 
@@ -440,6 +447,9 @@ private slots:
   void pseudoTranslationReachesEveryText();
   void aboutBoxFits_data();
   void aboutBoxFits();
+  void helpFitsTheTerminal_data();
+  void helpFitsTheTerminal();
+  void pseudoTranslationReachesTheHelp();
   void sourcesComplete_data();
   void sourcesComplete();
   void sourcesCurrent();
@@ -499,8 +509,9 @@ void TestTranslations::everyLanguageIsBuiltIn() {
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
-  // The About box's lines, translated one by one, make the stored text.
-  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
+  // The About box's lines, translated one by one, make the designed text.
+  QCOMPARE(AboutBoxText(), QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\n"
+                                          "Version 1.0, September 2022"));
 }
 
 void TestTranslations::windowsFit_data() {
@@ -511,8 +522,9 @@ void TestTranslations::windowsFit_data() {
 
 void TestTranslations::windowsFit() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString& state) {
@@ -526,8 +538,9 @@ void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
 
 void TestTranslations::glyphsDrawn() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString&) {
@@ -575,8 +588,9 @@ void TestTranslations::aboutBoxFits_data() { windowsFit_data(); }
 
 void TestTranslations::aboutBoxFits() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QString ok;
   const QStringList problems = CheckAboutBox(&ok);
@@ -592,6 +606,62 @@ void TestTranslations::aboutBoxFits() {
   } else {
     QCOMPARE(ok, QStringLiteral("OK"));
   }
+}
+
+void TestTranslations::helpFitsTheTerminal_data() { windowsFit_data(); }
+
+// --help in every language within a terminal of 80 columns, a line for
+// each of the English lines at least, and translated where a translation
+// is loaded.
+void TestTranslations::helpFitsTheTerminal() {
+  QFETCH(QString, lang);
+  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  const TTranslate translate = [](const char* english) {
+    return TApplication::Translate("TCommandLine", english).toStdString();
+  };
+  const QString help = QString::fromStdString(UsageText(translate));
+  const QStringList lines = help.split(u'\n');
+  QStringList problems;
+  for (const QString& line : lines)
+    if (TerminalColumns(line) > 79)
+      problems << QStringLiteral("%1 columns: %2").arg(TerminalColumns(line)).arg(line);
+  VerifyNone(problems);
+  const QString english = QString::fromStdString(UsageText());
+  QVERIFY(lines.size() >= english.split(u'\n').size());
+  QCOMPARE(help == english, lang.isEmpty());
+}
+
+// Every line of the help and every error of the command line goes
+// through translation.
+void TestTranslations::pseudoTranslationReachesTheHelp() {
+  TPseudoTranslator pseudo;
+  QVERIFY(pseudo.Loaded());
+  const TTranslate translate = [&](const char* english) {
+    const QString t = pseudo.translate("TCommandLine", english, nullptr, -1);
+    return t.isNull() ? std::string(english) : t.toStdString();
+  };
+  // An option's text and the lines that go on under it, as one.
+  QStringList entries;
+  for (const QString& line : QString::fromStdString(UsageText(translate)).split(u'\n'))
+    if (line.startsWith(QString(21, u' ')) && !entries.isEmpty())
+      entries.last() += u'\n' + line;
+    else if (!line.isEmpty())
+      entries << line;
+  QStringList untranslated;
+  for (const QString& entry : entries)
+    if (!entry.contains(u'·')) untranslated << entry;
+  const char* const errors[][3] = {
+      {"--frobnicate"}, {"plain"}, {"--export", "x", "--format=gif"}, {"--scale", "2"}, {"--export"}};
+  for (const auto& e : errors) {
+    std::vector<const char*> argv{"quorvel"};
+    for (const char* a : e)
+      if (a != nullptr) argv.push_back(a);
+    const TCommandLine c = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), translate);
+    QCOMPARE(c.Action, TCommandLine::TAction::Error);
+    // The message and the "try --help" around it, both translated.
+    if (QString::fromStdString(c.Message).count(u'·') < 2) untranslated << QString::fromStdString(c.Message);
+  }
+  VerifyNone(untranslated);
 }
 
 void TestTranslations::sourcesComplete_data() {
@@ -651,10 +721,12 @@ void TestTranslations::sourcesCurrent() {
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
   QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-  for (const char* folder : {"app", "export", "forms", "gates", "shell"}) {
-    const QString path = QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(folder);
-    if (QDir(path).exists()) args << path;
-  }
+  // The sources the build hands lupdate, one a line.
+  QFile list(QStringLiteral(QUORVEL_L10N_SOURCES_LIST));
+  QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
+  const QStringList sources = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  QVERIFY(!sources.isEmpty());
+  args << sources;
   args << QStringLiteral("-ts") << fresh;
   QProcess lupdate;
   lupdate.start(QStringLiteral(QUORVEL_LUPDATE), args);

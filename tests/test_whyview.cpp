@@ -11,7 +11,7 @@
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
 #include "gates/whyview.h"
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -119,8 +119,9 @@ private:
 };
 
 void TestWhyView::Start(const QString& lang) {
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString language;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &language);
+  QCOMPARE(language, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
 }
 
@@ -212,7 +213,7 @@ void TestWhyView::factsAgreeWithModel() {
 void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
   QFETCH(int, gate);
   Start(QString());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateByIndex(g)) == nullptr);
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g)) == nullptr);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   ClickSwitch(w, 1);
@@ -262,7 +263,7 @@ void TestWhyView::keyMenuAndResetKeepTheChoice() {
   QTest::keyClick(w, Qt::Key_V);
   QVERIFY(TWhyView::ShownEverywhere());
   QVERIFY(item->isChecked());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateByIndex(g))->IsShown());
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g))->IsShown());
   ClickSwitch(w, 1);
   TGateForm* other = OpenGate(3);
   QVERIFY(other != nullptr);
@@ -356,7 +357,7 @@ void TestWhyView::picturesWithTheView() {
                         QStringLiteral("resistor-nand-voltages.csv")}));
   const QImage plain(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11.png")));
   const QImage why(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11-why.png")));
-  TGateForm* w = GateByIndex(0);
+  TGateForm* w = GateWindow(0);
   QCOMPARE(plain.size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
   QCOMPARE(why.size(), TWhyView::Of(*w)->ShownSize());
   QVERIFY(!TWhyView::Of(*w)->IsShown());
