@@ -391,6 +391,22 @@ QString TGatePractice::AnswerText(int question) const {
   return answers_.output.has_value() ? OutputText(*answers_.output) : open;
 }
 
+// The same answer as screen readers say it: a transistor's state in whole
+// words, as the window tells them for its status labels.
+QString TGatePractice::SpokenAnswerText(int question) const {
+  const int n = static_cast<int>(answers_.conducts.size());
+  if (question >= n) return AnswerText(question);
+  const auto& a = answers_.conducts.at(static_cast<std::size_t>(question));
+  if (!a.has_value()) return QStringLiteral("?");
+  //: A student's answer for a transistor as screen readers say it ("M1, on or
+  //: off? Your answer: conducts"): the window's whole words for "on", no length
+  //: limit.
+  return *a ? tr("conducts")
+            //: A student's answer for a transistor as screen readers say it: the
+            //: window's whole words for "off".
+            : tr("does not conduct");
+}
+
 QString TGatePractice::MarkText(int question) const {
   if (phase_ != TPhase::Checked) return {};
   const int n = static_cast<int>(marks_.conducts.size());
@@ -625,7 +641,7 @@ void TGatePractice::ShowAnswers() {
     b->resize(b->sizeHint());
     //: Screen readers' name of a transistor's answer while practising: %1 is the
     //: transistor (M1 ...), %2 the answer given so far ("?", "on" or "off").
-    b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(QuestionName(k), answer));
+    b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(QuestionName(k), SpokenAnswerText(k)));
     //: Hint of a transistor's answer box while practising: %1 is its number key.
     b->setToolTip(tr("Click or press %1: on or off").arg(k + 1));
     //: On a printed worksheet, in place of a transistor's answer: the two answers
@@ -673,8 +689,8 @@ void TGatePractice::ShowAnswers() {
     mark->setFont(PixelFont(panel_->font(), kPanelFont, true));
     //: Screen readers' name of a practice mark: %1 the question (M1, Current,
     //: Output), %2 the answer given, %3 the mark ("right", "wrong", "not answered").
-    mark->setAccessibleName(spoken.isEmpty() ? QString()
-                                             : tr("%1: %2, %3").arg(QuestionName(q), AnswerText(q), spoken));
+    mark->setAccessibleName(
+        spoken.isEmpty() ? QString() : tr("%1: %2, %3").arg(QuestionName(q), SpokenAnswerText(q), spoken));
   }
 
   check_->setVisible(screen);

@@ -96,6 +96,7 @@ private:
   void ShowView();
   int Questions() const { return static_cast<int>(answers_.conducts.size()) + 2; }
   QString AnswerText(int question) const;
+  QString SpokenAnswerText(int question) const;
   QString QuestionName(int question) const;
 
   TGateForm& window_;

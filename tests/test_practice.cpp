@@ -127,8 +127,11 @@ void CheckHidden(TGateForm* w, int gate, bool hidden) {
     QCOMPARE(status->isVisible(), !hidden);
     QCOMPARE(AnswerButton(w, k)->isVisible(), hidden);
     const QString name = QStringLiteral("M%1").arg(QChar(0x2080 + k));
-    QCOMPARE(AccessibleName(status),
-             hidden ? name + QStringLiteral(" ?") : name + u' ' + status->text().trimmed());
+    // The window says the state in whole words.
+    const QString state = status->text().trimmed() == QLatin1String("on")
+                              ? QStringLiteral("conducts")
+                              : QStringLiteral("does not conduct");
+    QCOMPARE(AccessibleName(status), hidden ? name + QStringLiteral(" ?") : name + u' ' + state);
   }
   auto* led = w->Control<TShape>("shLed3");
   QCOMPARE(led->isVisible(), !hidden);

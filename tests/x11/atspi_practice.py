@@ -151,7 +151,8 @@ answer_box = find_named(frame, question.replace("%1", m1).replace("%2", "?"))
 check(answer_box.getRoleName() == "push button", "M1's answer is a %s" % answer_box.getRoleName())
 print("question read: %s" % answer_box.name)
 press(answer_box)
-on = tr("on")
+# Said in whole words, as the window says its transistors' states.
+on = tr("conducts")
 answered = find_named(frame, question.replace("%1", m1).replace("%2", on))
 print("answer read: %s" % answered.name)
 # The current and the output by their choices' names.
@@ -176,7 +177,7 @@ tally = tr("This round: %1 of %2 right").replace("%1", "2").replace("%2", str(tr
 find_named(frame, tally)
 print("tally read: %s" % tally)
 # The true state is told again: M1 off, as the window shows it.
-find_named(frame, "%s %s" % (m1, tr("off", "TGateForm")))
+find_named(frame, "%s %s" % (m1, tr("does not conduct", "TGateForm")))
 if failures:
     sys.exit(1)
 print("AT-SPI: practice question, answer and marks read")
