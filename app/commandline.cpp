@@ -396,6 +396,29 @@ std::string UsageText(const TTranslate& tr) {
           {"--why", QT_TRANSLATE_NOOP("TCommandLine",
                                       "also GATE-AB-why.png (.svg, .pdf): each picture again\n"
                                       "with the voltages, the current and the explanation")},
+          //: What --worksheet does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep GATE-worksheet.pdf and
+          //: GATE-answers.pdf as they are.
+          {"--worksheet", QT_TRANSLATE_NOOP("TCommandLine",
+                                            "instead of pictures, write GATE-worksheet.pdf (a page\n"
+                                            "for each input state to fill in) and GATE-answers.pdf")},
+          //: What --paper SIZE does, in the help's column (58 terminal columns): %1 is
+          //: the list of the sizes ("a4 or letter"); the locale is the user's setting of
+          //: country and language.
+          {"--paper SIZE",
+           QT_TRANSLATE_NOOP("TCommandLine", "%1 (default: the locale's paper)"),
+           {Choices(tr, kPaperSizes)}},
+      }) +
+      '\n' +
+      //: Heading of the practice's option in --help, one terminal line.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Practice:")) +
+      options({
+          //: What --practice does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep P, and "Gate" as the selector's menu
+          //: is named in this language.
+          {"--practice", QT_TRANSLATE_NOOP("TCommandLine",
+                                           "start with practice on: predict each transistor, the\n"
+                                           "current and the output, then check (key P, Gate menu)")},
       }) +
       '\n' +
       //: Heading of Qt's options in --help, one terminal line (at most 79 columns).

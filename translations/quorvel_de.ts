@@ -206,6 +206,30 @@ einmal mit Spannungen, Strom und Erklärung</translation>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet schreibt PDF-Dateien; Option „%1“ gilt nicht damit</translation>
     </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>statt der Bilder GATE-worksheet.pdf (je Eingangsstellung
+eine Seite zum Ausfüllen) und GATE-answers.pdf schreiben</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (Vorgabe: das Papier des Gebietsschemas)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Übung:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>mit Übung starten: jeden Transistor, den Strom und den
+Ausgang vorhersagen, dann prüfen (Taste P, Menü Gatter)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>

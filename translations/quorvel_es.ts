@@ -206,6 +206,31 @@ vez con las tensiones, la corriente y la explicación</translation>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet escribe archivos PDF; la opción «%1» no funciona con ella</translation>
     </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>en vez de imágenes, escribe GATE-worksheet.pdf (una
+página por estado de entradas, para rellenar) y
+GATE-answers.pdf</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (por defecto, según la región)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Práctica:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>empieza con la práctica: predecir cada transistor, la
+corriente y la salida, y comprobar (tecla P, menú Puerta)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>

@@ -206,6 +206,31 @@ nuovo con le tensioni, la corrente e la spiegazione</translation>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet scrive file PDF; l’opzione «%1» non vale con essa</translation>
     </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>invece delle immagini, scrive GATE-worksheet.pdf (una
+pagina per stato degli ingressi, da compilare) e
+GATE-answers.pdf</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (predefinita dalle impostazioni locali)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Esercizio:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>avvia con l’esercizio: prevedere ogni transistor, la
+corrente e l’uscita, poi verificare (tasto P, menu Porta)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>

@@ -207,6 +207,30 @@ daha gerilimler, akım ve açıklamayla</translation>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet PDF dosyaları yazar; “%1” seçeneği onunla çalışmaz</translation>
     </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>resimler yerine GATE-worksheet.pdf (her giriş durumu için
+doldurulacak bir sayfa) ve GATE-answers.pdf yazar</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (varsayılan: yerel ayarların kâğıdı)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Alıştırma:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>alıştırma açık başlar: her transistörü, akımı ve çıkışı
+tahmin edin, sonra kontrol edin (P tuşu, Kapı menüsü)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>

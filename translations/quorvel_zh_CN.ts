@@ -206,6 +206,30 @@ with the voltages, the current and the explanation</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet 只写 PDF 文件；选项“%1”不能与其一起使用</translation>
     </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>不写图片，改写 GATE-worksheet.pdf（每个输入状态一页，
+供填写）和 GATE-answers.pdf</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1（默认：区域设置的纸张）</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>练习：</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>启动时开启练习：预测每个晶体管、电流和输出，
+然后检查（P 键，“门电路”菜单）</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
