@@ -81,11 +81,13 @@ bool fileTargetFree(const QString& path, QString* reason) {
   return true;
 }
 
-QString folderRefusal(const QString& folder, const QString& reason) {
+QString folderRefusal(const QString& folder, const QString& reason, TTranslateText translate) {
   //: The line quorvel --export prints on standard error when it cannot
   //: make or use the folder: %1 is the folder, %2 the system's reason in
   //: the system's language (such as "Permission denied"). Keep it one line.
-  return QCoreApplication::translate("TExport", "cannot write into '%1': %2")
+  const char* format = QT_TRANSLATE_NOOP("TExport", "cannot write into '%1': %2");
+  return (translate != nullptr ? translate("TExport", format)
+                               : QCoreApplication::translate("TExport", format))
       .arg(QDir::toNativeSeparators(folder), reason);
 }
 

@@ -28,7 +28,11 @@ bool fileTargetFree(const QString& path, QString* reason);
 
 // The export's one line for a folder it cannot write into, in the
 // program's language, without "quorvel: " and without a newline.
-QString folderRefusal(const QString& folder, const QString& reason);
+// The translation of a text of the export; QCoreApplication::translate
+// where none is given, which needs the application object: the command
+// line checks the folder before there is one.
+using TTranslateText = QString (*)(const char* context, const char* source);
+QString folderRefusal(const QString& folder, const QString& reason, TTranslateText translate = nullptr);
 // The export's one line for a file it cannot write: the path, the reason,
 // and how many of the files asked for were written, whole, before it.
 QString fileRefusal(const QString& path, const QString& reason, int written, int total);

@@ -77,6 +77,20 @@ key=$work/x/resistor-nand-voltages.csv
 [ "$(sed -n 2p "$key")" = "0,0,5.000,floating,0.000,0.000" ] || fail "$key: 0,0 row $(sed -n 2p "$key")"
 echo "ok voltages"
 
+# Where the shell has no runtime folder (a root shell, a cron job, a
+# container), the export still prints the paths and nothing else, and
+# leaves nothing behind in the temporary folder.
+mkdir -m 700 "$work/tmp"
+rc=0
+timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
+  "$quorvel" --export "$work/nr" --gate cmos-nand --inputs 10 >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" = 0 ] || { cat "$work/err" >&2; fail "without XDG_RUNTIME_DIR: status $rc"; }
+[ ! -s "$work/err" ] || fail "without XDG_RUNTIME_DIR it wrote on standard error: $(cat "$work/err")"
+[ "$(cat "$work/out")" = "$work/nr/cmos-nand-10.png"$'\n'"$work/nr/cmos-nand-truth-table.csv"$'\n'"$work/nr/cmos-nand-voltages.csv" ] \
+  || fail "without XDG_RUNTIME_DIR it printed: $(cat "$work/out")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "left in the temporary folder: $(ls -A "$work/tmp")"
+echo "ok without XDG_RUNTIME_DIR only the paths are printed"
+
 # Narrowed down: only those gates and states, no selector; every format.
 rc=$(run "$work/out" "$work/err" --export "$work/n" --gate cmos-nor --inputs 10 --inputs 01 \
   --format pdf --format svg --format png --scale 3)
