@@ -8,17 +8,17 @@
 # place; the silent uninstall leaves nothing but the folder in %TEMP% the
 # uninstaller ran from, which Windows deletes at the next restart. Then
 # the same for /AllUsers into Program Files and for another folder (/D=).
-#   installer_test.sh SETUP ZIP LINUX_DUMPS TEMPLATE
+#   installer_test.sh SETUP ZIP TEMPLATE (QUORVEL_LAYOUTBOXES: the Linux build's tool)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-setup=$1 zip=$2 dumps=$3 template=$4
+setup=$1 zip=$2 template=$3
 for f in "$setup" "$zip"; do
   [ -f "$f" ] || { echo "no $f: run cpack in the build folder (scripts/windows.sh does)" >&2; exit 1; }
 done
 . "$here/wine.sh"
 wine_prefix "$template"
 prefix=$WINEPREFIX
-sizes=$(wine_role_sizes "$dumps")
+sizes=$(wine_role_sizes)
 export QUORVEL=$here/quorvel.sh QUORVEL_WINEPREFIX=$prefix QUORVEL_ROLE_SIZES=$sizes
 . "$here/../x11/lib.sh"
 trap 'cleanup; wine_cleanup' EXIT

@@ -31,12 +31,6 @@ poll() {
   done
 }
 
-# The four gate windows by role, in the order of their radio buttons
-# (0..3), the logic each computes and how many transistors it has.
-ROLES=(fNand1 fNor1 fNand2 fNor2)
-declare -A LOGIC=([fNand1]=nand [fNor1]=nor [fNand2]=nand [fNor2]=nor)
-declare -A MOSFETS=([fNand1]=2 [fNor1]=2 [fNand2]=4 [fNor2]=4)
-
 lamp() { [ "$1" = 1 ] && echo lit || echo dark; }
 status() { [ "$1" = 1 ] && echo on || echo off; }
 switch() { [ "$1" = 1 ] && echo closed || echo open; }
@@ -234,6 +228,16 @@ layout_frame() {
 layout_has() {
   awk -v w="$1" -v c="$2" '$1 == "control" && $2 == w && $3 == c { found = 1 } END { exit !found }' "$BOXES"
 }
+
+# The gate windows by role, in the order of their radio buttons (0..3),
+# the logic each computes (nand, nor), how many transistors it has and its
+# name in file names, as the program has them (the tool's gate lines).
+ROLES=()
+declare -A LOGIC=() MOSFETS=() GATE_FILE=()
+while read -r _ k role file logic n _; do
+  ROLES[k]=$role LOGIC[$role]=$logic MOSFETS[$role]=$n GATE_FILE[$role]=$file
+done < <(awk '$1 == "gate"' "$BOXES")
+[ ${#ROLES[@]} -gt 0 ] || fail "no gate in the layout boxes"
 
 # Height of the selector's menu bar: its client area starts below it.
 MENU_H=$(window_box fQuorvel | awk '{ print $5 }')
