@@ -75,7 +75,8 @@ void PrintGates() {
     const TFormSpec& spec = gate->Spec();
     const int menu = spec.Menu.empty() ? 0 : TForm::MenuBarHeight;
     std::printf("gate %d %s %s %s %d %d %d\n", i, spec.Name, qPrintable(GateFileName(*gate)),
-                LogicOf(*gate).constData(), gate->Kind().Transistors, spec.ClientWidth, spec.ClientHeight + menu);
+                LogicOf(*gate).constData(), gate->Kind().Transistors, spec.ClientWidth,
+                spec.ClientHeight + menu);
   }
 }
 
