@@ -102,9 +102,10 @@ cmake --build build-windows -j"$(nproc)"
 ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
 
 if [ $run_tests = 1 ]; then
-  # The Linux build the Windows one is compared with, configured as
-  # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON
+  # The Linux build the Windows one is compared with, as scripts/setup.sh
+  # configured it (its test tools grab_windows and layoutboxes are built
+  # with the tests, whatever QUORVEL_BUILD_BENCHMARKS says).
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
   cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi
