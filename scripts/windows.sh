@@ -106,6 +106,6 @@ if [ $run_tests = 1 ]; then
   # configured it (its test tools grab_windows and layoutboxes are built
   # with the tests, whatever QUORVEL_BUILD_BENCHMARKS says).
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON
-  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
+  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes readstate
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi
