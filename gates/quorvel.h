@@ -40,10 +40,11 @@ TGateForm* GateWindow(std::int32_t gate);
 // Closes (hides) the gate window of that index; any other index does nothing.
 void CloseGateWindow(std::int32_t gate);
 
-// The About box's caption and text, line breaks as CR LF.
+// The About box's caption.
 extern const char* const AboutCaption;
-extern const char* const AboutText;
-// The About box's text as shown: AboutText in the language in use.
+// The About box's text as shown, in the language in use, line breaks as
+// CR LF: two lines, an empty one, the version and the month it was
+// released (from the build).
 QString AboutBoxText();
 
 // Creates every window of the program in start-up order: the selector

@@ -51,6 +51,8 @@ const QString kPrefix = QStringLiteral("quorvel_");
 // The translators in use: the program's own and Qt's.
 std::unique_ptr<QTranslator> programTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
+// The name of the program's translation loaded, "" for English.
+QString languageInUse;
 
 }  // namespace
 
@@ -88,12 +90,14 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
       QCoreApplication::removeTranslator(t->get());
       t->reset();
     }
+  languageInUse.clear();
   const QString name = ChooseLanguage(uiLanguages, Languages());
   if (name.isEmpty()) return name;
   auto program = std::make_unique<QTranslator>();
   if (!program->load(kPrefix + name, kTranslations)) return {};
   QCoreApplication::installTranslator(program.get());
   programTranslator = std::move(program);
+  languageInUse = name;
   // Qt's own texts (the OK of the About box) from the system's Qt
   // translations, where they are installed; English otherwise.
   auto qt = std::make_unique<QTranslator>();
@@ -103,6 +107,8 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
   }
   return name;
 }
+
+QString TApplication::LanguageInUse() { return languageInUse; }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   InstallAccessibility(*form);

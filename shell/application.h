@@ -34,6 +34,8 @@ public:
   // standard buttons where the system has it, in place of any loaded
   // before; "" unloads them. Returns the language now in use.
   static QString UseLanguage(const QStringList& uiLanguages);
+  // The language UseLanguage last loaded (de, pt_BR ...), "" for English.
+  static QString LanguageInUse();
 
   template <class T>
   void CreateForm(T*& ref) {

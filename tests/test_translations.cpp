@@ -459,12 +459,17 @@ void TestTranslations::everyLanguageIsBuiltIn() {
     // The About text keeps its designed breaks in every language.
     const QStringList parts = AboutBoxText().split(QStringLiteral("\r\n"));
     QCOMPARE(parts.size(), 4);
-    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty() && parts[3].contains("1.0"));
+    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty());
+    // The version and the year of the build, every placeholder filled.
+    QVERIFY2(parts[3].contains(QStringLiteral(QUORVEL_VERSION)), qPrintable(parts[3]));
+    QVERIFY2(parts[3].contains(QStringLiteral(QUORVEL_RELEASE_DATE).left(4)), qPrintable(parts[3]));
+    QVERIFY2(!parts[3].contains(QLatin1Char('%')), qPrintable(parts[3]));
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
-  // The About box's lines, translated one by one, make the stored text.
-  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
+  // In English: the designed lines and breaks.
+  QVERIFY(AboutBoxText().startsWith(
+      QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\nVersion ")));
 }
 
 void TestTranslations::windowsFit_data() {

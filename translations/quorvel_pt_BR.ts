@@ -190,9 +190,9 @@
         <translation>Portas NAND e NOR com MOSFET.</translation>
     </message>
     <message>
-        <source>Version 1.0, September 2022</source>
-        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
-        <translation>Versão 1.0, setembro de 2022</translation>
+        <source>Version %1, %2 %3</source>
+        <extracomment>Last line of the About box: the version number and the month it was made. %1 is the version (1.0), %2 the month&apos;s name as the calendar of your language names it on its own (September, septiembre, wrzesień), %3 the year (2022).</extracomment>
+        <translation>Versão %1, %2 de %3</translation>
     </message>
     <message>
         <source>MOSFET logic gates.</source>

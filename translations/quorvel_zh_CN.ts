@@ -190,9 +190,9 @@
         <translation>MOSFET 与非门和或非门。</translation>
     </message>
     <message>
-        <source>Version 1.0, September 2022</source>
-        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
-        <translation>版本 1.0，2022 年 9 月</translation>
+        <source>Version %1, %2 %3</source>
+        <extracomment>Last line of the About box: the version number and the month it was made. %1 is the version (1.0), %2 the month&apos;s name as the calendar of your language names it on its own (September, septiembre, wrzesień), %3 the year (2022).</extracomment>
+        <translation>版本 %1，%3 年%2</translation>
     </message>
     <message>
         <source>MOSFET logic gates.</source>

@@ -61,7 +61,7 @@ install_and_check() {
   windir=$(value "$hive" InstallLocation)
   [ "$(unix_path "$windir")" = "$dir" ] || fail "$what: InstallLocation is $windir"
   [ "$(value "$hive" DisplayName)" = Quorvel ] || fail "$what: DisplayName $(value "$hive" DisplayName)"
-  [ "$(value "$hive" DisplayVersion)" = 1.0 ] || fail "$what: DisplayVersion $(value "$hive" DisplayVersion)"
+  [ "$(value "$hive" DisplayVersion)" = "${QUORVEL_VERSION:?the project version}" ] || fail "$what: DisplayVersion $(value "$hive" DisplayVersion)"
   [ "$(value "$hive" Publisher)" = "Quorvel developers" ] || fail "$what: Publisher $(value "$hive" Publisher)"
   [ "$(value "$hive" DisplayIcon)" = "$windir\\quorvel.exe,0" ] || fail "$what: DisplayIcon $(value "$hive" DisplayIcon)"
   [ "$(value "$hive" UninstallString)" = "\"$windir\\Uninstall.exe\"" ] || fail "$what: UninstallString $(value "$hive" UninstallString)"

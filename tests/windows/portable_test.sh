@@ -37,7 +37,7 @@ sleep 1  # file times have a resolution of a second on some filesystems
 # The command line, with the output and status of each case (Windows ends
 # its lines with CR LF; pipefail keeps the status of the program).
 out=$("$QUORVEL" --version 2>&1 | tr -d "\r") || fail "--version ended with status $?"
-[ "$out" = "quorvel 1.0" ] || fail "--version printed '$out'"
+[ "$out" = "quorvel ${QUORVEL_VERSION:?the project version}" ] || fail "--version printed '$out'"
 out=$("$QUORVEL" --help 2>&1 | tr -d "\r") || fail "--help ended with status $?"
 echo "$out" | grep -q '^Usage: quorvel' || fail "--help printed no usage line: $out"
 rc=0
