@@ -4,6 +4,7 @@
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
+#include "shell/styles/programstyle.h"
 #include "shell/win/platform.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ void TApplication::Initialize(int& argc, char** argv) {
   }
   SetWindowsTextHinting();
   UseLanguage(QLocale::system().uiLanguages());
+  // Before the palette: a new application style would set its own.
+  if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
+    QApplication::setStyle(new TProgramStyle(QApplication::style()));
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
