@@ -84,8 +84,9 @@ std::string Choices(const std::vector<std::string>& names) {
 // Checks one value of our options into the request; an error message, or
 // empty when the value is good.
 std::string TakeExportValue(TExportRequest& r, std::string_view option, std::string_view value,
-                            std::vector<std::string>& formats, std::vector<std::string>& gates,
-                            std::vector<std::string>& inputs, bool& scaleSeen) {
+                            const std::vector<std::string>& knownFormats, std::vector<std::string>& formats,
+                            std::vector<std::string>& gates, std::vector<std::string>& inputs,
+                            bool& scaleSeen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
@@ -93,8 +94,8 @@ std::string TakeExportValue(TExportRequest& r, std::string_view option, std::str
     if (v.empty()) return "option '--export' needs a folder";
     r.Folder = v;
   } else if (option == "format") {
-    if (!Contains(kExportFormats, v))
-      return "unknown format '" + v + "' for --format: choose " + Choices(kExportFormats);
+    if (!Contains(knownFormats, v))
+      return "unknown format '" + v + "' for --format: choose " + Choices(knownFormats);
     formats.push_back(v);
   } else if (option == "scale") {
     if (scaleSeen) return "option '--scale' given twice";
@@ -135,7 +136,7 @@ TOptionParts SplitOption(std::string_view option) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names) {
   TCommandLine result;
   TExportRequest request;
   std::vector<std::string> formats, gates, inputs;
@@ -151,7 +152,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
           value = argv[++i] != nullptr ? argv[i] : "";
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
-        const std::string problem = TakeExportValue(request, name, value, formats, gates, inputs, scaleSeen);
+        const std::string problem =
+            TakeExportValue(request, name, value, names.Formats, formats, gates, inputs, scaleSeen);
         if (!problem.empty()) return Error(problem);
         continue;
       }
@@ -186,7 +188,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
       return Error("option '" + firstExportOption + "' works only with --export");
     return result;
   }
-  request.Formats = formats.empty() ? std::vector<std::string>{"png"} : InListOrder(kExportFormats, formats);
+  request.Formats = formats.empty()
+                        ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
+                        : InListOrder(names.Formats, formats);
   if (scaleSeen && !Contains(request.Formats, "png"))
     return Error("--scale is for PNG pictures only, and no --format png is given");
   request.GatesNarrowed = !gates.empty();
@@ -197,7 +201,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
   return result;
 }
 
-std::string UsageText() {
+std::string UsageText(const TCommandLineNames& names) {
+  const std::string defaultFormat = names.Formats.empty() ? std::string() : names.Formats.front();
   return "Usage: quorvel [OPTION]... [QT-OPTION]...\n"
          "Shows how logic gates are built from MOSFET transistors.\n"
          "\n"
@@ -209,7 +214,9 @@ std::string UsageText() {
          "                     (made if missing) as GATE-AB.png, A and B being\n"
          "                     0 (switch open) or 1 (closed); also selector.png and\n"
          "                     GATE-truth-table.csv; print each path written\n"
-         "  --format FORMAT    png, svg or pdf; may be repeated (default png)\n"
+         "  --format FORMAT    " +
+         Choices(names.Formats) + "; may be repeated (default " + defaultFormat +
+         ")\n"
          "  --scale N          PNG pixels per window pixel, 1 to 4 (default 1)\n"
          "  --gate GATE        only resistor-nand, resistor-nor, cmos-nand or\n"
          "                     cmos-nor (no selector); may be repeated\n"

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "export/picture.h"
+#include "export/pictureformats.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
 #include "shell/win/console.h"
@@ -72,22 +72,34 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   return 0;
 }
 
+// The names the command line takes, from the tables of the parts that
+// own them.
+TCommandLineNames CommandLineNames() {
+  TCommandLineNames names;
+  for (const TPictureFormatRow& row : PictureFormats()) names.Formats.emplace_back(row.Name);
+  return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Before any window-system connection, so that these need no display.
-  const TCommandLine commandLine = ParseCommandLine(argc, argv);
+  const TCommandLineNames names = CommandLineNames();
+  const TCommandLine commandLine = ParseCommandLine(argc, argv, names);
   if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
   switch (commandLine.Action) {
-    case TCommandLine::TAction::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case TCommandLine::TAction::Help: std::fputs(UsageText(names).c_str(), stdout); return 0;
     case TCommandLine::TAction::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case TCommandLine::TAction::Error:
       std::fprintf(stderr, "quorvel: %s\n", commandLine.Message.c_str());
       return 2;
     case TCommandLine::TAction::Export:
+      // A format the table names but this build cannot write is refused
+      // before anything is written.
       for (const std::string& f : commandLine.Export.Formats)
-        if (f == "svg" && !SvgAvailable()) {
-          std::fputs("quorvel: cannot write SVG: this build of the program has no Qt Svg module\n", stderr);
+        if (const auto format = PictureFormatNamed(QString::fromStdString(f));
+            format && !PictureFormatRow(*format).Available()) {
+          std::fprintf(stderr, "quorvel: %s\n", UnavailableFormatReason(*format).toLocal8Bit().constData());
           return 2;
         }
       return ExportPictures(commandLine, argv[0]);

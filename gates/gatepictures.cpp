@@ -59,6 +59,13 @@ QByteArray TruthTableCsv(TGateForm& gate) {
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
+  // A format this build cannot write is refused before any file is
+  // written: its files would be empty.
+  for (const TPictureFormat f : request.Formats)
+    if (!PictureFormatRow(f).Available()) {
+      *error = UnavailableFormatReason(f);
+      return false;
+    }
   const QDir dir(request.Folder);
   if (!QDir().mkpath(request.Folder)) {
     *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));

@@ -43,6 +43,7 @@ QByteArray TruthTableCsv(TGateForm& gate);
 
 // Writes the pictures and tables asked for; calls written with each path
 // once its file is complete. Stops at the first file that cannot be
-// written and returns false with the reason in error.
+// written, or before the first if a format cannot be written by this
+// build, and returns false with the reason in error.
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error);
