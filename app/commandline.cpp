@@ -173,8 +173,9 @@ struct TProblem {
 
 // Checks one value of our options into the request.
 TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
-                         std::string_view value, std::vector<std::string>& formats,
-                         std::vector<std::string>& gates, std::vector<std::string>& inputs, bool& scaleSeen) {
+                         std::string_view value, const std::vector<std::string>& knownFormats,
+                         std::vector<std::string>& formats, std::vector<std::string>& gates,
+                         std::vector<std::string>& inputs, bool& scaleSeen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
@@ -182,7 +183,7 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
     if (v.empty()) return {text::NeedsFolder, {named}};
     r.Folder = v;
   } else if (option == "format") {
-    if (!Contains(kExportFormats, v)) return {text::UnknownFormat, {v, Choices(tr, kExportFormats)}};
+    if (!Contains(knownFormats, v)) return {text::UnknownFormat, {v, Choices(tr, knownFormats)}};
     formats.push_back(v);
   } else if (option == "scale") {
     if (scaleSeen) return {text::GivenTwice, {named}};
@@ -242,7 +243,8 @@ std::string CommandLineText(const TTranslate& translate, const char* english,
   return out;
 }
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& tr) {
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
+                              const TTranslate& tr) {
   TCommandLine result;
   TExportRequest request;
   std::vector<std::string> formats, gates, inputs;
@@ -258,7 +260,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
           value = argv[++i] != nullptr ? argv[i] : "";
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
-        const TProblem problem = TakeExportValue(tr, request, name, value, formats, gates, inputs, scaleSeen);
+        const TProblem problem =
+            TakeExportValue(tr, request, name, value, names.Formats, formats, gates, inputs, scaleSeen);
         if (problem.Format != nullptr) return Error(tr, problem.Format, problem.Args);
         continue;
       }
@@ -309,7 +312,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
   if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
   if (request.Worksheet && (!formats.empty() || scaleSeen))
     return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
-  request.Formats = formats.empty() ? std::vector<std::string>{"png"} : InListOrder(kExportFormats, formats);
+  request.Formats = formats.empty()
+                        ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
+                        : InListOrder(names.Formats, formats);
   if (scaleSeen && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
   request.GatesNarrowed = !gates.empty();
   request.Gates = gates.empty() ? kExportGates : InListOrder(kExportGates, gates);
@@ -319,7 +324,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
   return result;
 }
 
-std::string UsageText(const TTranslate& tr) {
+std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
+  const std::string defaultFormat = names.Formats.empty() ? std::string() : names.Formats.front();
   // The column where the options' texts begin.
   constexpr std::size_t kColumn = 21;
   auto options = [&](std::initializer_list<THelpOption> list) {
@@ -372,13 +378,14 @@ std::string UsageText(const TTranslate& tr) {
                                              "write every gate in every input state into DIR\n"
                                              "(made if missing) as GATE-AB.png, A and B being\n"
                                              "0 (switch open) or 1 (closed); also selector.png,\n"
-                                             "GATE-truth-table.csv and GATE-voltages.csv (each\n"
-                                             "node's voltage, the current and power: the answer\n"
-                                             "key); print each path written")},
-          //: What --format does, in the help's column (58 terminal columns); keep png,
-          //: svg and pdf as they are.
+                                             "GATE-truth-table.csv and GATE-voltages.csv (voltages,\n"
+                                             "current and power); print each path written")},
+          //: What --format does, in the help's column (58 terminal columns): %1 is the
+          //: list of the formats ("png, svg or pdf", joined as the two texts for lists
+          //: say), %2 the one written when none is asked for ("png").
           {"--format FORMAT",
-           QT_TRANSLATE_NOOP("TCommandLine", "png, svg or pdf; may be repeated (default png)")},
+           QT_TRANSLATE_NOOP("TCommandLine", "%1; may be repeated (default %2)"),
+           {Choices(tr, names.Formats), defaultFormat}},
           //: What --scale N does, in the help's column (58 terminal columns); keep N and
           //: PNG as they are.
           {"--scale N", QT_TRANSLATE_NOOP("TCommandLine", "PNG pixels per window pixel, 1 to 4 (default 1)")},

@@ -102,21 +102,19 @@
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
 0 (switch open) or 1 (closed); also selector.png,
-GATE-truth-table.csv and GATE-voltages.csv (each
-node&apos;s voltage, the current and power: the answer
-key); print each path written</source>
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
         <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>grava cada porta em cada estado das entradas em DIR
 (criada se faltar) como GATE-AB.png, com A e B valendo 0
 (chave aberta) ou 1 (fechada); também selector.png,
-GATE-truth-table.csv e GATE-voltages.csv (a tensão de
-cada nó, a corrente e a potência: o gabarito); mostra
-cada caminho gravado</translation>
+GATE-truth-table.csv e GATE-voltages.csv (tensões,
+corrente e potência); mostra cada caminho gravado</translation>
     </message>
     <message>
-        <source>png, svg or pdf; may be repeated (default png)</source>
-        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
-        <translation>png, svg ou pdf; pode ser repetida (padrão png)</translation>
+        <source>%1; may be repeated (default %2)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns): %1 is the list of the formats (&quot;png, svg or pdf&quot;, joined as the two texts for lists say), %2 the one written when none is asked for (&quot;png&quot;).</extracomment>
+        <translation>%1; pode ser repetida (padrão %2)</translation>
     </message>
     <message>
         <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
@@ -166,27 +164,6 @@ seletor); pode ser repetida</translation>
         <translation>A página de manual quorvel(1) lista todas elas.</translation>
     </message>
     <message>
-        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
-        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
-        <translation>não é possível gravar SVG: esta versão do programa não tem o módulo Qt Svg</translation>
-    </message>
-    <message>
-        <source>show in each gate window every wire&apos;s voltage, the
-current and why the output is what it is (the key V
-in a gate window and Gate &gt; Show why turn it on and off)</source>
-        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
-        <translation>mostra em cada janela de porta a tensão de cada fio, a
-corrente e por que a saída é o que é (a tecla V ou
-Porta &gt; Mostrar o porquê ligam e desligam)</translation>
-    </message>
-    <message>
-        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
-with the voltages, the current and the explanation</source>
-        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>também GATE-AB-why.png (.svg, .pdf): cada imagem de
-novo com as tensões, a corrente e a explicação</translation>
-    </message>
-    <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
         <translation>papel desconhecido “%1” para --paper: escolha %2</translation>
@@ -205,6 +182,22 @@ novo com as tensões, a corrente e a explicação</translation>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet grava arquivos PDF; a opção “%1” não funciona com ela</translation>
+    </message>
+    <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>mostra em cada janela de porta a tensão de cada fio, a
+corrente e por que a saída é o que é (a tecla V ou
+Porta &gt; Mostrar o porquê ligam e desligam)</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>também GATE-AB-why.png (.svg, .pdf): cada imagem de
+novo com as tensões, a corrente e a explicação</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page
@@ -234,6 +227,11 @@ e a saída, depois verificar (tecla P, menu Porta)</translation>
 </context>
 <context>
     <name>TExport</name>
+    <message>
+        <source>cannot write %1: this build of the program has no %2 module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: a format was asked of a build that cannot write it. %1 is the format (&quot;SVG&quot;), %2 the Qt module it needs (&quot;Qt Svg&quot;); both stay as they are.</extracomment>
+        <translation>não é possível gravar %1: esta versão do programa não tem o módulo %2</translation>
+    </message>
     <message>
         <source>Not a regular file</source>
         <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
@@ -936,9 +934,9 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Portas NAND e NOR com MOSFET.</translation>
     </message>
     <message>
-        <source>Version 1.0, September 2022</source>
-        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
-        <translation>Versão 1.0, setembro de 2022</translation>
+        <source>Version %1, %2 %3</source>
+        <extracomment>Last line of the About box: the version number and the month it was made. %1 is the version (1.0), %2 the month&apos;s name as the calendar of your language names it on its own (September, septiembre, wrzesień), %3 the year (2022).</extracomment>
+        <translation>Versão %1, %2 de %3</translation>
     </message>
     <message>
         <source>MOSFET logic gates.</source>
