@@ -22,7 +22,8 @@ using TTranslate = std::function<std::string(const char* english)>;
 // help's lists (the order of the files written), whatever the order given.
 struct TExportRequest {
   std::string Folder;
-  // "png", "svg", "pdf"; png alone unless --format says otherwise.
+  // Of TCommandLineNames::Formats ("png", "svg", "pdf"); the first alone
+  // unless --format says otherwise.
   std::vector<std::string> Formats;
   // Device pixels per window pixel of the PNG pictures.
   int Scale = 1;
@@ -50,10 +51,16 @@ struct TCommandLine {
   std::vector<std::string> ToolkitArguments;
 };
 
-// The names --format, --gate and --inputs take, in the order of the
-// files written.
-inline const std::vector<std::string> kExportFormats{"png", "svg", "pdf"};
-// The gates by their file names, from the table of gates.
+// The names the program's parts give the command line, which knows none
+// of them itself.
+struct TCommandLineNames {
+  // The export formats --format takes, in the order of the files written;
+  // the first is the default.
+  std::vector<std::string> Formats;
+};
+
+// The gates --gate takes, by their file names, from the table of gates,
+// and the names --inputs takes, in the order of the files written.
 inline const std::vector<std::string> kExportGates = [] {
   std::vector<std::string> names;
   for (const GateDefinition& g : gateDefinitions()) names.emplace_back(g.fileName);
@@ -64,10 +71,11 @@ inline constexpr int kMaxExportScale = 4;
 
 // Reads argv[1] .. argv[argc - 1]; an error's message is in the language
 // of translate.
-TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& translate = {});
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
+                              const TTranslate& translate = {});
 
 // What --help prints, ending in a newline, in the language of translate.
-std::string UsageText(const TTranslate& translate = {});
+std::string UsageText(const TCommandLineNames& names, const TTranslate& translate = {});
 
 // A text of the command line in the language of translate, "%1" ... "%9"
 // in it replaced by args[0] ... args[8] (once: what args bring in is

@@ -45,27 +45,27 @@ QMimeData* TPictureKeys::PictureMimeData() const {
 void TPictureKeys::CopyPicture() { QGuiApplication::clipboard()->setMimeData(PictureMimeData()); }
 
 void TPictureKeys::SavePicture() {
-  //: A file type in the list of the save dialog (Ctrl+S in a gate window).
-  //: Keep "(*.png)" as it is: the dialog reads the pattern from it.
-  const QString png = tr("PNG image (*.png)");
-  //: A file type in the save dialog; keep "(*.svg)" as it is.
-  const QString svg = tr("SVG drawing (*.svg)");
-  //: A file type in the save dialog; keep "(*.pdf)" as it is.
-  const QString pdf = tr("PDF document (*.pdf)");
   //: Title of the save dialog that Ctrl+S opens in a gate window, and of
   //: the message when saving fails.
   const QString title = tr("Save picture");
-  QStringList filters{png};
-  if (SvgAvailable()) filters << svg;
-  filters << pdf;
-  QString filter = png;
-  const QString proposed = QDir::home().filePath(defaultName_() + QStringLiteral(".png"));
+  // The file types this build can write, in the table's order; PNG first
+  // and chosen.
+  QStringList filters;
+  QList<TPictureFormat> formats;
+  for (const TPictureFormatRow& row : PictureFormats())
+    if (row.Available()) {
+      filters << tr(row.DialogFilter);
+      formats << row.Format;
+    }
+  QString filter = filters.constFirst();
+  const QString proposed =
+      QDir::home().filePath(defaultName_() + QLatin1Char('.') + PictureSuffix(formats.constFirst()));
   QString path = TFileDialog::getSaveFileName(window_, title, proposed, filters, &filter);
   if (path.isEmpty()) return;
   // The extension typed decides; without one, the type chosen in the list.
   std::optional<TPictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
-  if (!format || (format == TPictureFormat::Svg && !SvgAvailable())) {
-    format = filter == pdf ? TPictureFormat::Pdf : filter == svg ? TPictureFormat::Svg : TPictureFormat::Png;
+  if (!format || !formats.contains(*format)) {
+    format = formats.value(std::max(0, int(filters.indexOf(filter))), formats.constFirst());
     path += QLatin1Char('.') + PictureSuffix(*format);
   }
   const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));

@@ -36,11 +36,11 @@ public:
   // toolkit starts (for the command line) it loads the program's own
   // translation only, for Translate; once the toolkit runs, tr() reads it.
   static QString UseLanguage(const QStringList& uiLanguages);
-  // The language in use, as UseLanguage last returned it: "" for English.
-  static QString LanguageInUse();
   // A text of the program in the language in use, from the program's own
   // translation, also before and while the toolkit starts.
   static QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
+  // The language UseLanguage last loaded (de, pt_BR ...), "" for English.
+  static QString LanguageInUse();
 
   template <class T>
   void CreateForm(T*& ref) {

@@ -85,6 +85,7 @@ private slots:
   void svgKeepsTextsAndShapes();
   void truthTableIsTheWindows_data();
   void truthTableIsTheWindows();
+  void formatTable();
   void writesTheNamedFiles();
   void stopsAtAFileItCannotWrite();
   void copyKey();
@@ -98,7 +99,7 @@ void TestExport::pictureIsTheWindowAsShown_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int s = 0; s < 4; ++s)
       QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
           << g << bool(s >> 1) << bool(s & 1);
@@ -136,7 +137,7 @@ void TestExport::scaledIsDrawnSharp_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("ratio");
   for (int ratio = 2; ratio <= 4; ++ratio)
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < GateCount(); ++g)
       QTest::addRow("%s at %d", qPrintable(GateFileNames()[g]), ratio) << g << ratio;
 }
 
@@ -181,7 +182,7 @@ void TestExport::scaledIsDrawnSharp() {
 
 void TestExport::svgKeepsTextsAndShapes_data() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
 }
 
 // Vector, not a bitmap of the window: the texts are text, the shapes are
@@ -432,6 +433,25 @@ void TestExport::saveKeyRefused() {
   TFileDialog::setNextFileName(dir.filePath(QStringLiteral("sheet.png")));
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
+}
+
+// The formats as every part lists them: the names the command line takes
+// and the files get, and the save dialog's types, whose patterns must
+// match the names (the dialog saves by the pattern chosen).
+void TestExport::formatTable() {
+  QCOMPARE(PictureFormatNames(), (QStringList{"png", "svg", "pdf"}));
+  for (const TPictureFormatRow& row : PictureFormats()) {
+    const QString name = QString::fromLatin1(row.Name);
+    QCOMPARE(PictureFormatNamed(name.toUpper()), std::optional<TPictureFormat>(row.Format));
+    QCOMPARE(PictureSuffix(row.Format), name);
+    QVERIFY2(QString::fromLatin1(row.DialogFilter).endsWith(QStringLiteral("(*.%1)").arg(name)),
+             row.DialogFilter);
+    QVERIFY(row.Available != nullptr && row.Write != nullptr);
+    QCOMPARE(row.Needs == nullptr, row.Format != TPictureFormat::Svg);
+  }
+  QVERIFY(!PictureFormatNamed(QStringLiteral("gif")));
+  QCOMPARE(UnavailableFormatReason(TPictureFormat::Svg),
+           QStringLiteral("cannot write SVG: this build of the program has no Qt Svg module"));
 }
 
 QTEST_MAIN(TestExport)

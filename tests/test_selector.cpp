@@ -3,6 +3,8 @@
 #include "gates/whyview.h"
 #include "support/gatewindows.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -34,7 +36,7 @@ void TestSelector::startState() {
     QVERIFY(rb != nullptr);
     QVERIFY(!rb->isChecked());
   }
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < GateCount(); ++g) {
     TGateForm* w = GateWindow(g);
     QVERIFY(w != nullptr);
     QVERIFY(!w->isVisible());
@@ -159,7 +161,7 @@ void TestSelector::choosingGatesInTurn() {
     TGateForm* chosen = GateWindow(gate);
     QVERIFY(QTest::qWaitForWindowActive(chosen));
     QCOMPARE(fQuorvel->CurrentGate(), gate);
-    for (int g = 0; g < 4; ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
+    for (int g = 0; g < GateCount(); ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
     // Shown in its rest state.
     QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
@@ -216,8 +218,12 @@ void TestSelector::aboutBox() {
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());
-  QVERIFY(lines[3].contains(QStringLiteral("1.0")));
-  QVERIFY(lines[3].contains(QStringLiteral("September 2022")));
+  // The version and the month of its release, as the build has them.
+  const QDate released = QDate::fromString(QStringLiteral(QUORVEL_RELEASE_DATE), Qt::ISODate);
+  QVERIFY(released.isValid());
+  QCOMPARE(lines[3], QStringLiteral("Version %1, %2")
+                         .arg(QStringLiteral(QUORVEL_VERSION),
+                              QLocale(QLocale::English).toString(released, QStringLiteral("MMMM yyyy"))));
   // The text the box is given keeps its designed CR LF breaks.
   QVERIFY(AboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
   QVERIFY(AboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));

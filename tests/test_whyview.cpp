@@ -155,7 +155,7 @@ void TestWhyView::factsAgreeWithModel() {
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
         SetInputs(w, a, b);
-        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(kGateNames[gate])).arg(a).arg(b);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
         const TWhyExplanation& e = view->Explanation();
         const GateSolution& s = view->Solution();
         QCOMPARE(s.a, a);
@@ -301,7 +301,7 @@ void TestWhyView::fitsTheScreenAndItsBoxes() {
       for (const bool b : {false, true}) {
         SetInputs(w, a, b);
         for (const QString& p : Cramped(*view))
-          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(kGateNames[gate])).arg(a).arg(b).arg(p);
+          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(GateName(gate))).arg(a).arg(b).arg(p);
       }
   }
   problems.removeDuplicates();

@@ -102,21 +102,20 @@
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
 0 (switch open) or 1 (closed); also selector.png,
-GATE-truth-table.csv and GATE-voltages.csv (each
-node&apos;s voltage, the current and power: the answer
-key); print each path written</source>
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
         <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>将每个门电路在每种输入状态下写入 DIR（不存在时创建），
 文件名为 GATE-AB.png，
 A 和 B 为 0（开关断开）或 1（闭合）；
 另有 selector.png、GATE-truth-table.csv 和
-GATE-voltages.csv（各节点电压、电流和功率：答案）；
+GATE-voltages.csv（电压、电流和功率）；
 输出写入的每个路径</translation>
     </message>
     <message>
-        <source>png, svg or pdf; may be repeated (default png)</source>
-        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
-        <translation>png、svg 或 pdf；可重复（默认 png）</translation>
+        <source>%1; may be repeated (default %2)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns): %1 is the list of the formats (&quot;png, svg or pdf&quot;, joined as the two texts for lists say), %2 the one written when none is asked for (&quot;png&quot;).</extracomment>
+        <translation>%1；可重复（默认 %2）</translation>
     </message>
     <message>
         <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
@@ -166,11 +165,6 @@ cmos-nor（不含选择窗口）；可重复</translation>
         <translation>手册页 quorvel(1) 列出了全部选项。</translation>
     </message>
     <message>
-        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
-        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
-        <translation>无法写入 SVG：此版本的程序没有 Qt Svg 模块</translation>
-    </message>
-    <message>
         <source>show in each gate window every wire&apos;s voltage, the
 current and why the output is what it is (the key V
 in a gate window and Gate &gt; Show why turn it on and off)</source>
@@ -189,6 +183,11 @@ with the voltages, the current and the explanation</source>
 </context>
 <context>
     <name>TExport</name>
+    <message>
+        <source>cannot write %1: this build of the program has no %2 module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: a format was asked of a build that cannot write it. %1 is the format (&quot;SVG&quot;), %2 the Qt module it needs (&quot;Qt Svg&quot;); both stay as they are.</extracomment>
+        <translation>无法写入 %1：此版本的程序没有 %2 模块</translation>
+    </message>
     <message>
         <source>Not a regular file</source>
         <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
@@ -695,9 +694,9 @@ with the voltages, the current and the explanation</source>
         <translation>MOSFET 与非门和或非门。</translation>
     </message>
     <message>
-        <source>Version 1.0, September 2022</source>
-        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
-        <translation>版本 1.0，2022 年 9 月</translation>
+        <source>Version %1, %2 %3</source>
+        <extracomment>Last line of the About box: the version number and the month it was made. %1 is the version (1.0), %2 the month&apos;s name as the calendar of your language names it on its own (September, septiembre, wrzesień), %3 the year (2022).</extracomment>
+        <translation>版本 %1，%3 年%2</translation>
     </message>
     <message>
         <source>MOSFET logic gates.</source>
