@@ -21,10 +21,7 @@ namespace {
     QT_TRANSLATE_NOOP("TGateForm", "off"),
 };
 
-}  // namespace
-
-namespace {
-
+// The gate a window shows: the one of its object name in the table.
 const GateDefinition& DefinitionOf(const TFormSpec& layout) {
   const GateDefinition* d = gateNamed(layout.Name);
   if (d == nullptr) qFatal("no gate is defined for the window %s", layout.Name);
