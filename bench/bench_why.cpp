@@ -3,10 +3,11 @@
 // window, up to the end of the event processing that follows it (the
 // window's dirty region painted into the backing store and flushed) and
 // a QGuiApplication::sync(), with the view on against the same click with
-// it off. Each click is started with the window system idle; the clicks
-// with the view off come first, then the view is turned on and the same
-// clicks are timed again; the medians are compared (target: at most
-// twice). Also the first turning on (the view made) and a later one.
+// it off. Each click is started with the window system idle; blocks of
+// 40 clicks with the view off and 40 with it on alternate, each block
+// starting from rest (the switches run through 10, 11, 01, 00); the
+// medians are compared (target: at most twice). Also the first turning on
+// (the view made, the state drawn) and a later one.
 #include "bench/report.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
@@ -71,15 +72,15 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   }
   QCoreApplication::processEvents();
   std::vector<double> off, on, firstOn, againOn;
+  bool toggled = true;
   for (auto _ : state) {
-    off = TimedClicks(*w, clicks);
+    // The first turning on makes the view; a second one shows it again.
     Settle();
     auto t0 = Clock::now();
     TWhyView::ShowEverywhere(true);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
     firstOn.push_back(MillisecondsSince(t0));
-    on = TimedClicks(*w, clicks);
     TWhyView::ShowEverywhere(false);
     QCoreApplication::processEvents();
     Settle();
@@ -88,8 +89,26 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
     QCoreApplication::processEvents();
     QGuiApplication::sync();
     againOn.push_back(MillisecondsSince(t0));
+    // Blocks of clicks with the view off and on in turn, so that the
+    // machine's load changes both alike.
+    constexpr int kBlock = 40;
+    for (int done = 0; done < clicks; done += kBlock) {
+      TWhyView::ShowEverywhere(false);
+      QCoreApplication::processEvents();
+      const std::vector<double> a = TimedClicks(*w, kBlock);
+      TWhyView::ShowEverywhere(true);
+      QCoreApplication::processEvents();
+      const std::vector<double> b = TimedClicks(*w, kBlock);
+      toggled = toggled && !a.empty() && !b.empty();
+      off.insert(off.end(), a.begin(), a.end());
+      on.insert(on.end(), b.begin(), b.end());
+    }
     TWhyView::ShowEverywhere(false);
     state.SetIterationTime(Median(on) / 1e3);
+  }
+  if (!toggled) {
+    state.SkipWithError("a click did not toggle its switch");
+    return;
   }
   if (off.empty() || on.empty()) {
     state.SkipWithError("a click did not toggle its switch");

@@ -74,10 +74,11 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
   }
   const QDir dir(request.Folder);
   const int perWindow = int(request.Formats.size());
-  // Each gate: its pictures (twice with the "why" view), its truth table
-  // and its voltages.
+  // Each gate's pictures (twice with the "why" view), then its two
+  // tables: truth table and voltages.
   const int perState = perWindow * (request.Why ? 2 : 1);
-  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perState + 2) +
+  const int tablesPerGate = 2;
+  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perState + tablesPerGate) +
                     (request.WithSelector ? perWindow : 0);
   int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {

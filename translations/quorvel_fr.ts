@@ -165,6 +165,22 @@ cmos-nor (sans sélecteur)&#xa0;; peut être répété</translation>
         <translation>La page de manuel quorvel(1) les décrit toutes.</translation>
     </message>
     <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>montre dans chaque fenêtre de porte la tension de chaque
+fil, le courant et pourquoi la sortie est ce qu’elle est
+(touche V dans une fenêtre, Porte &gt; Montrer pourquoi)</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>aussi GATE-AB-why.png (.svg, .pdf) : chaque image à
+nouveau avec les tensions, le courant et l’explication</translation>
+    </message>
+    <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
         <translation>papier inconnu « %1 » pour --paper : choisissez %2</translation>
@@ -183,22 +199,6 @@ cmos-nor (sans sélecteur)&#xa0;; peut être répété</translation>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet écrit des fichiers PDF ; l’option « %1 » ne va pas avec</translation>
-    </message>
-    <message>
-        <source>show in each gate window every wire&apos;s voltage, the
-current and why the output is what it is (the key V
-in a gate window and Gate &gt; Show why turn it on and off)</source>
-        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
-        <translation>montre dans chaque fenêtre de porte la tension de chaque
-fil, le courant et pourquoi la sortie est ce qu’elle est
-(touche V dans une fenêtre, Porte &gt; Montrer pourquoi)</translation>
-    </message>
-    <message>
-        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
-with the voltages, the current and the explanation</source>
-        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>aussi GATE-AB-why.png (.svg, .pdf) : chaque image à
-nouveau avec les tensions, le courant et l’explication</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page

@@ -164,6 +164,22 @@ cmos-nor (no selector); may be repeated</source>
         <translation>Strona podręcznika quorvel(1) wymienia je wszystkie.</translation>
     </message>
     <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>pokazuje w każdym oknie bramki napięcie każdego
+przewodu, prąd i dlaczego wyjście jest takie, jakie jest
+(włącza i wyłącza klawisz V i Bramka &gt; Pokaż dlaczego)</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>także GATE-AB-why.png (.svg, .pdf): każdy obraz jeszcze
+raz z napięciami, prądem i wyjaśnieniem</translation>
+    </message>
+    <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
         <translation>nieznany papier „%1” dla --paper: wybierz %2</translation>
@@ -182,22 +198,6 @@ cmos-nor (no selector); may be repeated</source>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet zapisuje pliki PDF; opcja „%1” z nim nie działa</translation>
-    </message>
-    <message>
-        <source>show in each gate window every wire&apos;s voltage, the
-current and why the output is what it is (the key V
-in a gate window and Gate &gt; Show why turn it on and off)</source>
-        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
-        <translation>pokazuje w każdym oknie bramki napięcie każdego
-przewodu, prąd i dlaczego wyjście jest takie, jakie jest
-(włącza i wyłącza klawisz V i Bramka &gt; Pokaż dlaczego)</translation>
-    </message>
-    <message>
-        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
-with the voltages, the current and the explanation</source>
-        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>także GATE-AB-why.png (.svg, .pdf): każdy obraz jeszcze
-raz z napięciami, prądem i wyjaśnieniem</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page

@@ -165,6 +165,22 @@ cmos-nor (seçici pencere yok); tekrarlanabilir</translation>
         <translation>quorvel(1) kılavuz sayfası hepsini listeler.</translation>
     </message>
     <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>her kapı penceresinde her telin gerilimini, akımı ve
+çıkışın neden öyle olduğunu gösterir (V tuşu ya da
+Kapı &gt; Nedenini göster açar ve kapatır)</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>ayrıca GATE-AB-why.png (.svg, .pdf): her resim bir kez
+daha gerilimler, akım ve açıklamayla</translation>
+    </message>
+    <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
         <translation>--paper için bilinmeyen kâğıt “%1”: şunlardan birini seçin: %2</translation>
@@ -183,22 +199,6 @@ cmos-nor (seçici pencere yok); tekrarlanabilir</translation>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet PDF dosyaları yazar; “%1” seçeneği onunla çalışmaz</translation>
-    </message>
-    <message>
-        <source>show in each gate window every wire&apos;s voltage, the
-current and why the output is what it is (the key V
-in a gate window and Gate &gt; Show why turn it on and off)</source>
-        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
-        <translation>her kapı penceresinde her telin gerilimini, akımı ve
-çıkışın neden öyle olduğunu gösterir (V tuşu ya da
-Kapı &gt; Nedenini göster açar ve kapatır)</translation>
-    </message>
-    <message>
-        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
-with the voltages, the current and the explanation</source>
-        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>ayrıca GATE-AB-why.png (.svg, .pdf): her resim bir kez
-daha gerilimler, akım ve açıklamayla</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page

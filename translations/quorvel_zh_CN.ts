@@ -165,6 +165,22 @@ cmos-nor（不含选择窗口）；可重复</translation>
         <translation>手册页 quorvel(1) 列出了全部选项。</translation>
     </message>
     <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>在每个门电路窗口中显示每根导线的电压、电流
+以及输出为何如此（在门电路窗口中按 V 键或
+选择“门电路 &gt; 显示原因”可开关）</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>另存 GATE-AB-why.png（.svg、.pdf）：每张图再画一次，
+带上电压、电流和解释</translation>
+    </message>
+    <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
         <translation>--paper 的纸张“%1”未知：请选择 %2</translation>
@@ -183,22 +199,6 @@ cmos-nor（不含选择窗口）；可重复</translation>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
         <translation>--worksheet 只写 PDF 文件；选项“%1”不能与其一起使用</translation>
-    </message>
-    <message>
-        <source>show in each gate window every wire&apos;s voltage, the
-current and why the output is what it is (the key V
-in a gate window and Gate &gt; Show why turn it on and off)</source>
-        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
-        <translation>在每个门电路窗口中显示每根导线的电压、电流
-以及输出为何如此（在门电路窗口中按 V 键或
-选择“门电路 &gt; 显示原因”可开关）</translation>
-    </message>
-    <message>
-        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
-with the voltages, the current and the explanation</source>
-        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>另存 GATE-AB-why.png（.svg、.pdf）：每张图再画一次，
-带上电压、电流和解释</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page
