@@ -228,7 +228,7 @@ device() { # NAME MAJOR MINOR /dev/NAME
 }
 # The files of --gate resistor-nand, in the order written.
 few=(resistor-nand-00.png resistor-nand-01.png resistor-nand-10.png resistor-nand-11.png
-  resistor-nand-truth-table.csv)
+  resistor-nand-truth-table.csv resistor-nand-voltages.csv)
 n=0
 while IFS='|' read -r what index make reason check; do
   n=$((n + 1))
