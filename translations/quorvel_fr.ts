@@ -429,7 +429,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Current from +5V to 0V?</source>
         <extracomment>A practice question, 15 px, wraps in 155 px (two lines at most); keep +5V and 0V as they are.</extracomment>
-        <translation>Courant de +5V à 0V ?</translation>
+        <translation>Courant de +5V à 0V&#xa0;?</translation>
     </message>
     <message>
         <source>flows</source>
@@ -444,7 +444,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Output?</source>
         <extracomment>A practice question, 15 px, one line of at most 130 px.</extracomment>
-        <translation>Sortie ?</translation>
+        <translation>Sortie&#xa0;?</translation>
     </message>
     <message>
         <source>Check</source>
@@ -459,7 +459,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Keys: 1 to %1 transistors, I current, O output, Enter check</source>
         <extracomment>The practice keys, the hint of the practice panel and what screen readers add to it: one line of a tooltip. Keep the keys&apos; names 1, I, O as they are, and %1 (the last transistor&apos;s number); &quot;Enter&quot; is the key&apos;s name.</extracomment>
-        <translation>Touches : 1 à %1 transistors, I courant, O sortie, Entrée vérifier</translation>
+        <translation>Touches&#xa0;: 1 à %1 transistors, I courant, O sortie, Entrée vérifier</translation>
     </message>
     <message>
         <source>Current</source>
@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>bas : 0 V</translation>
+        <translation>bas&#xa0;: 0 V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>bas : &gt; 0 V</translation>
+        <translation>bas&#xa0;: &gt; 0 V</translation>
     </message>
     <message>
         <source>on</source>
@@ -518,22 +518,22 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>This round: %1 of %2 right</source>
         <extracomment>The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers right of %2 answers given since the round began.</extracomment>
-        <translation>Cette série : %1 sur %2 justes</translation>
+        <translation>Cette série&#xa0;: %1 sur %2 justes</translation>
     </message>
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>États tout justes : %1 sur %2</translation>
+        <translation>États tout justes&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
         <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
-        <translation>%1, passant ou bloqué ? Votre réponse : %2</translation>
+        <translation>%1, passant ou bloqué&#xa0;? Votre réponse&#xa0;: %2</translation>
     </message>
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Cliquez ou appuyez sur %1 : passant ou bloqué</translation>
+        <translation>Cliquez ou appuyez sur %1&#xa0;: passant ou bloqué</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -543,12 +543,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>%1: %2, %3</source>
         <extracomment>Screen readers&apos; name of a practice mark: %1 the question (M1, Current, Output), %2 the answer given, %3 the mark (&quot;right&quot;, &quot;wrong&quot;, &quot;not answered&quot;).</extracomment>
-        <translation>%1 : %2, %3</translation>
+        <translation>%1&#xa0;: %2, %3</translation>
     </message>
     <message>
         <source>Round complete: every state answered right.</source>
         <extracomment>Shown once every input state of the gate has been answered all right: the round is complete. Bold 15 px, wraps in 155 px, at most three lines.</extracomment>
-        <translation>Série terminée : chaque état a reçu une réponse juste.</translation>
+        <translation>Série terminée&#xa0;: chaque état a reçu une réponse juste.</translation>
     </message>
     <message>
         <source>Out = %1 V, current %2 mA</source>
@@ -903,7 +903,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>%1: answers</source>
         <extracomment>Heading of a worksheet page: %1 is the gate&apos;s title. 14 pt on A4 or Letter, about 60 letters.</extracomment>
-        <translation>%1 : corrigé</translation>
+        <translation>%1&#xa0;: corrigé</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -913,7 +913,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Name:</source>
         <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
 </context>
 <context>
