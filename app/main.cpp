@@ -4,6 +4,11 @@
 #include "gates/quorvel.h"
 #include "shell/win/console.h"
 
+#ifdef Q_OS_WASM
+#include <QRadioButton>
+#include <QTimer>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +77,20 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   return 0;
 }
 
+#ifdef Q_OS_WASM
+// A link to the web page may name a gate (index.html?gate=cmos-nand); the
+// page hands the name over in QUORVEL_GATE. Once the selector shows, that
+// gate is chosen as a click in the selector chooses it.
+void ChooseGateOfPage() {
+  const int gate = GateFileNames().indexOf(QString::fromUtf8(qgetenv("QUORVEL_GATE")));
+  if (gate < 0) return;
+  QTimer::singleShot(0, fQuorvel, [gate] {
+    const QByteArray name = "rbGate" + QByteArray::number(gate + 1);
+    if (auto* button = fQuorvel->Control<QRadioButton>(name.constData())) button->click();
+  });
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,5 +116,8 @@ int main(int argc, char** argv) {
   TApplication app;
   app.Initialize(argc, argv);
   CreateForms(app);
+#ifdef Q_OS_WASM
+  ChooseGateOfPage();
+#endif
   return app.Run();
 }

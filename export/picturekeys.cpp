@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
 
@@ -55,6 +56,10 @@ void TPictureKeys::SavePicture() {
   //: Title of the save dialog that Ctrl+S opens in a gate window, and of
   //: the message when saving fails.
   const QString title = tr("Save picture");
+#ifdef Q_OS_WASM
+  SaveAsDownload(title, png, pdf);
+  return;
+#endif
   QStringList filters{png};
   if (SvgAvailable()) filters << svg;
   filters << pdf;
@@ -78,3 +83,26 @@ void TPictureKeys::SavePicture() {
         //: system's language.
         tr("The picture could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
 }
+
+#ifdef Q_OS_WASM
+void TPictureKeys::SaveAsDownload(const QString& title, const QString& png, const QString& pdf) {
+  // A web page cannot ask for a path: the picture goes to the browser as
+  // a download, in the type chosen in a small box. Drawn now, as the
+  // window is at the key press (it starts afresh when the box closes and
+  // the window becomes active again).
+  const QString name = defaultName_();
+  const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
+  const QByteArray pngBytes = PictureBytes(*window_, TPictureFormat::Png, ratio, window_->windowTitle());
+  const QByteArray pdfBytes = PictureBytes(*window_, TPictureFormat::Pdf, ratio, window_->windowTitle());
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, name, QMessageBox::Cancel, window_);
+  QPushButton* pngButton = box->addButton(png, QMessageBox::AcceptRole);
+  QPushButton* pdfButton = box->addButton(pdf, QMessageBox::AcceptRole);
+  box->setDefaultButton(pngButton);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(box, &QMessageBox::buttonClicked, this, [=](QAbstractButton* clicked) {
+    if (clicked == pngButton) QFileDialog::saveFileContent(pngBytes, name + QStringLiteral(".png"));
+    if (clicked == pdfButton) QFileDialog::saveFileContent(pdfBytes, name + QStringLiteral(".pdf"));
+  });
+  box->open();
+}
+#endif

@@ -19,6 +19,11 @@ TForm::~TForm() = default;
 
 void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
+#ifdef Q_OS_WASM
+  // In a web page the program cannot end (the page stays; only closing
+  // the tab ends it): the main window has no close box there.
+  if (mainForm) setWindowFlag(Qt::WindowCloseButtonHint, false);
+#endif
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
   setWindowTitle(LayoutText(spec_, spec_.Caption));
@@ -75,7 +80,13 @@ void TForm::Show() {
   // A window the user minimised stays minimised through show(): restore
   // it first.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+#ifdef Q_OS_WASM
+  // In a web page show() means full screen; setVisible() is what show()
+  // does on a desktop.
+  setVisible(true);
+#else
   show();
+#endif
   raise();
   activateWindow();
 }
@@ -145,6 +156,12 @@ bool TForm::event(QEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   if (mainForm_) {
+#ifdef Q_OS_WASM
+    // Ending the event loop would leave a page that no longer answers:
+    // in a web page the main window stays.
+    e->ignore();
+    return;
+#endif
     e->accept();
     QCoreApplication::quit();
     return;

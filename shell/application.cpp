@@ -4,6 +4,7 @@
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
+#include "shell/web/page.h"
 #include "shell/win/platform.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     ReleaseStartupMessages();
   }
   SetWindowsTextHinting();
+  PrepareWebPage();
   UseLanguage(QLocale::system().uiLanguages());
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);
@@ -113,7 +115,13 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 int TApplication::Run() {
   for (const auto& f : forms_)
-    if (f->Spec().Visible) f->show();
+    if (f->Spec().Visible) {
+#ifdef Q_OS_WASM
+      f->setVisible(true);  // show() means full screen in a web page
+#else
+      f->show();
+#endif
+    }
   return QApplication::exec();
 }
 

@@ -1,0 +1,317 @@
+"""The program in a web page, in headless Chromium, against the Linux
+build's pictures of the same states (quorvel --export).
+
+  web_test.py CASE SITE QUORVEL LAYOUTBOXES
+
+SITE is the site folder (build-web/site), QUORVEL the Linux program,
+LAYOUTBOXES the tool that prints the designed boxes of every window and
+control. Each CASE starts its own server and browser, so that the cases
+run in parallel.
+"""
+
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Site, wait_until  # noqa: E402
+
+SITE, QUORVEL, LAYOUTBOXES = sys.argv[2:5]
+WORK = tempfile.mkdtemp(prefix="quorvel-web-test-")
+GATES = {"resistor-nand": "fNand1", "resistor-nor": "fNor1", "cmos-nand": "fNand2", "cmos-nor": "fNor2"}
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok:", message)
+
+
+# The designed boxes: windows (left, top, client width, height, menu bar)
+# and controls (window, name) -> (left, top, width, height).
+windows, controls = {}, {}
+for line in subprocess.run([LAYOUTBOXES], capture_output=True, text=True, check=True).stdout.splitlines():
+    f = line.split()
+    if f[0] == "window":
+        windows[f[1]] = tuple(map(int, f[2:7]))
+    elif f[0] == "control":
+        controls[(f[1], f[2])] = tuple(map(int, f[4:8]))
+
+_exports = {}
+
+
+def exported(name, language="en", scale=1):
+    """The Linux build's picture NAME (cmos-nand-10, selector) in that
+    language at that scale, as an array."""
+    key = (language, scale)
+    if key not in _exports:
+        folder = os.path.join(WORK, f"export-{language}-{scale}")
+        env = dict(os.environ, LANGUAGE=language, LANG="C.UTF-8")
+        subprocess.run([QUORVEL, "--export", folder, "--scale", str(scale)], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _exports[key] = folder
+    return np.asarray(Image.open(os.path.join(_exports[key], name + ".png")).convert("RGB"))
+
+
+def find(shot, picture, near, reach=60):
+    """Where picture lies in the screenshot, pixel for pixel, with its
+    top-left corner within reach of near (x, y), else None."""
+    s = np.asarray(shot)
+    h, w = picture.shape[:2]
+    x0, y0 = near
+    corner = picture[:24, :24]
+    for y in range(max(0, y0 - reach), min(s.shape[0] - h, y0 + reach) + 1):
+        for x in range(max(0, x0 - reach), min(s.shape[1] - w, x0 + reach) + 1):
+            if np.array_equal(s[y:y + 24, x:x + 24], corner) and np.array_equal(s[y:y + h, x:x + w], picture):
+                return x, y
+    return None
+
+
+def differing(shot, picture, at):
+    """How many pixels of the screenshot at (x, y) differ from picture."""
+    s = np.asarray(shot)
+    h, w = picture.shape[:2]
+    x, y = at
+    region = s[y:y + h, x:x + w]
+    if region.shape != picture.shape:
+        return h * w
+    return int(np.count_nonzero(np.any(region != picture, axis=2)))
+
+
+class Program:
+    """The page in one tab, and where its windows were found on it (in
+    CSS pixels: the program's logical pixels)."""
+
+    def __init__(self, browser, site, query="", width=1400, height=1100, scale=1, language="en"):
+        self.page = browser.new_page(width, height, scale)
+        self.site, self.scale, self.language = site, scale, language
+        self.places = {}
+        self.page.navigate(site.url + query)
+        self.page.wait_running()
+
+    def picture(self, name):
+        return exported(name, self.language, self.scale)
+
+    def wait_for(self, name, window, what=None):
+        """Waits until the window shows exactly the picture NAME; returns
+        where its client area is (logical pixels)."""
+        picture = self.picture(name)
+        left, top = windows[window][:2]
+
+        def shown():
+            shot = self.page.screenshot()
+            if window in self.places:
+                at = tuple(v * self.scale for v in self.places[window])
+                return at if differing(shot, picture, at) == 0 else None
+            return find(shot, picture, (left * self.scale, top * self.scale), 60 * self.scale)
+        try:
+            at = wait_until(shown, 20, what or f"{window} to show {name}")
+        except TimeoutError:
+            where = os.path.join(WORK, "failed.png")
+            self.page.screenshot().save(where)
+            print(f"the page as it was: {where}")
+            raise
+        self.places[window] = (at[0] // self.scale, at[1] // self.scale)
+        return self.places[window]
+
+    def wait_active(self, window):
+        """Waits until the window is the active one: Qt draws its title
+        bar in the active colour (blue), the others grey."""
+        x, y = self.places[window]
+
+        def active():
+            r, g, b = self.page.screenshot().getpixel(((x + 40) * self.scale, (y - 10) * self.scale))
+            return b > 150 and r < 100
+        wait_until(active, 20, f"{window} to become the active window")
+
+    def activate(self, window, dx, dy):
+        """Clicks into the window at (dx, dy) of its client area and waits
+        until it is active."""
+        x, y = self.places[window]
+        self.page.click(x + dx, y + dy)
+        self.wait_active(window)
+
+    def control_centre(self, window, name, dy=0):
+        x, y = self.places[window]
+        menu = windows[window][4]
+        left, top, w, h = controls[(window, name)]
+        return x + left + w // 2, y + menu + top + h // 2 + dy
+
+    def click_switch(self, window, n, closed_before):
+        # The click area follows the handle: 10 px lower while closed.
+        self.page.click(*self.control_centre(window, f"imSwitch{n}", 5 if closed_before else -5))
+
+
+def gate_states(program, gate, tap=False):
+    """Opens each state of the gate's switches by clicks (or taps) and
+    holds each to the Linux build's picture of it."""
+    window = GATES[gate]
+    program.wait_for(f"{gate}-00", window)
+    act = program.page.tap if tap else program.page.click
+    a = b = 0
+    for n in (1, 2, 1, 2):
+        closed = a if n == 1 else b
+        x, y = program.control_centre(window, f"imSwitch{n}", 5 if closed else -5)
+        act(x, y)
+        if n == 1:
+            a ^= 1
+        else:
+            b ^= 1
+        program.wait_for(f"{gate}-{a}{b}", window)
+        print(f"ok: {gate} {a}{b} {'tapped' if tap else 'clicked'}: pixel for pixel the desktop's export")
+
+
+# ---------------------------------------------------------------------------
+def case_pixels(browser, site):
+    """Every state of every gate, opened from the selector and from a link
+    (?gate=), pixel for pixel the Linux build's --export; the selector too."""
+    p = Program(browser, site)
+    p.wait_for("selector", "fQuorvel", "the selector at its place, as exported")
+    left, top = windows["fQuorvel"][:2]
+    check(abs(p.places["fQuorvel"][0] - left) < 10, f"the selector at its designed place ({p.places['fQuorvel']})")
+    # Chosen in the selector: a click on its radio button.
+    for i, gate in enumerate(GATES):
+        p.page.click(*p.control_centre("fQuorvel", f"rbGate{i + 1}"))
+        gate_states(p, gate, tap=(i == 1))
+    for gate in ("cmos-nand", "resistor-nor"):
+        q = Program(browser, site, "?gate=" + gate)
+        q.wait_for(f"{gate}-00", GATES[gate], f"?gate={gate} to open that gate at once")
+        print(f"ok: ?gate={gate} opens it at once")
+        q.page.close()
+
+
+def case_keys(browser, site):
+    """Keys: Up, Down, Space in the selector; A and B in a gate window;
+    F1; Ctrl+Q and the selector's close box leave a page that answers;
+    every activation starts the gate afresh."""
+    p = Program(browser, site)
+    sel = p.wait_for("selector", "fQuorvel")
+    # The list has the focus from the start: Space chooses the gate that
+    # has it (the first in the tab order, the resistor NOR), Down the next.
+    p.page.key("Space")
+    p.wait_for("resistor-nor-00", "fNor1", "Space to choose the gate with the focus")
+    print("ok: Space chooses the gate that has the focus")
+    # The gate window is active now; back to the selector by a click on an
+    # empty part of it.
+    p.activate("fQuorvel", 290, 60)
+    p.page.key("Down")
+    p.wait_for("cmos-nand-00", "fNand2", "Down to choose the gate below")
+    print("ok: Down chooses the gate below")
+    p.activate("fQuorvel", 290, 60)
+    p.page.key("Up")
+    p.wait_for("resistor-nor-00", "fNor1", "Up to choose the gate above")
+    print("ok: Up chooses the gate above")
+    # A and B work the switches in the active gate window.
+    p.page.key("a")
+    p.wait_for("resistor-nor-10", "fNor1", "A to close switch A")
+    p.page.key("B")
+    p.wait_for("resistor-nor-11", "fNor1", "B to close switch B")
+    p.page.key("a", modifiers=2)
+    p.page.key("a")
+    p.wait_for("resistor-nor-01", "fNor1", "A to open switch A again, Ctrl+A doing nothing")
+    print("ok: A and B work the switches, Ctrl+A does not")
+    # Every activation resets: a click into the selector and back.
+    p.activate("fQuorvel", 290, 60)
+    p.activate("fNor1", 5, 5)
+    p.wait_for("resistor-nor-00", "fNor1", "the gate window to start afresh when it is active again")
+    print("ok: the gate window starts afresh on every activation")
+    # F1: the About box, opened over the window; Enter closes it.
+    before = np.asarray(p.page.screenshot())
+    p.page.key("F1")
+    wait_until(lambda: np.count_nonzero(np.asarray(p.page.screenshot()) != before) > 2000, 20, "F1 to open the About box")
+    p.page.key("Enter")
+    p.wait_for("resistor-nor-00", "fNor1", "Enter to close the About box")
+    print("ok: F1 opens the About box, Enter closes it")
+    # Gate > Exit does nothing in a page (it is disabled), nor Ctrl+Q, nor
+    # the selector's close box: the program keeps answering.
+    p.page.key("q", modifiers=2)
+    frame_close = (sel[0] + windows["fQuorvel"][2] - 10, sel[1] - 14)
+    p.page.click(*frame_close)
+    p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
+    p.wait_for("cmos-nor-00", "fNor2", "the program to answer after Ctrl+Q and the close box")
+    p.page.key("b")
+    p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
+    print("ok: Ctrl+Q and the selector's close box leave a page that answers")
+
+
+def case_save(browser, site):
+    """Ctrl+S downloads the window's picture (PNG, or PDF), Ctrl+C copies
+    it to the browser's clipboard: each the desktop's export of that state."""
+    downloads = os.path.join(WORK, "downloads")
+    os.makedirs(downloads)
+    p = Program(browser, site, "?gate=cmos-nand")
+    p.page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
+    p.page.call("Browser.grantPermissions", origin=site.url.rstrip("/"),
+                permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    p.wait_for("cmos-nand-00", "fNand2")
+    p.page.key("a")
+    p.wait_for("cmos-nand-10", "fNand2")
+    p.page.key("s", modifiers=2)
+    # The box asks which type; Enter takes the first, PNG.
+    before = np.asarray(p.page.screenshot())
+    wait_until(lambda: np.count_nonzero(np.asarray(p.page.screenshot()) != before) > 0 or True, 5)
+    p.page.key("Enter")
+    png = os.path.join(downloads, "cmos-nand-10.png")
+    wait_until(lambda: os.path.exists(png) and os.path.getsize(png) > 0, 20, "the PNG download")
+    got = np.asarray(Image.open(png).convert("RGB"))
+    check(got.shape == p.picture("cmos-nand-10").shape and np.array_equal(got, p.picture("cmos-nand-10")),
+          "Ctrl+S downloads cmos-nand-10.png, pixel for pixel the desktop's export")
+    # Back to the state; the PDF through the box's second button.
+    p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh after the box")
+    p.page.key("b")
+    p.wait_for("cmos-nand-01", "fNand2")
+    p.page.key("s", modifiers=2)
+    p.page.key("Tab")
+    p.page.key("Space")
+    pdf = os.path.join(downloads, "cmos-nand-01.pdf")
+    wait_until(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 20, "the PDF download")
+    with open(pdf, "rb") as f:
+        check(f.read(5) == b"%PDF-", "Ctrl+S, then PDF, downloads cmos-nand-01.pdf")
+    # Ctrl+C: the picture on the browser's clipboard.
+    p.wait_for("cmos-nand-00", "fNand2")
+    p.page.key("a")
+    p.page.key("b")
+    p.wait_for("cmos-nand-11", "fNand2")
+    p.page.key("c", modifiers=2)
+    data = wait_until(lambda: p.page.eval("""(async () => {
+        try {
+          for (const item of await navigator.clipboard.read())
+            if (item.types.includes('image/png')) {
+              const b = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+              let s = ''; for (const x of b) s += String.fromCharCode(x); return btoa(s);
+            }
+        } catch (e) { return ''; }
+        return ''; })()""", await_promise=True), 20, "an image on the clipboard")
+    copied = os.path.join(WORK, "copied.png")
+    with open(copied, "wb") as f:
+        f.write(base64.b64decode(data))
+    got = np.asarray(Image.open(copied).convert("RGB"))
+    check(np.array_equal(got, p.picture("cmos-nand-11")), "Ctrl+C copies the picture, the desktop's export")
+
+
+CASES = {name[5:]: f for name, f in dict(globals()).items() if name.startswith("case_")}
+
+
+def main():
+    case = sys.argv[1]
+    site = Site(SITE)
+    try:
+        with Browser() as browser:
+            CASES[case](browser, site)
+    finally:
+        site.stop()
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
