@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -43,7 +44,17 @@ QMimeData* TPictureKeys::PictureMimeData() const {
   return data;
 }
 
-void TPictureKeys::CopyPicture() { QGuiApplication::clipboard()->setMimeData(PictureMimeData()); }
+void TPictureKeys::CopyPicture() {
+#ifdef Q_OS_WASM
+  // In a web page the browser copies on its own after the key (Qt's copy
+  // event handler then writes the clipboard as text, over the picture):
+  // the picture goes to the clipboard once that is done.
+  QMimeData* data = PictureMimeData();
+  QTimer::singleShot(0, this, [data] { QGuiApplication::clipboard()->setMimeData(data); });
+  return;
+#endif
+  QGuiApplication::clipboard()->setMimeData(PictureMimeData());
+}
 
 void TPictureKeys::SavePicture() {
   //: A file type in the list of the save dialog (Ctrl+S in a gate window).
@@ -103,6 +114,9 @@ void TPictureKeys::SaveAsDownload(const QString& title, const QString& png, cons
     if (clicked == pngButton) QFileDialog::saveFileContent(pngBytes, name + QStringLiteral(".png"));
     if (clicked == pdfButton) QFileDialog::saveFileContent(pdfBytes, name + QStringLiteral(".pdf"));
   });
+  // The page does not give the window back its activation, as a desktop
+  // does when a box over it closes.
+  connect(box, &QDialog::finished, window_, [w = window_] { w->activateWindow(); });
   box->open();
 }
 #endif

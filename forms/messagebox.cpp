@@ -10,6 +10,10 @@ void ShowInformation(QWidget* parent, const QString& caption, const QString& tex
   // to its window, and deletes itself when dismissed.
   auto* box = new QMessageBox(QMessageBox::Information, caption, shown, QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  // The page does not give the window back its activation, as a desktop
+  // does when a box over it closes.
+  if (parent != nullptr)
+    QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
   box->open();
 #else
   QMessageBox box(QMessageBox::Information, caption, shown, QMessageBox::Ok, parent);

@@ -102,6 +102,38 @@ class Browser:
             args.insert(1, "--no-sandbox")
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.version = wait_until(self._version, 30, "Chromium's DevTools endpoint")
+        self.requests = []
+        self._record()
+
+    def _record(self):
+        """Records every request of every target (pages, the service
+        worker) through the Network domain, on a connection of its own."""
+        ws = websocket.create_connection(self.version["webSocketDebuggerUrl"], timeout=None,
+                                         suppress_origin=True)
+        ws.send(json.dumps({"id": 1, "method": "Target.setAutoAttach",
+                            "params": {"autoAttach": True, "waitForDebuggerOnStart": True, "flatten": True}}))
+        self._recorder = ws
+
+        def run():
+            n = 100
+            try:
+                while True:
+                    m = json.loads(ws.recv())
+                    method = m.get("method")
+                    if method == "Target.attachedToTarget":
+                        session = m["params"]["sessionId"]
+                        for call in ("Network.enable", "Runtime.runIfWaitingForDebugger"):
+                            n += 1
+                            ws.send(json.dumps({"id": n, "sessionId": session, "method": call}))
+                        n += 1
+                        ws.send(json.dumps({"id": n, "sessionId": session, "method": "Target.setAutoAttach",
+                                            "params": {"autoAttach": True, "waitForDebuggerOnStart": True,
+                                                       "flatten": True}}))
+                    elif method == "Network.requestWillBeSent":
+                        self.requests.append(m["params"]["request"]["url"])
+            except (websocket.WebSocketException, OSError, ValueError):
+                pass
+        threading.Thread(target=run, daemon=True).start()
 
     def _version(self):
         if self.process.poll() is not None:
@@ -119,6 +151,10 @@ class Browser:
         return Page(target["webSocketDebuggerUrl"], width, height, scale)
 
     def close(self):
+        try:
+            self._recorder.close()
+        except Exception:
+            pass
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -244,7 +280,9 @@ class Page:
             key, code = name.lower(), ord(name.upper())
             text = "" if modifiers & 2 else key
             dom_code = "Key" + name.upper()
-        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": dom_code,
+        # keyDown, not rawKeyDown, with Ctrl too: Chromium gives the page a
+        # rawKeyDown of Ctrl+C without its copy.
+        down = {"type": "keyDown" if text or modifiers else "rawKeyDown", "key": key, "code": dom_code,
                 "windowsVirtualKeyCode": code, "nativeVirtualKeyCode": code, "modifiers": modifiers}
         if text:
             down["text"] = text

@@ -63,29 +63,40 @@ def exported(name, language="en", scale=1):
     return np.asarray(Image.open(os.path.join(_exports[key], name + ".png")).convert("RGB"))
 
 
+# The page draws text with Qt's own FreeType, the desktop with Debian's:
+# where a glyph's edge blends to a grey the two may round it to
+# neighbouring levels (seen in German and Chinese texts, never in
+# English). A pixel counts as the same when no channel is more than one
+# level (of 255) apart, and at most 0.1 % of a picture's pixels may be one
+# level apart; every other pixel is exactly the desktop's.
+def _same(region, picture):
+    if region.shape != picture.shape:
+        return False
+    d = np.abs(region.astype(np.int16) - picture.astype(np.int16)).max(axis=2)
+    return int(d.max(initial=0)) <= 1 and np.count_nonzero(d) <= picture.shape[0] * picture.shape[1] // 1000
+
+
 def find(shot, picture, near, reach=60):
-    """Where picture lies in the screenshot, pixel for pixel, with its
+    """Where picture lies in the screenshot (the same, as above), with its
     top-left corner within reach of near (x, y), else None."""
-    s = np.asarray(shot)
+    s = np.asarray(shot).astype(np.int16)
+    p = picture.astype(np.int16)
     h, w = picture.shape[:2]
     x0, y0 = near
-    corner = picture[:24, :24]
+    corner = p[:24, :24]
     for y in range(max(0, y0 - reach), min(s.shape[0] - h, y0 + reach) + 1):
         for x in range(max(0, x0 - reach), min(s.shape[1] - w, x0 + reach) + 1):
-            if np.array_equal(s[y:y + 24, x:x + 24], corner) and np.array_equal(s[y:y + h, x:x + w], picture):
+            if np.abs(s[y:y + 24, x:x + 24] - corner).max() <= 1 and _same(s[y:y + h, x:x + w], p):
                 return x, y
     return None
 
 
 def differing(shot, picture, at):
-    """How many pixels of the screenshot at (x, y) differ from picture."""
+    """Whether the screenshot at (x, y) is not the picture (as above)."""
     s = np.asarray(shot)
     h, w = picture.shape[:2]
     x, y = at
-    region = s[y:y + h, x:x + w]
-    if region.shape != picture.shape:
-        return h * w
-    return int(np.count_nonzero(np.any(region != picture, axis=2)))
+    return not _same(s[y:y + h, x:x + w], picture)
 
 
 class Program:
@@ -112,7 +123,7 @@ class Program:
             shot = self.page.screenshot()
             if window in self.places:
                 at = tuple(v * self.scale for v in self.places[window])
-                return at if differing(shot, picture, at) == 0 else None
+                return None if differing(shot, picture, at) else at
             return find(shot, picture, (left * self.scale, top * self.scale), 60 * self.scale)
         try:
             at = wait_until(shown, 20, what or f"{window} to show {name}")
@@ -133,6 +144,17 @@ class Program:
             r, g, b = self.page.screenshot().getpixel(((x + 40) * self.scale, (y - 10) * self.scale))
             return b > 150 and r < 100
         wait_until(active, 20, f"{window} to become the active window")
+
+    def wait_box(self):
+        """Waits until a box (About, Save picture) shows, active: a title
+        bar in the active colour below those of the program's windows,
+        which all stand at the top of the page."""
+        top = 60 * self.scale
+
+        def box_shown():
+            shot = np.asarray(self.page.screenshot())[top:]
+            return bool(np.all(shot == (0, 120, 215), axis=2).any())
+        wait_until(box_shown, 20, "a box to show")
 
     def activate(self, window, dx, dy):
         """Clicks into the window at (dx, dy) of its client area and waits
@@ -172,9 +194,11 @@ def gate_states(program, gate, tap=False):
 
 
 # ---------------------------------------------------------------------------
-def case_pixels(browser, site):
+def case_pixels(site):
     """Every state of every gate, opened from the selector and from a link
-    (?gate=), pixel for pixel the Linux build's --export; the selector too."""
+    (?gate=), pixel for pixel the Linux build's --export; the selector too.
+    In English the page fetches no font and no translation."""
+    browser = open_browser()
     p = Program(browser, site)
     p.wait_for("selector", "fQuorvel", "the selector at its place, as exported")
     left, top = windows["fQuorvel"][:2]
@@ -188,13 +212,15 @@ def case_pixels(browser, site):
         q.wait_for(f"{gate}-00", GATES[gate], f"?gate={gate} to open that gate at once")
         print(f"ok: ?gate={gate} opens it at once")
         q.page.close()
+    extras = [u for u in browser.requests if "/fonts/" in u or "/i18n/" in u]
+    check(not extras, f"in English nothing is fetched for another language ({extras})")
 
 
-def case_keys(browser, site):
+def case_keys(site):
     """Keys: Up, Down, Space in the selector; A and B in a gate window;
     F1; Ctrl+Q and the selector's close box leave a page that answers;
     every activation starts the gate afresh."""
-    p = Program(browser, site)
+    p = Program(open_browser(), site)
     sel = p.wait_for("selector", "fQuorvel")
     # The list has the focus from the start: Space chooses the gate that
     # has it (the first in the tab order, the resistor NOR), Down the next.
@@ -211,6 +237,7 @@ def case_keys(browser, site):
     p.page.key("Up")
     p.wait_for("resistor-nor-00", "fNor1", "Up to choose the gate above")
     print("ok: Up chooses the gate above")
+    p.wait_active("fNor1")
     # A and B work the switches in the active gate window.
     p.page.key("a")
     p.wait_for("resistor-nor-10", "fNor1", "A to close switch A")
@@ -226,9 +253,8 @@ def case_keys(browser, site):
     p.wait_for("resistor-nor-00", "fNor1", "the gate window to start afresh when it is active again")
     print("ok: the gate window starts afresh on every activation")
     # F1: the About box, opened over the window; Enter closes it.
-    before = np.asarray(p.page.screenshot())
     p.page.key("F1")
-    wait_until(lambda: np.count_nonzero(np.asarray(p.page.screenshot()) != before) > 2000, 20, "F1 to open the About box")
+    p.wait_box()
     p.page.key("Enter")
     p.wait_for("resistor-nor-00", "fNor1", "Enter to close the About box")
     print("ok: F1 opens the About box, Enter closes it")
@@ -239,27 +265,28 @@ def case_keys(browser, site):
     p.page.click(*frame_close)
     p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
     p.wait_for("cmos-nor-00", "fNor2", "the program to answer after Ctrl+Q and the close box")
+    p.wait_active("fNor2")
     p.page.key("b")
     p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
     print("ok: Ctrl+Q and the selector's close box leave a page that answers")
 
 
-def case_save(browser, site):
+def case_save(site):
     """Ctrl+S downloads the window's picture (PNG, or PDF), Ctrl+C copies
     it to the browser's clipboard: each the desktop's export of that state."""
     downloads = os.path.join(WORK, "downloads")
     os.makedirs(downloads)
-    p = Program(browser, site, "?gate=cmos-nand")
+    p = Program(open_browser(), site, "?gate=cmos-nand")
     p.page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
     p.page.call("Browser.grantPermissions", origin=site.url.rstrip("/"),
                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
     p.wait_for("cmos-nand-00", "fNand2")
+    p.wait_active("fNand2")
     p.page.key("a")
     p.wait_for("cmos-nand-10", "fNand2")
     p.page.key("s", modifiers=2)
     # The box asks which type; Enter takes the first, PNG.
-    before = np.asarray(p.page.screenshot())
-    wait_until(lambda: np.count_nonzero(np.asarray(p.page.screenshot()) != before) > 0 or True, 5)
+    p.wait_box()
     p.page.key("Enter")
     png = os.path.join(downloads, "cmos-nand-10.png")
     wait_until(lambda: os.path.exists(png) and os.path.getsize(png) > 0, 20, "the PNG download")
@@ -268,9 +295,11 @@ def case_save(browser, site):
           "Ctrl+S downloads cmos-nand-10.png, pixel for pixel the desktop's export")
     # Back to the state; the PDF through the box's second button.
     p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh after the box")
+    p.wait_active("fNand2")
     p.page.key("b")
     p.wait_for("cmos-nand-01", "fNand2")
     p.page.key("s", modifiers=2)
+    p.wait_box()
     p.page.key("Tab")
     p.page.key("Space")
     pdf = os.path.join(downloads, "cmos-nand-01.pdf")
@@ -279,6 +308,7 @@ def case_save(browser, site):
         check(f.read(5) == b"%PDF-", "Ctrl+S, then PDF, downloads cmos-nand-01.pdf")
     # Ctrl+C: the picture on the browser's clipboard.
     p.wait_for("cmos-nand-00", "fNand2")
+    p.wait_active("fNand2")
     p.page.key("a")
     p.page.key("b")
     p.wait_for("cmos-nand-11", "fNand2")
@@ -299,6 +329,97 @@ def case_save(browser, site):
     check(np.array_equal(got, p.picture("cmos-nand-11")), "Ctrl+C copies the picture, the desktop's export")
 
 
+def case_languages(site):
+    """A German and a Chinese browser, and ?lang=: the program in that
+    language, pixel for pixel the desktop's in it; Qt's translation, and
+    for Chinese the CJK font, fetched for that language alone."""
+    for languages, language, gate in (("de-DE,de,en", "de", "cmos-nand"), ("zh-CN,zh", "zh_CN", "resistor-nor")):
+        browser = open_browser(languages)
+        p = Program(browser, site, language=language)
+        p.wait_for("selector", "fQuorvel", f"the selector in {language}, as the desktop's in it")
+        print(f"ok: a browser asking for {languages} shows the selector in {language}")
+        check(p.page.eval("document.documentElement.lang") == language.replace("_", "-"),
+              f"the page says it is in {language}")
+        p.page.click(*p.control_centre("fQuorvel", f"rbGate{list(GATES).index(gate) + 1}"))
+        gate_states(p, gate)
+        fetched = sorted({u.rsplit("/", 1)[1] for u in browser.requests if "/fonts/" in u or "/i18n/" in u})
+        wanted = ["qtbase_%s.qm" % language] + (["wqy-microhei.ttc"] if language == "zh_CN" else [])
+        check(fetched == sorted(wanted), f"for {language} the page fetched {fetched}")
+    p = Program(open_browser("de-DE,de"), site, "?lang=fr&gate=cmos-nor", language="fr")
+    p.wait_for("cmos-nor-00", "fNor2", "?lang=fr to win over the browser's German")
+    print("ok: ?lang=fr wins over the browser's languages")
+
+
+def case_screens(site):
+    """At a device pixel ratio of 2 every window is drawn at twice the
+    size, sharp: the desktop's --scale 2 export. On a 1024x768 page a gate
+    window that does not fit at its place is moved into the page."""
+    browser = open_browser()
+    p = Program(browser, site, scale=2)
+    p.wait_for("selector", "fQuorvel", "the selector at twice the size, as --scale 2 draws it")
+    print("ok: the selector at a device pixel ratio of 2 is the desktop's --scale 2")
+    p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
+    gate_states(p, "cmos-nor")
+    p.page.close()
+    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=768)
+    picture = q.picture("resistor-nand-00")
+    width = windows["fNand1"][2]
+    # Moved left until its frame (a few pixels beside the client area)
+    # ends at the page's right edge.
+    at = wait_until(lambda: find(q.page.screenshot(), picture, (1024 - width - 4, windows["fNand1"][1]), 30),
+                    20, "the gate window moved into the 1024x768 page")
+    check(at[0] < windows["fNand1"][0] and at[0] + width <= 1024,
+          f"on a 1024x768 page the gate window moves left, into it, whole ({at})")
+    q.places["fNand1"] = at
+    q.click_switch("fNand1", 1, False)
+    q.wait_for("resistor-nand-10", "fNand1", "a click in the moved window")
+    print("ok: the moved window answers clicks")
+
+
+def case_offline(site):
+    """After the first visit the page starts with no network (the server
+    stopped), a link with ?gate= too; it stores nothing but the service
+    worker's copy of its own files."""
+    browser = open_browser()
+    p = Program(browser, site)
+    p.wait_for("selector", "fQuorvel")
+    core = wait_until(lambda: p.page.eval("""(async () => {
+        const r = await navigator.serviceWorker.ready;
+        if (!r.active || r.active.state !== 'activated') return 0;
+        const keys = await caches.keys();
+        if (keys.length !== 1) return 0;
+        return (await (await caches.open(keys[0])).keys()).length; })()""", await_promise=True),
+        30, "the service worker to keep its copy")
+    print(f"ok: the service worker keeps {core} files")
+    stored = p.page.eval("""(async () => JSON.stringify({
+        caches: await caches.keys(), local: localStorage.length, session: sessionStorage.length,
+        databases: (await indexedDB.databases()).length, cookies: document.cookie }))()""", await_promise=True)
+    stored = __import__("json").loads(stored)
+    check(len(stored["caches"]) == 1 and stored["caches"][0].startswith("quorvel-") and stored["local"] == 0
+          and stored["session"] == 0 and stored["databases"] == 0 and stored["cookies"] == "",
+          f"nothing stored but the service worker's copy ({stored})")
+    site.stop()
+    p.page.call("Page.reload", ignoreCache=False)
+    p.places.clear()
+    p.page.wait_running()
+    p.wait_for("selector", "fQuorvel", "the selector, with the server stopped")
+    p.page.click(*p.control_centre("fQuorvel", "rbGate3"))
+    gate_states(p, "cmos-nand")
+    print("ok: reloaded with the server stopped, the program starts and works")
+    q = Program(browser, site, "?gate=resistor-nor")
+    q.wait_for("resistor-nor-00", "fNor1", "?gate= with the server stopped")
+    print("ok: a link with ?gate= starts offline too")
+
+
+_browsers = []
+
+
+def open_browser(languages="en-US,en"):
+    b = Browser(languages)
+    _browsers.append(b)
+    return b
+
+
 CASES = {name[5:]: f for name, f in dict(globals()).items() if name.startswith("case_")}
 
 
@@ -306,10 +427,18 @@ def main():
     case = sys.argv[1]
     site = Site(SITE)
     try:
-        with Browser() as browser:
-            CASES[case](browser, site)
+        CASES[case](site)
+        # Nothing left 127.0.0.1: every request of every page, and of the
+        # service worker, went to the site.
+        for b in _browsers:
+            # (chrome: and devtools: are the browser's own pages, not the network)
+            foreign = [u for u in b.requests
+                       if not u.startswith((site.url, "data:", "blob:", "chrome:", "devtools:", "about:"))]
+            check(not foreign and b.requests, f"{len(b.requests)} requests, all to {site.url} ({foreign[:5]})")
     finally:
         site.stop()
+        for b in _browsers:
+            b.close()
     print("PASS")
 
 

@@ -158,6 +158,7 @@
       postRun: [function () {
         document.documentElement.classList.add('running');
         document.documentElement.dataset.quorvel = 'running';
+        performance.mark('quorvel-running');
         canvas.focus();
         // After the first visit the page starts without the network: the
         // service worker keeps a copy of the files (registered once the
