@@ -90,7 +90,7 @@ void BM_ClickToPixels(benchmark::State& state, int gate) {
   CreateForms(app);
   fQuorvel->show();  // as at start-up
   TGateForm* w = GateWindow(gate);
-  w->Show();  // as the selector does
+  w->showActivated();  // as the selector does
   if (!QTest::qWaitForWindowActive(w)) {
     state.SkipWithError("the gate window did not become active");
     return;

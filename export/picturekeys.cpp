@@ -1,11 +1,11 @@
 #include "export/picturekeys.h"
 
+#include "export/filedialog.h"
 #include "export/picture.h"
 #include "export/picturefile.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -14,6 +14,9 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#ifdef Q_OS_WASM
+#include <QFileDialog>  // saveFileContent: a download in a web page
+#endif
 
 #include <cmath>
 
@@ -76,8 +79,7 @@ void TPictureKeys::SavePicture() {
   filters << pdf;
   QString filter = png;
   const QString proposed = QDir::home().filePath(defaultName_() + QStringLiteral(".png"));
-  QString path =
-      QFileDialog::getSaveFileName(window_, title, proposed, filters.join(QStringLiteral(";;")), &filter);
+  QString path = TFileDialog::getSaveFileName(window_, title, proposed, filters, &filter);
   if (path.isEmpty()) return;
   // The extension typed decides; without one, the type chosen in the list.
   std::optional<TPictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());

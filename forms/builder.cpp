@@ -80,7 +80,7 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
         auto* image = new TImage(parent);
         image->SetPictureSource(s.Picture);
         if (s.OnClick != nullptr)
-          QObject::connect(image, &TImage::Click, &form, [&form, h = s.OnClick] { h(form); });
+          QObject::connect(image, &TImage::clicked, &form, [&form, h = s.OnClick] { h(form); });
         w = image;
         break;
       }

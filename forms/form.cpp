@@ -76,7 +76,7 @@ void TForm::Loaded(bool mainForm) {
   if (spec_.OnCreate != nullptr) spec_.OnCreate(*this);
 }
 
-void TForm::Show() {
+void TForm::showActivated() {
   // A window the user minimised stays minimised through show(): restore
   // it first.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -146,8 +146,6 @@ void TForm::PlaceOnScreen() {
   const QPoint to = PlaceInside(outer, screen->availableGeometry());
   if (to != pos()) move(to);
 }
-
-void TForm::Close() { close(); }
 
 bool TForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && spec_.OnActivate != nullptr) spec_.OnActivate(*this);

@@ -37,9 +37,12 @@ public:
     return client_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
 
-  // The application-level operations the layouts call for.
-  void Show();   // visible (minimised or not before), in front, active
-  void Close();  // main form: ends the program; any other: hides
+  // Shows the window, restored if it was minimised, in front and active:
+  // more than show(), which leaves a minimised window minimised and
+  // activates nothing on a desktop without a window manager. (close()
+  // needs no twin: on the main form it ends the program, on any other
+  // it hides the window; see closeEvent.)
+  void showActivated();
 
   // Height of the menu bar above the client area, as designed.
   static constexpr int MenuBarHeight = 25;

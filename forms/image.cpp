@@ -11,8 +11,6 @@ const QImage* TImage::Picture() const {
   return picture_;
 }
 
-const QImage* TImage::PictureAsPainted() const { return PictureAt(devicePixelRatioF()); }
-
 const QImage* TImage::PictureAt(qreal ratio) const {
   if (ratio == 1.0 || source_ == nullptr) return Picture();
   return &source_(ratio);
@@ -54,7 +52,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && pressed_) {
     pressed_ = false;
     e->accept();
-    if (rect().contains(e->position().toPoint())) emit Click();
+    if (rect().contains(e->position().toPoint())) emit clicked();
     return;
   }
   QWidget::mouseReleaseEvent(e);

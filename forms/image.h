@@ -16,7 +16,6 @@ public:
   // The picture at 1:1, drawn now if it has not been drawn yet.
   const QImage* Picture() const;
   // The picture as painted: drawn for the control's device pixel ratio.
-  const QImage* PictureAsPainted() const;
   // The picture drawn for the given device pixel ratio.
   const QImage* PictureAt(qreal ratio) const;
   // Device pixels per picture pixel where the picture goes into a vector
@@ -31,7 +30,7 @@ public:
   void ViewSetTop(int top) override { move(x(), top); }
 
 signals:
-  void Click();
+  void clicked();
 
 protected:
   void paintEvent(QPaintEvent* e) override;

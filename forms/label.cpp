@@ -12,7 +12,6 @@ void TLabel::SetCaption(const QString& caption) {
   if (caption == text()) return;
   setText(caption);
   FitCaption();
-  emit CaptionChanged();
 }
 
 void TLabel::FitCaption() {
@@ -49,5 +48,4 @@ void TLabel::ViewSetFontColor(TColor color) {
   if (color == fontColor_) return;
   fontColor_ = color;
   ApplyFont(this, TFontSpec{.Color = color});
-  emit CaptionChanged();
 }

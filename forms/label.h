@@ -27,9 +27,6 @@ public:
   void ViewSetCaption(std::string_view caption) override;
   void ViewSetFontColor(TColor color) override;
 
-signals:
-  void CaptionChanged();
-
 protected:
   bool event(QEvent* e) override;
 

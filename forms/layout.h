@@ -1,7 +1,7 @@
 // A window's layout as data: the frame, then every control in creation
 // order with the settings that differ from the defaults. Tables of these
 // rows read like the designed layouts and are turned into controls by
-// BuildForm (forms.h).
+// BuildControls (builder.h).
 #pragma once
 
 #include "circuit/view.h"
@@ -66,7 +66,6 @@ struct TGridSpec {
   std::array<int, 3> ColWidths{};  // stored widths, 0 = DefaultColWidth
   bool AutoFillColumns = false;
   bool AutoEdit = true;
-  bool ScrollBars = true;
   TFontSpec TitleFont{};
   std::span<const char* const> Cells{};  // row by row, RowCount x ColCount
 };

@@ -1,8 +1,18 @@
 #include "forms/messagebox.h"
 
-#include <QMessageBox>
+namespace {
 
-void ShowInformation(QWidget* parent, const QString& caption, const QString& text) {
+QMessageBox::StandardButton nextAnswer = QMessageBox::NoButton;
+QString answered;
+
+}  // namespace
+
+void TMessageBox::information(QWidget* parent, const QString& caption, const QString& text) {
+  if (nextAnswer != QMessageBox::NoButton) {
+    nextAnswer = QMessageBox::NoButton;
+    answered = caption;
+    return;
+  }
   QString shown = text;
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 #ifdef Q_OS_WASM
@@ -20,3 +30,10 @@ void ShowInformation(QWidget* parent, const QString& caption, const QString& tex
   box.exec();
 #endif
 }
+
+void TMessageBox::setNextAnswer(QMessageBox::StandardButton button) {
+  nextAnswer = button;
+  answered.clear();
+}
+
+QString TMessageBox::answeredCaption() { return answered; }

@@ -35,7 +35,6 @@ void TShape::ViewSetBrushStyle(TBrushStyle style) {
   if (style == brushStyle_) return;
   brushStyle_ = style;
   update();
-  emit BrushStyleChanged(style);
 }
 
 void TShape::paintEvent(QPaintEvent*) {

@@ -20,9 +20,6 @@ public:
   void ViewSetTop(int top) override { move(x(), top); }
   void ViewSetBrushStyle(TBrushStyle style) override;
 
-signals:
-  void BrushStyleChanged(TBrushStyle style);
-
 protected:
   void paintEvent(QPaintEvent* e) override;
 

@@ -34,7 +34,8 @@ public:
   TMosfet M3;
   TMosfet M4;
 
-public slots:
+public:
+  // Handlers the layouts name.
   void FormCreate();
   void FormActivate();
   void imSwitch1Click();

@@ -12,11 +12,8 @@ TfQuorvel* fQuorvel = nullptr;
 
 //: Title bar of the About box; keep the program's name as it is.
 const char* const AboutCaption = QT_TRANSLATE_NOOP("TfQuorvel", "About \"Quorvel\"");
-const char* const AboutText =
-    "Basic logic gates circuits:\r\n"
-    "MOSFET NAND and NOR gates.\r\n\r\n"
-    "Version 1.0, September 2022";
-// The lines of the About text, translated one by one and joined as above.
+// The lines of the About text, translated one by one and joined with the
+// designed CR LF breaks, an empty line before the version.
 const char* const AboutLines[3] = {
     //: First line of the About box.
     QT_TRANSLATE_NOOP("TfQuorvel", "Basic logic gates circuits:"),
@@ -97,15 +94,12 @@ TGateForm* GateWindow(std::int32_t gate) {
 }
 
 void CloseGateWindow(std::int32_t gate) {
-  if (TForm* w = GateWindow(gate)) w->Close();
+  if (TForm* w = GateWindow(gate)) w->close();
 }
 
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 
-void TfQuorvel::FormCreate() {
-  CurrentGate_ = -1;
-  BindKeys();
-}
+void TfQuorvel::FormCreate() { BindKeys(); }
 
 void TfQuorvel::BindKeys() {
   // Keys for the two menu items, from every window; the menu itself
@@ -127,7 +121,7 @@ void TfQuorvel::GateChange(const char* button, std::int32_t gate) {
   auto* rb = Control<TRadioButton>(button);
   if (rb == nullptr || !rb->isChecked()) return;
   CloseGateWindow(CurrentGate_);
-  if (TForm* w = GateWindow(gate)) w->Show();
+  if (TForm* w = GateWindow(gate)) w->showActivated();
   CurrentGate_ = gate;
 }
 
@@ -138,7 +132,7 @@ void TfQuorvel::rbGate4Change() { GateChange("rbGate4", 3); }
 
 void TfQuorvel::mGateExitClick() {
   CloseGateWindow(CurrentGate_);
-  Close();
+  close();
 }
 
 QString AboutBoxText() {
@@ -146,7 +140,7 @@ QString AboutBoxText() {
          QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
 }
 
-void TfQuorvel::mHelpAboutClick() { ShowInformation(this, tr(AboutCaption), AboutBoxText()); }
+void TfQuorvel::mHelpAboutClick() { TMessageBox::information(this, tr(AboutCaption), AboutBoxText()); }
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

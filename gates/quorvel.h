@@ -14,7 +14,8 @@ public:
   TfQuorvel();
   std::int32_t CurrentGate() const { return CurrentGate_; }
 
-public slots:
+public:
+  // Handlers the layout names.
   void FormCreate();
   void rbGate1Change();
   void rbGate2Change();
@@ -40,10 +41,10 @@ TGateForm* GateWindow(std::int32_t gate);
 // Closes (hides) the gate window of that index; any other index does nothing.
 void CloseGateWindow(std::int32_t gate);
 
-// The About box's caption and text, line breaks as CR LF.
+// The About box's caption.
 extern const char* const AboutCaption;
-extern const char* const AboutText;
-// The About box's text as shown: AboutText in the language in use.
+// The About box's text in the language in use, its lines joined with the
+// designed CR LF breaks, an empty line before the version.
 QString AboutBoxText();
 
 // Creates every window of the program in start-up order: the selector

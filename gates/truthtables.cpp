@@ -44,7 +44,6 @@ constexpr TGridSpec TruthTable(std::span<const char* const> cells) {
           .ColWidths = {49, 49, 51},
           .AutoFillColumns = true,
           .AutoEdit = false,
-          .ScrollBars = false,
           .TitleFont = {.Height = -15, .Bold = true},
           .Cells = cells};
 }

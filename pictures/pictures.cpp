@@ -214,10 +214,6 @@ std::map<qreal, QImage> resistorKept;
 
 }  // namespace
 
-const QImage& NChannelPicture() { return NChannelPicture(1.0); }
-const QImage& PChannelPicture() { return PChannelPicture(1.0); }
-const QImage& ResistorPicture() { return ResistorPicture(1.0); }
-
 const QImage& NChannelPicture(qreal ratio) { return atRatio(nChannelKept, drawNChannel, ratio); }
 const QImage& PChannelPicture(qreal ratio) { return atRatio(pChannelKept, drawPChannel, ratio); }
 const QImage& ResistorPicture(qreal ratio) { return atRatio(resistorKept, drawResistor, ratio); }

@@ -31,11 +31,6 @@ inline constexpr int ResistorBodyBottom = 84;  // ... to here
 
 }  // namespace pictures
 
-// At 1:1: one device pixel per picture pixel.
-const QImage& NChannelPicture();
-const QImage& PChannelPicture();
-const QImage& ResistorPicture();
-
 // Drawn for a device pixel ratio: ratio device pixels each way per picture
 // pixel (rounded up at the right and bottom edges), with the image's
 // devicePixelRatio set, so that a painter draws it in the picture's own

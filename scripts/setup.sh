@@ -24,5 +24,6 @@ if [ -n "$missing" ]; then
   apt-get install -y -q --no-install-recommends $missing
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON "$@"
-cmake --build build -j"$(nproc)" "${target[@]}"
+# The build is the default preset's (CMakePresets.json): build/.
+cmake --preset default "$@"
+cmake --build --preset default -j"$(nproc)" "${target[@]}"

@@ -104,7 +104,7 @@ ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
 if [ $run_tests = 1 ]; then
   # The Linux build the Windows one is compared with, configured as
   # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON
+  cmake --preset default
   cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi

@@ -65,7 +65,7 @@ public:
   explicit TClickAreaAccessible(TImage* w) : QAccessibleWidget(w, QAccessible::Button) {}
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action == pressAction()) emit static_cast<TImage*>(widget())->Click();
+    if (action == pressAction()) emit static_cast<TImage*>(widget())->clicked();
   }
 };
 
@@ -176,16 +176,29 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Whether Qt asks for the interface of this very class: it asks once for
+// each class of the object, most derived first. The names come from the
+// classes themselves, so that renaming one cannot turn its accessibility
+// off unnoticed.
+template <class T>
+bool Asks(const QString& key) {
+  return key == QLatin1String(T::staticMetaObject.className());
+}
+
+}  // namespace
+
 QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object) {
-  if (key == QLatin1String("TForm")) {
+  if (Asks<TForm>(key)) {
     if (auto* form = qobject_cast<TForm*>(object)) return new TFormAccessible(form);
-  } else if (key == QLatin1String("TImage")) {
+  } else if (Asks<TImage>(key)) {
     // A picture control that answers clicks is one without a picture.
     auto* image = qobject_cast<TImage*>(object);
     if (image != nullptr && !image->HasPicture()) return new TClickAreaAccessible(image);
-  } else if (key == QLatin1String("TShape")) {
+  } else if (Asks<TShape>(key)) {
     if (auto* shape = qobject_cast<TShape*>(object)) return new TShapeAccessible(shape);
-  } else if (key == QLatin1String("QAction")) {
+  } else if (Asks<QAction>(key)) {
     auto* item = qobject_cast<QAction*>(object);
     if (item == nullptr || item->menu() != nullptr) return nullptr;
     for (QObject* o : item->associatedObjects())

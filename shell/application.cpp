@@ -113,7 +113,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
   forms_.push_back(std::move(form));
 }
 
-int TApplication::Run() {
+void TApplication::showVisibleForms() {
   for (const auto& f : forms_)
     if (f->Spec().Visible) {
 #ifdef Q_OS_WASM
@@ -122,6 +122,10 @@ int TApplication::Run() {
       f->show();
 #endif
     }
+}
+
+int TApplication::Run() {
+  showVisibleForms();
   return QApplication::exec();
 }
 

@@ -43,6 +43,8 @@ public:
   }
 
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  // Shows the forms that start visible (the main form).
+  void showVisibleForms();
   // Shows the visible forms and runs the event loop until the main form
   // closes.
   int Run();

@@ -31,7 +31,7 @@ bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
     // moment, and Qt marks them as repeats only when it sees both at
     // once: a press at the very time of the last release is a repeat too.
     const bool repeat = k->isAutoRepeat() || (k->key() == releasedKey_ && k->timestamp() == releasedAt_);
-    if (!repeat) emit control->Click();
+    if (!repeat) emit control->clicked();
     return true;
   }
   return false;

@@ -10,7 +10,7 @@ declare -A may=(
   [pictures]=""
   [forms]="circuit"
   [shell]="forms circuit"
-  [export]="forms circuit"
+  [export]=""
   [gates]="shell export forms pictures circuit"
   [app]="gates shell export forms pictures circuit"
 )

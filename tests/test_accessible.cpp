@@ -3,8 +3,8 @@
 // no decoration, names without the designed leading blanks, menu items
 // whose press answers before the box they open, and minimised windows
 // not showing.
-#include "gatewindows.h"
 #include "shell/accessible.h"
+#include "support/gatewindows.h"
 
 #include <QAccessible>
 
@@ -23,11 +23,9 @@ QList<QAccessibleInterface*> Children(QAccessibleInterface* iface) {
 
 }  // namespace
 
-class TestAccessible : public QObject {
+class TestAccessible : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void windowsAreNamedFrames_data();
   void windowsAreNamedFrames();
   void decorationLeftOut_data();
@@ -35,17 +33,7 @@ private slots:
   void namesWithoutLeadingBlanks();
   void menuItemPressAnswersFirst();
   void minimisedWindowNotShowing();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestAccessible::init() {
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
-}
-
-void TestAccessible::cleanup() { app_.reset(); }
 
 void TestAccessible::windowsAreNamedFrames_data() {
   QTest::addColumn<int>("gate");  // -1 the selector
@@ -57,7 +45,7 @@ void TestAccessible::windowsAreNamedFrames_data() {
 void TestAccessible::windowsAreNamedFrames() {
   QFETCH(int, gate);
   QFETCH(QString, name);
-  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : GateByIndex(gate);
+  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : GateWindow(gate);
   QAccessibleInterface* iface = Iface(w);
   QVERIFY(iface != nullptr);
   QCOMPARE(iface->role(), QAccessible::Window);
@@ -74,7 +62,7 @@ void TestAccessible::decorationLeftOut_data() { AddGateRows(); }
 // window's objects; lamps, switches and every text are, each named.
 void TestAccessible::decorationLeftOut() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QStringList exposed;
   for (QAccessibleInterface* c : Children(Iface(w))) {
     QVERIFY(c != nullptr);
@@ -141,13 +129,13 @@ void TestAccessible::menuItemPressAnswersFirst() {
                ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
            QStringList{"Ctrl+Q"});
   bool modal = false, returned = false, shownBeforeAnswer = false;
-  TBoxPresser presser([&](QMessageBox& box) {
+  TModalAnswer presser([&](QMessageBox& box) {
     modal = box.isModal();
     shownBeforeAnswer = !returned;
   });
   action->doAction(QAccessibleActionInterface::pressAction());
   returned = true;
-  QTRY_COMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
+  QTRY_COMPARE(presser.caption(), QStringLiteral("About \"Quorvel\""));
   QVERIFY2(!shownBeforeAnswer, "the press answered only after the box closed");
   QVERIFY(modal);
   QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);

@@ -5,19 +5,17 @@
 // gives no whole scaled screenshot); the files the export writes; the
 // SVG's texts and shapes; the truth tables; the keys that copy and save a
 // window's picture.
+#include "export/filedialog.h"
 #include "export/picture.h"
 #include "export/picturefile.h"
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QClipboard>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -73,11 +71,9 @@ TSvgContent ReadSvg(const QByteArray& bytes) {
 
 }  // namespace
 
-class TestExport : public QObject {
+class TestExport : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void pictureIsTheWindowAsShown_data();
   void pictureIsTheWindowAsShown();
   void selectorAsShown();
@@ -92,13 +88,7 @@ private slots:
   void copyKey();
   void saveKey_data();
   void saveKey();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestExport::init() { app_ = StartProgram(); }
-void TestExport::cleanup() { app_.reset(); }
 
 void TestExport::pictureIsTheWindowAsShown_data() {
   QTest::addColumn<int>("gate");
@@ -109,7 +99,6 @@ void TestExport::pictureIsTheWindowAsShown_data() {
       QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
           << g << bool(s >> 1) << bool(s & 1);
 }
-
 // The window shown in a state set by its keys, and the picture of the
 // window put into that state the export's way: the same pixels, at the
 // ratio the window is shown at.
@@ -117,7 +106,7 @@ void TestExport::pictureIsTheWindowAsShown() {
   QFETCH(int, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   ChooseGate(gate);
   QVERIFY(WaitUntilActive(w));
   PressInputs(w, a, b);
@@ -155,7 +144,7 @@ void TestExport::scaledIsDrawnSharp_data() {
 void TestExport::scaledIsDrawnSharp() {
   QFETCH(int, gate);
   QFETCH(int, ratio);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   SetGateInputs(*w, false, false);
   const QImage image = Drawn(w, ratio);
   QCOMPARE(image.size(), w->size() * ratio);
@@ -197,7 +186,7 @@ void TestExport::svgKeepsTextsAndShapes_data() {
 void TestExport::svgKeepsTextsAndShapes() {
   if (!SvgAvailable()) QSKIP("this build has no Qt Svg");
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   SetGateInputs(*w, true, false);
   const TSvgContent svg = ReadSvg(PictureSvg(*w, w->windowTitle()));
   QVERIFY2(svg.Error.isEmpty(), qPrintable(svg.Error));
@@ -231,7 +220,7 @@ void TestExport::truthTableIsTheWindows_data() { svgKeepsTextsAndShapes_data(); 
 // says.
 void TestExport::truthTableIsTheWindows() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const QByteArray csv = TruthTableCsv(*w);
   auto* grid = w->Control<TStringGrid>("sgTruthTable");
   QByteArray fromGrid = "A,B,Out\n";
@@ -331,7 +320,7 @@ void TestExport::saveKey_data() {
                              << ""
                              << "sheet.pdf" << QByteArray("%PDF-");
   QTest::newRow("pdf chosen") << "sheet"
-                              << "PDF"
+                              << "PDF document (*.pdf)"
                               << "sheet.pdf" << QByteArray("%PDF-");
   if (SvgAvailable())
     QTest::newRow("svg typed") << "sheet.svg"
@@ -339,7 +328,7 @@ void TestExport::saveKey_data() {
                                << "sheet.svg" << QByteArray("<?xml");
   if (SvgAvailable())
     QTest::newRow("svg chosen") << "sheet"
-                                << "SVG"
+                                << "SVG drawing (*.svg)"
                                 << "sheet.svg" << QByteArray("<?xml");
 }
 
@@ -356,26 +345,16 @@ void TestExport::saveKey() {
   ChooseGate(1);
   QVERIFY(WaitUntilActive(w));
   PressInputs(w, true, true);
-  QString proposed;
-  bool answered = false;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, this, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || answered) return;
-    answered = true;
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (name == nullptr) return;
-    proposed = name->text();
-    for (const QString& f : dialog->nameFilters())
-      if (!filter.isEmpty() && f.startsWith(filter)) dialog->selectNameFilter(f);
-    // Typed whole into the name field, as a person may.
-    name->setText(QDir(tmp.path()).filePath(typed));
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
-  poll.start(10);
+  // The dialog answered as a person answers it: a name typed whole, and
+  // perhaps a type chosen in the list.
+  TFileDialog::setNextFileName(QDir(tmp.path()).filePath(typed), filter);
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-  QTRY_VERIFY(answered);
-  QCOMPARE(proposed, QStringLiteral("resistor-nor-11.png"));
+  QCOMPARE(TFileDialog::lastProposed(), QDir::home().filePath(QStringLiteral("resistor-nor-11.png")));
+  QStringList offered{QStringLiteral("PNG image (*.png)")};
+  if (SvgAvailable()) offered << QStringLiteral("SVG drawing (*.svg)");
+  offered << QStringLiteral("PDF document (*.pdf)");
+  QCOMPARE(TFileDialog::lastFilters(), offered);
+  QVERIFY(filter.isEmpty() || offered.contains(filter));
   QTRY_COMPARE(FilesIn(tmp.path()), QStringList{saved});
   QFile f(QDir(tmp.path()).filePath(saved));
   QVERIFY(f.open(QIODevice::ReadOnly));

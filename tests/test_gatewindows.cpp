@@ -1,7 +1,7 @@
 // The four gate windows, driven through real input: clicks delivered to
 // the window at points of its client area, activation, and what the
 // window then shows, down to the pixels of lamps and picture leads.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include "pictures/pictures.h"
 
@@ -9,11 +9,33 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
+#include <functional>
 #include <optional>
 
 namespace {
 
 QRect DesignedBox(const TControlRow& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+// A point of a gate window that a row clicks: found from a control's box,
+// or none if the window has no control of that name.
+using TPlace = std::function<std::optional<QPoint>(TGateForm* w, int gate)>;
+
+// From the control's designed box.
+TPlace Designed(const char* name, std::function<QPoint(const QRect&)> point) {
+  return [=](TGateForm*, int gate) -> std::optional<QPoint> {
+    for (const TControlRow& r : LayoutOf(gate).Controls)
+      if (qstrcmp(r.Name, name) == 0) return point(DesignedBox(r));
+    return std::nullopt;
+  };
+}
+
+// From the box where the control stands now.
+TPlace Live(const char* name, std::function<QPoint(const QRect&)> point) {
+  return [=](TGateForm* w, int) -> std::optional<QPoint> {
+    if (const auto* c = w->Control<QWidget>(name)) return point(c->geometry());
+    return std::nullopt;
+  };
+}
 
 // What the window shows of its circuit.
 struct Shown {
@@ -72,11 +94,11 @@ std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
 
 }  // namespace
 
-class TestGateWindows : public QObject {
+Q_DECLARE_METATYPE(TPlace)
+
+class TestGateWindows : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void frame_data();
   void frame();
   void designedStateBeforeFirstActivation_data();
@@ -101,23 +123,13 @@ private slots:
   void stacking();
   void accessibleNamesFollowTheCircuit_data();
   void accessibleNamesFollowTheCircuit();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestGateWindows::init() {
-  app_ = StartProgram();
-  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-}
-
-void TestGateWindows::cleanup() { app_.reset(); }
 
 void TestGateWindows::frame_data() { AddGateRows(); }
 
 void TestGateWindows::frame() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const TFormSpec& spec = LayoutOf(gate);
   QVERIFY(!w->isVisible());
   QCOMPARE(w->windowTitle(), QStringLiteral("MOSFET logic gates"));
@@ -172,7 +184,7 @@ void TestGateWindows::designedStateBeforeFirstActivation_data() { AddGateRows();
 
 void TestGateWindows::designedStateBeforeFirstActivation() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   // Designed: hatched input lamps, solid output lamp, the stored captions
   // with their blanks, click areas at their designed tops.
   QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
@@ -268,30 +280,40 @@ void TestGateWindows::secondClickUndoesFirst() {
 
 void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
   QTest::addColumn<int>("gate");
-  QTest::addColumn<QString>("where");
+  QTest::addColumn<TPlace>("place");
   QTest::addColumn<bool>("switchClosed");
-  const char* places[] = {"lamp A",
-                          "output lamp",
-                          "symbol M1",
-                          "wire to lamp A",
-                          "grid",
-                          "memo",
-                          "status M1",
-                          "above click area A",
-                          "left of click area A",
-                          "below click area B",
-                          "right of click area B",
-                          "wire from input A"};
+  auto centre = [](const QRect& box) { return box.center(); };
+  const struct {
+    const char* name;
+    TPlace place;
+  } places[] = {
+      {"lamp A", Designed("shLed1", centre)},
+      {"output lamp", Designed("shLed3", centre)},
+      {"symbol M1", Designed("Image1", centre)},
+      {"wire to lamp A", Designed("Shape18", [](const QRect& b) { return b.center() + QPoint(20, 0); })},
+      {"grid", Designed("sgTruthTable", centre)},
+      {"memo", Designed("edMosfet", centre)},
+      {"status M1", Live("laM1Status", centre)},
+      {"above click area A",
+       Live("imSwitch1", [](const QRect& a) { return QPoint(a.center().x(), a.top() - 1); })},
+      {"left of click area A",
+       Live("imSwitch1", [](const QRect& a) { return QPoint(a.left() - 1, a.center().y()); })},
+      {"below click area B",
+       Live("imSwitch2", [](const QRect& a) { return QPoint(a.center().x(), a.bottom() + 1); })},
+      {"right of click area B",
+       Live("imSwitch2", [](const QRect& a) { return QPoint(a.right() + 1, a.center().y()); })},
+      {"wire from input A", Designed("Shape21", [](const QRect& b) { return b.topLeft() + QPoint(5, 1); })},
+  };
   for (int g = 0; g < 4; ++g)
-    for (const char* p : places)
+    for (const auto& p : places)
       for (bool closed : {false, true})
-        QTest::addRow("%s %s, switches %s", kGateNames[g], p, closed ? "closed" : "open")
-            << g << QString::fromLatin1(p) << closed;
+        QTest::addRow("%s %s, switches %s", kGateNames[g], p.name, closed ? "closed" : "open")
+            << g << p.place << closed;
 }
 
 void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   QFETCH(int, gate);
-  QFETCH(QString, where);
+  QFETCH(TPlace, place);
   QFETCH(bool, switchClosed);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
@@ -301,31 +323,10 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   }
   const QRect area1 = w->Control<TImage>("imSwitch1")->geometry();
   const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
-  QPoint p;
-  if (where == "lamp A")
-    p = DesignedBox(DesignedRow(gate, "shLed1")).center();
-  else if (where == "output lamp")
-    p = DesignedBox(DesignedRow(gate, "shLed3")).center();
-  else if (where == "symbol M1")
-    p = DesignedBox(DesignedRow(gate, "Image1")).center();
-  else if (where == "wire to lamp A")
-    p = DesignedBox(DesignedRow(gate, "Shape18")).center() + QPoint(20, 0);
-  else if (where == "grid")
-    p = DesignedBox(DesignedRow(gate, "sgTruthTable")).center();
-  else if (where == "memo")
-    p = DesignedBox(DesignedRow(gate, "edMosfet")).center();
-  else if (where == "status M1")
-    p = w->Control<TLabel>("laM1Status")->geometry().center();
-  else if (where == "above click area A")
-    p = QPoint(area1.center().x(), area1.top() - 1);
-  else if (where == "left of click area A")
-    p = QPoint(area1.left() - 1, area1.center().y());
-  else if (where == "below click area B")
-    p = QPoint(area2.center().x(), area2.bottom() + 1);
-  else if (where == "right of click area B")
-    p = QPoint(area2.right() + 1, area2.center().y());
-  else if (where == "wire from input A")
-    p = DesignedBox(DesignedRow(gate, "Shape21")).topLeft() + QPoint(5, 1);
+  // Where the switches stand now, for the places beside them.
+  const std::optional<QPoint> at = place(w, gate);
+  QVERIFY2(at.has_value(), "the row names a control the window lacks");
+  const QPoint p = *at;
   QVERIFY(!area1.contains(p) && !area2.contains(p));
   const Shown before = Observe(w);
   ClickWindowAt(w, p);
@@ -359,7 +360,7 @@ void TestGateWindows::reactivationGivesRestState() {
   // Hidden and shown again from the selector: the rest state again.
   ClickSwitch(w, 2);
   ChooseGate((gate + 1) % 4);
-  QVERIFY(QTest::qWaitForWindowActive(GateByIndex((gate + 1) % 4)));
+  QVERIFY(QTest::qWaitForWindowActive(GateWindow((gate + 1) % 4)));
   QVERIFY(!w->isVisible());
   QVERIFY(OpenGate(gate) == w);
   CheckState(w, gate, false, false);
@@ -400,7 +401,7 @@ void TestGateWindows::subscripts_data() {
 void TestGateWindows::subscripts() {
   QFETCH(int, gate);
   QFETCH(QString, memo);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   const QString subs[] = {QString::fromUtf8("M₁"), QString::fromUtf8("M₂"), QString::fromUtf8("M₃"),
                           QString::fromUtf8("M₄")};
   auto check = [&] {
@@ -571,7 +572,7 @@ void TestGateWindows::stacking_data() { AddGateRows(); }
 
 void TestGateWindows::stacking() {
   QFETCH(int, gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   // Drawn controls stack in creation order; windowed ones lie above them.
   QStringList drawnOrder, windowedNames;
   for (const TControlRow& r : LayoutOf(gate).Controls) {

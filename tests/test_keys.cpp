@@ -2,7 +2,8 @@
 // a gate window as clicks do, Ctrl+Q and F1 act as Gate > Exit and
 // Help > About from every window, and Alt marks the menu bar's focus.
 // Keys go in through the window, as the window system delivers them.
-#include "gatewindows.h"
+#include "forms/messagebox.h"
+#include "support/gatewindows.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -47,11 +48,9 @@ void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int re
 
 Q_DECLARE_METATYPE(Repeats)
 
-class TestKeys : public QObject {
+class TestKeys : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void lettersThroughAllStates_data();
   void lettersThroughAllStates();
   void heldKeyTogglesOnce_data();
@@ -65,17 +64,7 @@ private slots:
   void f1ShowsAbout_data();
   void f1ShowsAbout();
   void altMarksTheMenuBar();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestKeys::init() {
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
-}
-
-void TestKeys::cleanup() { app_.reset(); }
 
 void TestKeys::lettersThroughAllStates_data() {
   QTest::addColumn<int>("gate");
@@ -218,7 +207,7 @@ void TestKeys::ctrlQExits() {
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
   QVERIFY(!fQuorvel->isVisible());
-  for (int g = 0; g < 4; ++g) QVERIFY(!GateByIndex(g)->isVisible());
+  for (int g = 0; g < 4; ++g) QVERIFY(!GateWindow(g)->isVisible());
 }
 
 void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
@@ -228,17 +217,18 @@ void TestKeys::f1ShowsAbout() {
   QWidget* from = fQuorvel;
   if (gate >= 0) from = OpenGate(gate);
   QVERIFY(from != nullptr);
-  TBoxPresser about;
-  QTest::keyClick(from->windowHandle(), Qt::Key_F1);  // returns once the box is dismissed
-  QCOMPARE(about.Caption(), QStringLiteral("About \"Quorvel\""));
+  // The box answered in advance: what it shows is the selector's test.
+  TMessageBox::setNextAnswer(QMessageBox::Ok);
+  QTest::keyClick(from->windowHandle(), Qt::Key_F1);
+  QCOMPARE(TMessageBox::answeredCaption(), QStringLiteral("About \"Quorvel\""));
   QVERIFY(fQuorvel->isVisible());
   QCOMPARE(from->isVisible(), true);
   // Other keys bring no box.
-  TBoxPresser none;
+  TMessageBox::setNextAnswer(QMessageBox::Ok);
   QTest::keyClick(from->windowHandle(), Qt::Key_F2);
   QTest::keyClick(from->windowHandle(), Qt::Key_F1, Qt::ControlModifier);
   QCoreApplication::processEvents();
-  QVERIFY(none.Caption().isEmpty());
+  QVERIFY(TMessageBox::answeredCaption().isEmpty());
 }
 
 // Alt alone gives the menu bar the keyboard focus, and its first item is

@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-using PictureFn = const QImage& (*)();
+// A symbol drawn for a device pixel ratio; the rows draw it at 1:1.
+using PictureFn = const QImage& (*)(qreal);
 Q_DECLARE_METATYPE(PictureFn)
 
 namespace {
@@ -142,12 +143,12 @@ void TestPictures::sizeAndFormat() {
   QFETCH(int, width);
   QFETCH(int, height);
 
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
   QVERIFY(!image.isNull());
   QCOMPARE(image.size(), QSize(width, height));
   QCOMPARE(image.format(), QImage::Format_RGB32);
   // Built once and kept: every call hands out the same image.
-  QCOMPARE(&picture(), &image);
+  QCOMPARE(&picture(1.0), &image);
 }
 
 void TestPictures::blackOnWhite_data() {
@@ -157,7 +158,7 @@ void TestPictures::blackOnWhite_data() {
 
 void TestPictures::blackOnWhite() {
   QFETCH(PictureFn, picture);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
   const int w = image.width();
   const int h = image.height();
 
@@ -187,7 +188,7 @@ void TestPictures::onlyLeadsReachTheEdges() {
   QFETCH(int, leadRight);
   QFETCH(int, gateTop);
   QFETCH(int, gateBottom);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
   const int w = image.width();
   const int h = image.height();
 
@@ -247,7 +248,7 @@ void TestPictures::verticalLead() {
   QFETCH(int, firstRow);
   QFETCH(int, lastRow);
   QFETCH(bool, bare);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
 
   for (int y = firstRow; y <= lastRow; ++y) {
     for (int x = firstColumn; x <= lastColumn; ++x)
@@ -277,7 +278,7 @@ void TestPictures::gateLead() {
   QFETCH(int, plateTop);
   QFETCH(int, plateBottom);
   QFETCH(int, channelLeft);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
   const int plateRight = plateLeft + 2;
 
   // A 3-px line from the left edge into the plate.
@@ -330,7 +331,7 @@ void TestPictures::brokenChannel() {
   QFETCH(int, scanBottom);
   QFETCH(QList<int>, stubRows);
   QFETCH(QList<QPoint>, segments);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
 
   QList<QPoint> firstRuns;
   for (int x = channelLeft; x <= channelRight; ++x) {
@@ -375,7 +376,7 @@ void TestPictures::stubToLead() {
   QFETCH(int, row);
   QFETCH(int, channelRight);
   QFETCH(int, leadX);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
 
   for (int x = channelRight; x <= leadX; ++x)
     for (int y = row - 1; y <= row + 1; ++y)
@@ -403,7 +404,7 @@ void TestPictures::bodyArrow() {
   QFETCH(int, stubLeft);
   QFETCH(int, stubRight);
   QFETCH(bool, pointsLeft);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
 
   // Ink height of each column in a band around the arrow's stub; the bare
   // stub is 3 px, the head is taller, widest at its base.
@@ -449,7 +450,7 @@ void TestPictures::resistorZigzag() {
   QFETCH(int, peaks);
   QFETCH(int, extremeMin);
   QFETCH(int, extremeMax);
-  const QImage& image = ResistorPicture();
+  const QImage& image = ResistorPicture(1.0);
   const int bodyRight = 44;  // the designator stands further right
 
   QList<bool> outward;
@@ -468,7 +469,7 @@ void TestPictures::resistorZigzag() {
 }
 
 void TestPictures::resistorBodyStaysInItsBand() {
-  const QImage& image = ResistorPicture();
+  const QImage& image = ResistorPicture(1.0);
   // Away from the lead, the zigzag's ink lies between its top and bottom.
   const InkBox above = inkBox(image, 0, 0, 45, ResistorBodyTop - 3);
   QCOMPARE(above.left, ResistorLeadX0);
@@ -482,7 +483,7 @@ void TestPictures::resistorBodyStaysInItsBand() {
 }
 
 void TestPictures::resistorDesignator() {
-  const QImage& image = ResistorPicture();
+  const QImage& image = ResistorPicture(1.0);
   const int labelLeft = 45;  // right of the zigzag
 
   // All ink right of the zigzag forms the designator, in its box.
@@ -541,7 +542,7 @@ void TestPictures::circleLineWidth() {
   QFETCH(int, to);
   QFETCH(int, first);
   QFETCH(int, last);
-  const QImage& image = picture();
+  const QImage& image = picture(1.0);
 
   // Where the circle crosses the axes through its centre, its line is
   // solid over three pixels and clear on both sides.
@@ -558,7 +559,7 @@ void TestPictures::circleLineWidth() {
 }
 
 void TestPictures::zigzagLineWidth() {
-  const QImage& image = ResistorPicture();
+  const QImage& image = ResistorPicture(1.0);
   // The slanted strokes, crossed by columns away from the turns and the
   // lead: ink summed over each crossing is the stroke's height in that
   // column, 3 px across at the stroke's slope of about 1 in 3, that is
@@ -610,7 +611,7 @@ void TestPictures::atRatio() {
   QFETCH(qreal, ratio);
   QFETCH(quintptr, atRatio);
   const RatioFn scaled = reinterpret_cast<RatioFn>(atRatio);
-  const QImage& plain = picture();
+  const QImage& plain = picture(1.0);
   const QImage& image = scaled(ratio);
 
   // Device pixels for the ratio, painted in the picture's own size.
@@ -667,7 +668,7 @@ void TestPictures::smoothEdgesAtRatioTwo() {
   using RatioFn = const QImage& (*)(qreal);
   QFETCH(PictureFn, picture);
   QFETCH(quintptr, atRatio);
-  const QImage& plain = picture();
+  const QImage& plain = picture(1.0);
   const QImage& image = reinterpret_cast<RatioFn>(atRatio)(2.0);
 
   // 2 x 2 blocks of device pixels that are not all one grey: a 1:1

@@ -1,16 +1,13 @@
 // The selector window: start state, choosing gates, closing gate windows,
 // the About box, and the layout builder's refusal of unknown handlers.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QToolButton>
 
-class TestSelector : public QObject {
+class TestSelector : public TProgramTest {
   Q_OBJECT
 private slots:
-  void init();
-  void cleanup();
   void startState();
   void selectorLayout();
   void focusAtStartAndTabOrder();
@@ -21,21 +18,15 @@ private slots:
   void builderBindsHandlers();
   void placeInside_data();
   void placeInside();
-
-private:
-  std::unique_ptr<TApplication> app_;
 };
-
-void TestSelector::init() {
-  app_ = StartProgram();
-  QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-}
-
-void TestSelector::cleanup() { app_.reset(); }
 
 void TestSelector::startState() {
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  QVERIFY(app_->MainForm() == fQuorvel);
+  QVERIFY(app().MainForm() == fQuorvel);
+  // Started as main starts it: closing the last window shown is not what
+  // ends the program, the main form's close is.
+  QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.quorvel.Quorvel"));
   QVERIFY(fQuorvel->IsMainForm());
   for (int k = 1; k <= 4; ++k) {
     auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
@@ -43,7 +34,7 @@ void TestSelector::startState() {
     QVERIFY(!rb->isChecked());
   }
   for (int g = 0; g < 4; ++g) {
-    TGateForm* w = GateByIndex(g);
+    TGateForm* w = GateWindow(g);
     QVERIFY(w != nullptr);
     QVERIFY(!w->isVisible());
     QVERIFY(!w->IsMainForm());
@@ -69,10 +60,6 @@ void TestSelector::selectorLayout() {
     const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
     QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
   }
-  // The bar has no buttons of its own; one shown would be the overflow
-  // button that menu items are pushed into when they do not fit.
-  for (const QToolButton* more : fQuorvel->MenuBar()->findChildren<QToolButton*>())
-    QVERIFY2(!more->isVisible(), "menu items pushed into the overflow button");
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
   QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -165,10 +152,10 @@ void TestSelector::choosingGatesInTurn() {
   const int order[] = {0, 2, 1, 3};
   for (int gate : order) {
     ChooseGate(gate);
-    TGateForm* chosen = GateByIndex(gate);
+    TGateForm* chosen = GateWindow(gate);
     QVERIFY(QTest::qWaitForWindowActive(chosen));
     QCOMPARE(fQuorvel->CurrentGate(), gate);
-    for (int g = 0; g < 4; ++g) QCOMPARE(GateByIndex(g)->isVisible(), g == gate);
+    for (int g = 0; g < 4; ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
     // Shown in its rest state.
     QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
@@ -202,7 +189,7 @@ void TestSelector::aboutBox() {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
   bool ok = false;
-  TBoxPresser presser([&](QMessageBox& box) {
+  TModalAnswer presser([&](QMessageBox& box) {
     text = box.text();
     icon = box.icon();
     buttons = int(box.buttons().size());
@@ -211,7 +198,7 @@ void TestSelector::aboutBox() {
   QAction* about = fQuorvel->findChild<QAction*>("mHelpAbout");
   QVERIFY(about != nullptr);
   about->trigger();  // returns once the box is dismissed
-  QCOMPARE(presser.Caption(), QStringLiteral("About \"Quorvel\""));
+  QCOMPARE(presser.caption(), QStringLiteral("About \"Quorvel\""));
   QCOMPARE(icon, QMessageBox::Information);
   QCOMPARE(buttons, 1);
   QVERIFY(ok);
@@ -223,9 +210,9 @@ void TestSelector::aboutBox() {
   QCOMPARE(lines[2], QString());
   QVERIFY(lines[3].contains(QStringLiteral("1.0")));
   QVERIFY(lines[3].contains(QStringLiteral("September 2022")));
-  // The stored text keeps its designed CR LF breaks.
-  QVERIFY(QByteArray(AboutText).contains("circuits:\r\nMOSFET"));
-  QVERIFY(QByteArray(AboutText).contains("gates.\r\n\r\n"));
+  // The text the box is given keeps its designed CR LF breaks.
+  QVERIFY(AboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
+  QVERIFY(AboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));
 }
 
 void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
@@ -284,9 +271,9 @@ void TestSelector::builderBindsHandlers() {
 
   // Each control's event reaches its own handler, once; a control with
   // none reaches nothing.
-  emit form.Control<TImage>("imProbe")->Click();
+  emit form.Control<TImage>("imProbe")->clicked();
   QCOMPARE(form.Calls, QStringList{"imProbeClick"});
-  emit form.Control<TImage>("imPlain")->Click();
+  emit form.Control<TImage>("imPlain")->clicked();
   QCOMPARE(form.Calls, QStringList{"imProbeClick"});
   form.Control<TRadioButton>("rbProbe")->setChecked(true);
   QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange"}));

@@ -3,7 +3,7 @@
 // each gate window, once shown, against a twin whose deferred work (label
 // sizes, text layout, row heights, style polish) was all done the moment it
 // was created.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
@@ -63,7 +63,7 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   for (QWidget* top : QApplication::topLevelWidgets())
     QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QVERIFY(w != nullptr);
   const int n = Transistors(gate);
 
@@ -154,7 +154,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   fQuorvel->show();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
   ChooseGate(gate);
-  TGateForm* w = GateByIndex(gate);
+  TGateForm* w = GateWindow(gate);
   QVERIFY(QTest::qWaitForWindowActive(w));
 
   // Labels have their caption's size, at their designed left and top.
@@ -201,7 +201,7 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
   const QImage clicked = ClientPixels(w);
   QVERIFY(rest != clicked);
 
-  twin->Show();
+  twin->showActivated();
   QVERIFY(QTest::qWaitForWindowActive(twin.get()));
   QList<QSize> twinLabelSizes;
   for (const TControlRow& r : LayoutOf(gate).Controls)

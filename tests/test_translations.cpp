@@ -7,7 +7,7 @@
 // pseudo-translation (every text about 40 % longer, with accents) shows
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -34,10 +34,8 @@
 
 namespace {
 
-const QStringList kShipped = {QStringLiteral("de"), QStringLiteral("fr"),    QStringLiteral("es"),
-                              QStringLiteral("it"), QStringLiteral("pt_BR"), QStringLiteral("nl"),
-                              QStringLiteral("pl"), QStringLiteral("cs"),    QStringLiteral("ru"),
-                              QStringLiteral("tr"), QStringLiteral("zh_CN")};
+// The languages the build ships, from its list of them.
+const QStringList kShipped = QStringLiteral(QUORVEL_LANGUAGES).split(u',', Qt::SkipEmptyParts);
 
 // A translation for the tests alone: every text the program marks for
 // translation (those a shipped translation has) about 40 % longer, its
@@ -343,7 +341,7 @@ void VerifyNone(const QStringList& problems) {
 void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = GateByIndex(gate);
+    TGateForm* w = GateWindow(gate);
     w->ensurePolished();  // the captions as designed take their size
     f(w, QStringLiteral("designed"));
     ChooseGate(gate);
@@ -364,26 +362,19 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
 // The About box as it is shown: its problems, and its OK button's text.
 QStringList CheckAboutBox(QString* okText) {
   QStringList problems;
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    poll.stop();
-    const QRect screen = box->screen()->availableGeometry();
-    if (box->width() > screen.width() || box->height() > screen.height())
+  TModalAnswer answer([&](QMessageBox& box) {
+    const QRect screen = box.screen()->availableGeometry();
+    if (box.width() > screen.width() || box.height() > screen.height())
       problems << QStringLiteral("About box larger than the screen");
-    for (auto* l : box->findChildren<QLabel*>()) {
-      if (l->text().isEmpty() || !l->isVisible()) continue;
-      const int need = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
-      if (l->width() < l->minimumSizeHint().width() || l->height() < need)
-        problems << QStringLiteral("About box text \"%1\" is cut").arg(l->text());
-    }
-    *okText = box->button(QMessageBox::Ok)->text();
-    box->button(QMessageBox::Ok)->click();
+    // Read from the box as a whole, not from the labels Qt makes inside it.
+    const QSize least = box.minimumSizeHint();
+    const int need = box.hasHeightForWidth() ? box.heightForWidth(box.width()) : least.height();
+    if (box.width() < least.width() || box.height() < need)
+      problems << QStringLiteral("About box text \"%1\" is cut").arg(box.text());
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) *okText = ok->text();
   });
-  poll.start();
   fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+  if (answer.caption().isEmpty()) problems << QStringLiteral("no About box");
   return problems;
 }
 
@@ -463,8 +454,9 @@ void TestTranslations::everyLanguageIsBuiltIn() {
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
-  // The About box's lines, translated one by one, make the stored text.
-  QCOMPARE(AboutBoxText(), QString::fromUtf8(AboutText));
+  // The About box's lines, translated one by one, make the designed text.
+  QCOMPARE(AboutBoxText(), QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\n"
+                                          "Version 1.0, September 2022"));
 }
 
 void TestTranslations::windowsFit_data() {
@@ -475,8 +467,9 @@ void TestTranslations::windowsFit_data() {
 
 void TestTranslations::windowsFit() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString& state) {
@@ -490,8 +483,9 @@ void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
 
 void TestTranslations::glyphsDrawn() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QStringList problems;
   ForEachWindowState([&](TForm* w, const QString&) {
@@ -539,8 +533,9 @@ void TestTranslations::aboutBoxFits_data() { windowsFit_data(); }
 
 void TestTranslations::aboutBoxFits() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
-  app_ = StartProgram();
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
   QVERIFY(WaitUntilActive(fQuorvel));
   QString ok;
   const QStringList problems = CheckAboutBox(&ok);
@@ -615,10 +610,12 @@ void TestTranslations::sourcesCurrent() {
   QVERIFY(dir.isValid());
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
   QStringList args{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-  for (const char* folder : {"app", "export", "forms", "gates", "shell"}) {
-    const QString path = QStringLiteral(QUORVEL_SOURCE_DIR "/") + QLatin1String(folder);
-    if (QDir(path).exists()) args << path;
-  }
+  // The sources the build hands lupdate, one a line.
+  QFile list(QStringLiteral(QUORVEL_L10N_SOURCES_LIST));
+  QVERIFY2(list.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(list.fileName()));
+  const QStringList sources = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  QVERIFY(!sources.isEmpty());
+  args << sources;
   args << QStringLiteral("-ts") << fresh;
   QProcess lupdate;
   lupdate.start(QStringLiteral(QUORVEL_LUPDATE), args);

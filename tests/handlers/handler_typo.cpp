@@ -1,5 +1,10 @@
-// A switch's click area that names a handler the gate windows do not
-// have: the layout is refused when it is compiled.
+// A switch's click area that names the handler HANDLER: built once with a
+// handler the gate windows have, which must compile, and once with one
+// they do not have (imSwitch3Click), which must be refused.
 #include "gates/layouts.h"
 
-constexpr TSettings kTypo = gatelayout::ClickArea(On<&TGateForm::imSwitch3Click>);
+#ifndef HANDLER
+#define HANDLER imSwitch3Click
+#endif
+
+constexpr TSettings kTypo = gatelayout::ClickArea(On<&TGateForm::HANDLER>);

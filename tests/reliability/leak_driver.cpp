@@ -9,7 +9,7 @@
 // the end (every N cycles as well with QUORVEL_RSS_EVERY=N). Exits 0 when
 // the program ended through Gate > Exit with every step seen to take
 // effect, 2 when a step did not.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +51,7 @@ bool Drive(long cycles) {
   if (!WaitActive(fQuorvel)) return Fail("the selector never became active", -1);
   for (long c = 0; c < cycles; ++c) {
     const int g = static_cast<int>(c % 4);  // always another gate than the one shown
-    TGateForm* w = GateByIndex(g);
+    TGateForm* w = GateWindow(g);
     const QByteArray name = QStringLiteral("rbGate%1").arg(g + 1).toLatin1();
     auto* rb = fQuorvel->Control<TRadioButton>(name.constData());
     if (rb == nullptr) return Fail("no radio button", c);
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   const int rc = app.Run();
   if (rc != 0 || !driven) return 2;
   bool hidden = !fQuorvel->isVisible();
-  for (int g = 0; g < 4; ++g) hidden = hidden && !GateByIndex(g)->isVisible();
+  for (int g = 0; g < 4; ++g) hidden = hidden && !GateWindow(g)->isVisible();
   if (!hidden) {
     Fail("a window outlived Gate > Exit", cycles);
     return 2;

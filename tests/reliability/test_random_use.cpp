@@ -6,7 +6,7 @@
 //
 // QUORVEL_SEED picks the sequence (default below), QUORVEL_EVENTS its
 // length. A failure prints the seed and the steps that led to it.
-#include "gatewindows.h"
+#include "support/gatewindows.h"
 
 #include <array>
 #include <cstdint>
@@ -165,7 +165,7 @@ private:
   std::vector<Step> log_;
 };
 
-// The offscreen platform cannot raise windows and says so at every Show():
+// The offscreen platform cannot raise windows and says so at every showActivated():
 // keep that out of the log of a long run, pass everything else on.
 QtMessageHandler gPreviousHandler = nullptr;
 
@@ -196,7 +196,7 @@ void TestRandomUse::Bind() {
   }
   for (int g = 0; g < 4; ++g) {
     GateView& v = views_[g];
-    v.window = GateByIndex(g);
+    v.window = GateWindow(g);
     v.layout = &LayoutOf(g);
     QVERIFY(v.window != nullptr);
     auto need = [&](auto* c, const char* name) {

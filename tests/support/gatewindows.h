@@ -1,0 +1,82 @@
+// Test support shared by the window tests: the gates as test rows name
+// them, their designed layouts, input as a person gives it, and what a
+// person sees of a gate window.
+#pragma once
+
+#include "gates/layouts.h"
+#include "gates/nand1.h"
+#include "gates/nand2.h"
+#include "gates/nor1.h"
+#include "gates/nor2.h"
+#include "gates/quorvel.h"
+#include "support/modalanswer.h"
+#include "support/programtest.h"
+
+#include <QtTest>
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The gates by selector index, as test rows name them.
+inline constexpr const char* kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
+
+// One test row a gate, in a column "gate" holding its selector index.
+void AddGateRows();
+
+// The designed layout of a gate window, by selector index.
+const TFormSpec& LayoutOf(int gate);
+
+// A control's designed row in a gate window's layout.
+const TControlRow& DesignedRow(int gate, const char* name);
+
+// A gate's transistors and logic by selector index: the tests' own
+// knowledge, not read from the program.
+int Transistors(int gate);
+bool IsNand(int gate);
+// Whether the output lamp of a gate is lit with inputs a and b.
+bool OutputLit(int gate, bool a, bool b);
+
+// Chooses a gate in the selector by clicking its radio button.
+void ChooseGate(int gate);
+
+// Clicks the window at a point of its client area, delivered to the window
+// as the window system delivers it, so that the window's own hit testing
+// picks the control under the point.
+void ClickWindowAt(TForm* form, QPoint clientPoint);
+
+// Offscreen activation is queued: delivers events until the window is the
+// active one, without the fixed sleeps of the stock wait.
+bool WaitUntilActive(QWidget* w, int timeoutMs = 10000);
+
+// Opens a gate from the selector, as the user does: the window once it is
+// active, or nullptr.
+TGateForm* OpenGate(int gate);
+
+// The centre of a switch's click area where it stands now (input 1 or 2).
+QPoint SwitchPoint(TGateForm* w, int input);
+
+// Clicks a switch where it stands, through the window.
+void ClickSwitch(TGateForm* w, int input);
+
+// What a window's client area shows, as its widgets paint it.
+QImage ClientPixels(const TForm* w);
+
+// The name assistive technology reads for an object.
+QString AccessibleName(QObject* o);
+
+// Transistor Mk's status label as it shows the transistor on or off.
+void CheckStatus(TGateForm* w, int k, bool on);
+
+// A switch's lever and click area where the switch state puts them: a
+// closed switch stands 10 px below its designed top; left edges never
+// change.
+void CheckLever(TGateForm* w, int gate, int input, bool closed);
+
+// What a gate window must show with inputs a and b: lamps, every
+// transistor's state, the levers, and the names assistive technology
+// reads for the switches.
+void CheckState(TGateForm* w, int gate, bool a, bool b);

@@ -1,0 +1,38 @@
+#include "support/programtest.h"
+
+#include "export/filedialog.h"
+#include "forms/messagebox.h"
+#include "gates/quorvel.h"
+#include "support/gatewindows.h"
+
+#include <QtTest>
+
+std::unique_ptr<TApplication> StartProgram(const QStringList& uiLanguages, QString* language) {
+  // QTEST_MAIN has made the QApplication: Initialize takes it and leaves
+  // the arguments alone.
+  static char name[] = "quorvel";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  auto app = std::make_unique<TApplication>();
+  app->Initialize(argc, argv);
+  if (!uiLanguages.isEmpty()) {
+    const QString used = TApplication::UseLanguage(uiLanguages);
+    if (language != nullptr) *language = used;
+  }
+  CreateForms(*app);
+  app->showVisibleForms();
+  return app;
+}
+
+void TProgramTest::init() {
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+}
+
+void TProgramTest::cleanup() {
+  app_.reset();
+  TMessageBox::setNextAnswer(QMessageBox::NoButton);
+  // An answer given in advance for a dialog that never came would answer
+  // the next test's.
+  TFileDialog::clearNextFileName();
+}
