@@ -411,11 +411,28 @@ def case_offline(site):
     print("ok: a link with ?gate= starts offline too")
 
 
+def case_missing(site):
+    """Where WebGL is missing the page says so instead of starting; it
+    always tells screen-reader users to use the desktop program."""
+    browser = open_browser(extra_args=("--disable-webgl", "--disable-3d-apis"))
+    page = browser.new_page()
+    page.navigate(site.url)
+    wait_until(lambda: page.eval("(document.documentElement && document.documentElement.dataset.quorvel) || ''")
+               == "failed", 30, "the page to give up")
+    note = page.eval("document.getElementById('missing').textContent")
+    check("WebGL" in note and not page.eval("document.getElementById('missing').hidden"),
+          f"without WebGL the page says: {note}")
+    check(not any(u.endswith("quorvel.wasm") for u in browser.requests), "and does not fetch the program")
+    reader = page.eval("document.getElementById('reader').textContent + document.getElementById('screen').ariaLabel")
+    check("screen reader" in reader and "desktop program" in reader,
+          "the page tells screen-reader users to use the desktop program")
+
+
 _browsers = []
 
 
-def open_browser(languages="en-US,en"):
-    b = Browser(languages)
+def open_browser(languages="en-US,en", extra_args=()):
+    b = Browser(languages, extra_args)
     _browsers.append(b)
     return b
 
