@@ -77,26 +77,31 @@ def renderer_rss_kib(browser_pid):
 
 def first_paint(page, url):
     """Navigation to the selector's first frame, in ms: the page marks the
-    moment the program runs; the frame follows it."""
+    moment the program runs; the frame follows it. Also the marks on the
+    way: downloaded and compiled, instantiated, running."""
     page.navigate(url)
     page.wait_running(120)
-    return page.eval("""new Promise(done => requestAnimationFrame(() =>
-        done(performance.now())))""", await_promise=True), \
-        page.eval("performance.getEntriesByName('quorvel-running')[0].startTime")
+    paint = page.eval("""new Promise(done => requestAnimationFrame(() =>
+        done(performance.now())))""", await_promise=True)
+    marks = page.eval("""Object.fromEntries(['loaded', 'instantiated', 'running'].map(m =>
+        [m, performance.getEntriesByName('quorvel-' + m)[0].startTime]))""")
+    return paint, marks
 
 
 def main():
     folder = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     server, url = serve(folder)
-    first, repeat, running, transfer, memory = [], [], [], [], []
+    first, repeat, running, transfer, memory, phases = [], [], [], [], [], []
     for _ in range(runs):
         with Browser() as b:
-            before = renderer_rss_kib(b.process.pid)
             page = b.new_page(1400, 1100)
-            paint, run = first_paint(page, url)
+            page.eval("1")
+            before = renderer_rss_kib(b.process.pid)
+            paint, marks = first_paint(page, url)
             first.append(paint)
-            running.append(run)
+            running.append(marks["running"])
+            phases.append(marks)
             page.pump()
             sizes = {}
             for e in page.events:
@@ -114,9 +119,12 @@ def main():
     print(f"runs: {runs}")
     print(f"first visit: program running {med(running):.0f} ms, first frame {med(first):.0f} ms after navigation "
           f"(min {min(first):.0f}, max {max(first):.0f})")
+    for m in ("loaded", "instantiated", "running"):
+        print(f"  {m}: {med([p[m] for p in phases]):.0f} ms")
     print(f"repeat visit (service worker): first frame {med(repeat):.0f} ms (min {min(repeat):.0f}, max {max(repeat):.0f})")
     print(f"first visit transfer: {med(transfer) / 1e6:.2f} MB as sent")
-    print(f"renderer memory added: {med(memory) / 1024:.0f} MiB")
+    print(f"renderer memory added (resident, against about:blank): {med(memory) / 1024:.0f} MiB")
+    print(f"load average: {os.getloadavg()[0]:.1f} on {os.cpu_count()} CPUs")
 
 
 if __name__ == "__main__":

@@ -79,23 +79,20 @@
   // A gate to open at once, for a link to one gate (?gate=cmos-nand).
   const gate = site.gates.includes(params.get('gate')) ? params.get('gate') : '';
 
-  // Fetches a file whole, counting its bytes into the progress bar
-  // (against the sizes the site was made with: a server that compresses
-  // sends fewer bytes than the file has).
+  // Fetches a file, counting its bytes into the progress bar (against the
+  // sizes the site was made with: a server that compresses sends fewer
+  // bytes than the file has).
   const total = site.wasmBytes + extras.reduce(function (sum, e) { return sum + e.bytes; }, 0);
   let loaded = 0;
-  async function fetchBytes(path) {
+  async function fetchChecked(path) {
     const response = await fetch(path);
     if (!response.ok) throw new Error(path + ': ' + response.status + ' ' + response.statusText);
-    if (!response.body) {
-      const whole = new Uint8Array(await response.arrayBuffer());
-      loaded += whole.length;
-      progress.value = Math.min(1, loaded / total);
-      return whole;
-    }
-    const reader = response.body.getReader();
+    return response;
+  }
+  async function readCounted(response) {
     const chunks = [];
     let length = 0;
+    const reader = response.body.getReader();
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
@@ -112,6 +109,23 @@
     }
     return whole;
   }
+  async function fetchBytes(path) {
+    return readCounted(await fetchChecked(path));
+  }
+  // The program is compiled while it downloads, from the response itself
+  // (so that the browser can keep the compiled code for the next visit);
+  // a copy of the stream counts the progress. A server that sends another
+  // MIME type than application/wasm gets it compiled once complete.
+  async function fetchProgram(path) {
+    const response = await fetchChecked(path);
+    const copy = response.clone();
+    const type = response.headers.get('Content-Type') || '';
+    if (WebAssembly.compileStreaming && type.startsWith('application/wasm')) {
+      const [module] = await Promise.all([WebAssembly.compileStreaming(response), readCounted(copy)]);
+      return module;
+    }
+    return WebAssembly.compile(await readCounted(copy));
+  }
 
   function loadScript(src) {
     return new Promise(function (resolve, reject) {
@@ -124,8 +138,8 @@
   }
 
   async function start() {
-    const [wasm, files] = await Promise.all([
-      fetchBytes('quorvel.wasm'),
+    const [program, files] = await Promise.all([
+      fetchProgram('quorvel.wasm'),
       // Without one of these (offline, on a first visit in another
       // language) the program still starts: Qt's buttons then speak
       // English, and Chinese lacks its font.
@@ -135,16 +149,18 @@
       })).then(function (all) { return all.filter(function (f) { return f !== null; }); }),
       loadScript('quorvel.js'),
     ]);
+    performance.mark('quorvel-loaded');
     status.textContent = 'Starting…';
     await createQtAppInstance({
       qtContainerElements: [canvas],
       qtFontDpi: 96,
       instantiateWasm: function (imports, done) {
-        WebAssembly.instantiate(wasm, imports).then(function (r) { done(r.instance, r.module); },
-                                                    function (e) { fail('The program could not start: ' + e); });
+        WebAssembly.instantiate(program, imports).then(function (instance) { done(instance, program); },
+                                                       function (e) { fail('The program could not start: ' + e); });
         return {};
       },
       preRun: [function (module) {
+        performance.mark('quorvel-instantiated');
         // What the program reads at start: the language, the gate, and the
         // files this language needs in its file system.
         module.ENV.LANGUAGE = language || 'en';
