@@ -76,16 +76,15 @@ def renderer_rss_kib(browser_pid):
 
 
 def first_paint(page, url):
-    """Navigation to the selector's first frame, in ms: the page marks the
-    moment the program runs; the frame follows it. Also the marks on the
-    way: downloaded and compiled, instantiated, running."""
+    """Navigation to the selector's first frame, in ms, as the page marks
+    it (the animation frame in which the program first draws), and the
+    marks on the way: downloaded and compiled, instantiated, running."""
     page.navigate(url)
     page.wait_running(120)
-    paint = page.eval("""new Promise(done => requestAnimationFrame(() =>
-        done(performance.now())))""", await_promise=True)
-    marks = page.eval("""Object.fromEntries(['loaded', 'instantiated', 'running'].map(m =>
+    wait_until(lambda: page.eval("performance.getEntriesByName('quorvel-first-frame').length"), 30)
+    marks = page.eval("""Object.fromEntries(['loaded', 'instantiated', 'running', 'first-frame'].map(m =>
         [m, performance.getEntriesByName('quorvel-' + m)[0].startTime]))""")
-    return paint, marks
+    return marks["first-frame"], marks
 
 
 def main():

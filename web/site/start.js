@@ -175,6 +175,9 @@
         document.documentElement.classList.add('running');
         document.documentElement.dataset.quorvel = 'running';
         performance.mark('quorvel-running');
+        // The program draws its windows in the next animation frame, in
+        // which this comes after it: the first paint.
+        requestAnimationFrame(function () { performance.mark('quorvel-first-frame'); });
         canvas.focus();
         // After the first visit the page starts without the network: the
         // service worker keeps a copy of the files (registered once the
