@@ -391,6 +391,12 @@ def case_offline(site):
         return (await (await caches.open(keys[0])).keys()).length; })()""", await_promise=True),
         30, "the service worker to keep its copy")
     print(f"ok: the service worker keeps {core} files")
+    # With the manifest and the service worker it can be put on a home
+    # screen (installed as an app), as Chromium judges it.
+    errors = p.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    manifest = p.page.call("Page.getAppManifest")
+    check(not errors and not manifest.get("errors") and '"short_name": "Quorvel"' in manifest.get("data", ""),
+          f"the page can be added to a home screen ({errors}, {manifest.get('errors')})")
     stored = p.page.eval("""(async () => JSON.stringify({
         caches: await caches.keys(), local: localStorage.length, session: sessionStorage.length,
         databases: (await indexedDB.databases()).length, cookies: document.cookie }))()""", await_promise=True)
