@@ -5,6 +5,12 @@
 #include <charconv>
 #include <string_view>
 
+// Marks a text for translation, as Qt's macro of that name does: lupdate
+// finds it here, and the text is translated where it is used.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace {
 
 // The options that QCoreApplication, QGuiApplication, QApplication and
@@ -48,10 +54,69 @@ constexpr std::array kQtOptions{
     TQtOption{"sync", false, false},
 };
 
-TCommandLine Error(std::string message) {
+// The texts of the command line, each a line (or the part of one) on a
+// terminal; the program prints "quorvel: " before an error.
+namespace text {
+//: An error on the command line, printed after "quorvel: " on a terminal line: %1
+//: is what is wrong (one of the errors below). Keep 'quorvel --help' as it is.
+constexpr const char* TryHelp = QT_TRANSLATE_NOOP("TCommandLine", "%1; try 'quorvel --help'");
+//: An error on the command line (a terminal line): %1 is the option as given.
+constexpr const char* UnknownOption = QT_TRANSLATE_NOOP("TCommandLine", "unknown option '%1'");
+//: An error on the command line (a terminal line): %1 is an argument that is no
+//: option.
+constexpr const char* UnexpectedArgument = QT_TRANSLATE_NOOP("TCommandLine", "unexpected argument '%1'");
+//: An error on the command line (a terminal line): %1 is an option given last,
+//: without the value it takes.
+constexpr const char* NeedsValue = QT_TRANSLATE_NOOP("TCommandLine", "option '%1' needs a value");
+//: An error on the command line (a terminal line): %1 is an option given twice.
+constexpr const char* GivenTwice = QT_TRANSLATE_NOOP("TCommandLine", "option '%1' given twice");
+//: An error on the command line (a terminal line): %1 is "--export", given an
+//: empty value.
+constexpr const char* NeedsFolder = QT_TRANSLATE_NOOP("TCommandLine", "option '%1' needs a folder");
+//: An error on the command line (a terminal line): %1 is the format asked for, %2
+//: the list of those there are ("png, svg or pdf"). Keep --format as it is.
+constexpr const char* UnknownFormat =
+    QT_TRANSLATE_NOOP("TCommandLine", "unknown format '%1' for --format: choose %2");
+//: An error on the command line (a terminal line): %1 is the highest scale (4),
+//: %2 the value given. Keep --scale as it is.
+constexpr const char* BadScale =
+    QT_TRANSLATE_NOOP("TCommandLine", "--scale takes a whole number from 1 to %1, not '%2'");
+//: An error on the command line (a terminal line): %1 is the gate asked for, %2 the
+//: list of the gates' names, which stay English. Keep --gate as it is.
+constexpr const char* UnknownGate =
+    QT_TRANSLATE_NOOP("TCommandLine", "unknown gate '%1' for --gate: choose %2");
+//: An error on the command line (a terminal line): %1 is the value given. Keep
+//: --inputs, A, B, 0, 1 and 10 as they are.
+constexpr const char* BadInputs = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not '%1'");
+//: An error on the command line (a terminal line): %1 is an option of the export
+//: (--format, --scale ...) given without --export. Keep --export as it is.
+constexpr const char* OnlyWithExport =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' works only with --export");
+//: An error on the command line (a terminal line). Keep --scale, PNG and --format
+//: png as they are.
+constexpr const char* ScaleWithoutPng =
+    QT_TRANSLATE_NOOP("TCommandLine", "--scale is for PNG pictures only, and no --format png is given");
+//: Joins two names of a list in an error message that are not the last two
+//: ("png, svg"); %1 and %2 are names that stay English.
+constexpr const char* ListJoin = QT_TRANSLATE_NOOP("TCommandLine", "%1, %2");
+//: Joins the last two names of a list in an error message ("svg or pdf"): the
+//: user chooses one of them.
+constexpr const char* ListLast = QT_TRANSLATE_NOOP("TCommandLine", "%1 or %2");
+}  // namespace text
+
+// A line of the help: the option with its value, in a column of its own,
+// and what it does; a text of several lines goes on under the first.
+struct THelpOption {
+  const char* Option;
+  const char* Text;
+};
+
+TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<std::string>& args) {
   TCommandLine c;
   c.Action = TCommandLine::TAction::Error;
-  c.Message = std::move(message) + "; try 'quorvel --help'";
+  c.Message = CommandLineText(tr, text::TryHelp, {CommandLineText(tr, format, args)});
   return c;
 }
 
@@ -72,50 +137,50 @@ std::vector<std::string> InListOrder(const std::vector<std::string>& all,
   return ordered;
 }
 
-std::string Choices(const std::vector<std::string>& names) {
-  std::string s;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) s += i + 1 == names.size() ? " or " : ", ";
-    s += names[i];
-  }
+// "a, b or c", in the language of tr.
+std::string Choices(const TTranslate& tr, const std::vector<std::string>& names) {
+  const std::size_t n = names.size();
+  if (n < 2) return n == 1 ? names[0] : std::string();
+  std::string s = CommandLineText(tr, text::ListLast, {names[n - 2], names[n - 1]});
+  for (std::size_t i = n - 2; i > 0; --i) s = CommandLineText(tr, text::ListJoin, {names[i - 1], s});
   return s;
 }
 
-// Checks one value of our options into the request; an error message, or
-// empty when the value is good.
-std::string TakeExportValue(TExportRequest& r, std::string_view option, std::string_view value,
-                            std::vector<std::string>& formats, std::vector<std::string>& gates,
-                            std::vector<std::string>& inputs, bool& scaleSeen) {
+// What is wrong with a value: a message and what goes into it.
+struct TProblem {
+  const char* Format = nullptr;  // none: the value is good
+  std::vector<std::string> Args;
+};
+
+// Checks one value of our options into the request.
+TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
+                         std::string_view value, std::vector<std::string>& formats,
+                         std::vector<std::string>& gates, std::vector<std::string>& inputs, bool& scaleSeen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
-    if (!r.Folder.empty()) return "option '--export' given twice";
-    if (v.empty()) return "option '--export' needs a folder";
+    if (!r.Folder.empty()) return {text::GivenTwice, {named}};
+    if (v.empty()) return {text::NeedsFolder, {named}};
     r.Folder = v;
   } else if (option == "format") {
-    if (!Contains(kExportFormats, v))
-      return "unknown format '" + v + "' for --format: choose " + Choices(kExportFormats);
+    if (!Contains(kExportFormats, v)) return {text::UnknownFormat, {v, Choices(tr, kExportFormats)}};
     formats.push_back(v);
   } else if (option == "scale") {
-    if (scaleSeen) return "option '--scale' given twice";
+    if (scaleSeen) return {text::GivenTwice, {named}};
     int n = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < 1 || n > kMaxExportScale)
-      return "--scale takes a whole number from 1 to " + std::to_string(kMaxExportScale) + ", not '" + v +
-             "'";
+      return {text::BadScale, {std::to_string(kMaxExportScale), v}};
     r.Scale = n;
     scaleSeen = true;
   } else if (option == "gate") {
-    if (!Contains(kExportGates, v))
-      return "unknown gate '" + v + "' for --gate: choose " + Choices(kExportGates);
+    if (!Contains(kExportGates, v)) return {text::UnknownGate, {v, Choices(tr, kExportGates)}};
     gates.push_back(v);
   } else if (option == "inputs") {
-    if (!Contains(kExportInputs, v))
-      return "--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not '" +
-             v + "'";
+    if (!Contains(kExportInputs, v)) return {text::BadInputs, {v}};
     inputs.push_back(v);
   } else {
-    return "unknown option '" + named + "'";
+    return {text::UnknownOption, {named}};
   }
   return {};
 }
@@ -135,7 +200,26 @@ TOptionParts SplitOption(std::string_view option) {
 
 }  // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+std::string CommandLineText(const TTranslate& translate, const char* english,
+                            const std::vector<std::string>& args) {
+  const std::string format = translate ? translate(english) : std::string(english);
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    if (c == '%' && i + 1 < format.size() && format[i + 1] >= '1' && format[i + 1] <= '9') {
+      const auto k = static_cast<std::size_t>(format[i + 1] - '1');
+      if (k < args.size()) {
+        out += args[k];
+        ++i;
+        continue;
+      }
+    }
+    out += c;
+  }
+  return out;
+}
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& tr) {
   TCommandLine result;
   TExportRequest request;
   std::vector<std::string> formats, gates, inputs;
@@ -147,12 +231,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
       auto [name, value, hasEquals] = SplitOption(arg.substr(2));
       if (std::find(kExportOptions.begin(), kExportOptions.end(), name) != kExportOptions.end()) {
         if (!hasEquals) {
-          if (i + 1 >= argc) return Error("option '" + std::string(arg) + "' needs a value");
+          if (i + 1 >= argc) return Error(tr, text::NeedsValue, {std::string(arg)});
           value = argv[++i] != nullptr ? argv[i] : "";
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
-        const std::string problem = TakeExportValue(request, name, value, formats, gates, inputs, scaleSeen);
-        if (!problem.empty()) return Error(problem);
+        const TProblem problem = TakeExportValue(tr, request, name, value, formats, gates, inputs, scaleSeen);
+        if (problem.Format != nullptr) return Error(tr, problem.Format, problem.Args);
         continue;
       }
     }
@@ -167,28 +251,26 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (arg.size() < 2 || arg[0] != '-' || arg == "--")
-      return Error("unexpected argument '" + std::string(arg) + "'");
+      return Error(tr, text::UnexpectedArgument, {std::string(arg)});
     auto [name, value, hasEquals] = SplitOption(arg.substr(arg[1] == '-' ? 2 : 1));
     const TQtOption* option = nullptr;
     for (const TQtOption& o : kQtOptions)
       if (o.Name == name) option = &o;
     if (option == nullptr || (hasEquals && !option->ValueAfterEquals))
-      return Error("unknown option '" + std::string(arg) + "'");
+      return Error(tr, text::UnknownOption, {std::string(arg)});
     result.ToolkitArguments.emplace_back(arg);
     if (option->TakesValue && !hasEquals) {
-      if (i + 1 >= argc) return Error("option '" + std::string(arg) + "' needs a value");
+      if (i + 1 >= argc) return Error(tr, text::NeedsValue, {std::string(arg)});
       ++i;
       result.ToolkitArguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
     }
   }
   if (request.Folder.empty()) {
-    if (!firstExportOption.empty())
-      return Error("option '" + firstExportOption + "' works only with --export");
+    if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
   }
   request.Formats = formats.empty() ? std::vector<std::string>{"png"} : InListOrder(kExportFormats, formats);
-  if (scaleSeen && !Contains(request.Formats, "png"))
-    return Error("--scale is for PNG pictures only, and no --format png is given");
+  if (scaleSeen && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
   request.GatesNarrowed = !gates.empty();
   request.Gates = gates.empty() ? kExportGates : InListOrder(kExportGates, gates);
   request.Inputs = inputs.empty() ? kExportInputs : InListOrder(kExportInputs, inputs);
@@ -197,31 +279,90 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
   return result;
 }
 
-std::string UsageText() {
-  return "Usage: quorvel [OPTION]... [QT-OPTION]...\n"
-         "Shows how logic gates are built from MOSFET transistors.\n"
-         "\n"
-         "  -h, --help         print this help and exit\n"
-         "  -v, --version      print the version and exit\n"
-         "\n"
-         "Pictures for worksheets, written without opening a window or a display:\n"
-         "  --export DIR       write every gate in every input state into DIR\n"
-         "                     (made if missing) as GATE-AB.png, A and B being\n"
-         "                     0 (switch open) or 1 (closed); also selector.png and\n"
-         "                     GATE-truth-table.csv; print each path written\n"
-         "  --format FORMAT    png, svg or pdf; may be repeated (default png)\n"
-         "  --scale N          PNG pixels per window pixel, 1 to 4 (default 1)\n"
-         "  --gate GATE        only resistor-nand, resistor-nor, cmos-nand or\n"
-         "                     cmos-nor (no selector); may be repeated\n"
-         "  --inputs AB        only input states AB, such as 10; may be repeated\n"
-         "\n"
-         "Qt's own options work as in every Qt program, among them:\n"
-         "  -platform NAME     the window system: xcb, wayland or offscreen\n"
-         "  -style NAME        the widget style, such as Fusion\n"
-         "  -reverse           lay the windows out from right to left\n"
-         "  -display DISPLAY   the X server to connect to\n"
-         "\n"
-         "The manual page quorvel(1) lists them all.\n";
+std::string UsageText(const TTranslate& tr) {
+  // The column where the options' texts begin.
+  constexpr std::size_t kColumn = 21;
+  auto options = [&](std::initializer_list<THelpOption> list) {
+    std::string s;
+    for (const THelpOption& o : list) {
+      std::string line = "  " + std::string(o.Option);
+      line.resize(kColumn, ' ');
+      for (char c : CommandLineText(tr, o.Text)) {
+        line += c;
+        if (c == '\n') line += std::string(kColumn, ' ');
+      }
+      s += line + '\n';
+    }
+    return s;
+  };
+  auto line = [&](const char* english) { return CommandLineText(tr, english) + '\n'; };
+  return
+      //: First line of --help on a terminal; keep quorvel as it is. OPTION and
+      //: QT-OPTION stand for the options below.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Usage: quorvel [OPTION]... [QT-OPTION]...")) +
+      //: Second line of --help: what the program is, on one terminal line (at most
+      //: 79 columns).
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Shows how logic gates are built from MOSFET transistors.")) +
+      '\n' +
+      options({
+          //: What --help does, in the help's column of 58 terminal columns after the
+          //: option.
+          {"-h, --help", QT_TRANSLATE_NOOP("TCommandLine", "print this help and exit")},
+          //: What --version does, in the help's column of 58 terminal columns.
+          {"-v, --version", QT_TRANSLATE_NOOP("TCommandLine", "print the version and exit")},
+      }) +
+      '\n' +
+      //: Heading of the export's options in --help, one terminal line (at most 79
+      //: columns); "a display" is the screen of a window system.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "Pictures for worksheets, written without opening a window or a display:")) +
+      options({
+          //: What --export DIR does, in the help's column: lines of at most 58 terminal
+          //: columns (a Chinese character takes two), broken with a newline; the lines
+          //: after the first are indented to the column. Keep DIR, GATE-AB.png, A, B,
+          //: 0, 1, selector.png and GATE-truth-table.csv as they are.
+          {"--export DIR", QT_TRANSLATE_NOOP("TCommandLine",
+                                             "write every gate in every input state into DIR\n"
+                                             "(made if missing) as GATE-AB.png, A and B being\n"
+                                             "0 (switch open) or 1 (closed); also selector.png and\n"
+                                             "GATE-truth-table.csv; print each path written")},
+          //: What --format does, in the help's column (58 terminal columns); keep png,
+          //: svg and pdf as they are.
+          {"--format FORMAT",
+           QT_TRANSLATE_NOOP("TCommandLine", "png, svg or pdf; may be repeated (default png)")},
+          //: What --scale N does, in the help's column (58 terminal columns); keep N and
+          //: PNG as they are.
+          {"--scale N", QT_TRANSLATE_NOOP("TCommandLine", "PNG pixels per window pixel, 1 to 4 (default 1)")},
+          //: What --gate GATE does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. The gates' names stay as they are.
+          {"--gate GATE", QT_TRANSLATE_NOOP("TCommandLine",
+                                            "only resistor-nand, resistor-nor, cmos-nand or\n"
+                                            "cmos-nor (no selector); may be repeated")},
+          //: What --inputs AB does, in the help's column (58 terminal columns); keep AB
+          //: and 10 as they are.
+          {"--inputs AB",
+           QT_TRANSLATE_NOOP("TCommandLine", "only input states AB, such as 10; may be repeated")},
+      }) +
+      '\n' +
+      //: Heading of Qt's options in --help, one terminal line (at most 79 columns).
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Qt's own options work as in every Qt program, among them:")) +
+      options({
+          //: What -platform NAME does, in the help's column (58 terminal columns); keep
+          //: xcb, wayland and offscreen as they are.
+          {"-platform NAME",
+           QT_TRANSLATE_NOOP("TCommandLine", "the window system: xcb, wayland or offscreen")},
+          //: What -style NAME does, in the help's column (58 terminal columns); keep
+          //: Fusion as it is.
+          {"-style NAME", QT_TRANSLATE_NOOP("TCommandLine", "the widget style, such as Fusion")},
+          //: What -reverse does, in the help's column (58 terminal columns).
+          {"-reverse", QT_TRANSLATE_NOOP("TCommandLine", "lay the windows out from right to left")},
+          //: What -display DISPLAY does, in the help's column (58 terminal columns).
+          {"-display DISPLAY", QT_TRANSLATE_NOOP("TCommandLine", "the X server to connect to")},
+      }) +
+      '\n' +
+      //: Last line of --help, one terminal line; keep quorvel(1) as it is: the manual
+      //: page, which stays English.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "The manual page quorvel(1) lists them all."));
 }
 
 std::string VersionText() { return "quorvel " QUORVEL_VERSION "\n"; }

@@ -2,11 +2,18 @@
 // --version answer on standard output without opening a display; --export
 // and its options ask for pictures instead of windows; the options of Qt
 // itself pass through to it; anything else is an error. Knows nothing of
-// Qt, so that it runs where no display can be opened.
+// Qt, so that it runs where no display can be opened; its texts come in
+// the user's language through the translation it is given.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// The command line's texts in the user's language: an English text, as
+// marked for translation in the context "TCommandLine", in; its
+// translation out, in UTF-8. An empty function leaves the texts English.
+using TTranslate = std::function<std::string(const char* english)>;
 
 // What --export and the options beside it ask for, checked: every value
 // is one of those the help names, each at most once, in the order of the
@@ -45,11 +52,18 @@ inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-no
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
 
-// Reads argv[1] .. argv[argc - 1].
-TCommandLine ParseCommandLine(int argc, const char* const* argv);
+// Reads argv[1] .. argv[argc - 1]; an error's message is in the language
+// of translate.
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& translate = {});
 
-// What --help prints, ending in a newline.
-std::string UsageText();
+// What --help prints, ending in a newline, in the language of translate.
+std::string UsageText(const TTranslate& translate = {});
+
+// A text of the command line in the language of translate, "%1" ... "%9"
+// in it replaced by args[0] ... args[8] (once: what args bring in is
+// never replaced).
+std::string CommandLineText(const TTranslate& translate, const char* english,
+                            const std::vector<std::string>& args = {});
 
 // What --version prints: "quorvel 1.0" and a newline.
 std::string VersionText();

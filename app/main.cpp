@@ -1,9 +1,13 @@
 #include "app/commandline.h"
 #include "export/picture.h"
+#include "export/targetpath.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
+#include "shell/application.h"
+#include "shell/runtimefolder.h"
 #include "shell/win/console.h"
 
+#include <QLocale>
 #ifdef Q_OS_WASM
 #include <QRadioButton>
 #include <QTimer>
@@ -11,12 +15,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
+
+// The command line's texts in the language of the windows.
+std::string CommandLineLanguage(const char* english) {
+  return TApplication::Translate("TCommandLine", english).toStdString();
+}
+
+// A text of the program's in the language of the windows, before the
+// application object exists.
+QString ProgramLanguage(const char* context, const char* source) {
+  return TApplication::Translate(context, source);
+}
 
 // --export: the windows are made as at start-up, on the offscreen
 // platform (no window opens, no display is needed), put into each state
@@ -25,12 +39,11 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   const TExportRequest& r = commandLine.Export;
   // The folder first, before the toolkit starts, so that a folder that
   // cannot be made gets its one line alone.
-  std::error_code ec;
-  const std::filesystem::path folder(r.Folder);
-  std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder)) {
-    std::fprintf(stderr, "quorvel: cannot write into '%s': %s\n", r.Folder.c_str(),
-                 ec ? ec.message().c_str() : "not a folder");
+  const QString folder = QString::fromStdString(r.Folder);
+  QString why;
+  if (!makeFolder(folder, &why)) {
+    std::fprintf(stderr, "quorvel: %s\n",
+                 folderRefusal(folder, why, ProgramLanguage).toLocal8Bit().constData());
     return 1;
   }
 
@@ -48,12 +61,15 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   argv.push_back(nullptr);
   int argc = static_cast<int>(args.size());
 
+  // Qt asks for the session's runtime folder as it starts: a shell without
+  // one (root, cron, a container) gets a private one for the export.
+  const TRuntimeFolder runtime;
   TApplication app;
   app.Initialize(argc, argv.data());
   CreateForms(app);
 
   TPictureRequest request;
-  request.Folder = QString::fromStdString(r.Folder);
+  request.Folder = folder;
   request.Formats.clear();
   for (const std::string& f : r.Formats)
     if (const auto format = PictureFormatNamed(QString::fromStdString(f))) request.Formats << *format;
@@ -93,12 +109,18 @@ void ChooseGateOfPage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // Before any window-system connection, so that these need no display.
-  const TCommandLine commandLine = ParseCommandLine(argc, argv);
+// Every call on a path the user gave answers with an error, not an
+// exception; the catch is the one place for anything else the standard
+// library throws (memory), so that the program still ends with one line
+// and status 1 rather than by a signal.
+int main(int argc, char** argv) try {
+  // Before any window-system connection, so that these need no display;
+  // in the user's language, as the windows are.
+  TApplication::UseLanguage(QLocale::system().uiLanguages());
+  const TCommandLine commandLine = ParseCommandLine(argc, argv, CommandLineLanguage);
   if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
   switch (commandLine.Action) {
-    case TCommandLine::TAction::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case TCommandLine::TAction::Help: std::fputs(UsageText(CommandLineLanguage).c_str(), stdout); return 0;
     case TCommandLine::TAction::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case TCommandLine::TAction::Error:
       std::fprintf(stderr, "quorvel: %s\n", commandLine.Message.c_str());
@@ -106,7 +128,15 @@ int main(int argc, char** argv) {
     case TCommandLine::TAction::Export:
       for (const std::string& f : commandLine.Export.Formats)
         if (f == "svg" && !SvgAvailable()) {
-          std::fputs("quorvel: cannot write SVG: this build of the program has no Qt Svg module\n", stderr);
+          std::fprintf(
+              stderr, "quorvel: %s\n",
+              //: An error on a terminal line, after "quorvel: ": --format svg was
+              //: asked of a build without Qt's SVG module. Keep SVG and Qt Svg as
+              //: they are.
+              CommandLineLanguage(
+                  QT_TRANSLATE_NOOP("TCommandLine",
+                                    "cannot write SVG: this build of the program has no Qt Svg module"))
+                  .c_str());
           return 2;
         }
       return ExportPictures(commandLine, argv[0]);
@@ -120,4 +150,7 @@ int main(int argc, char** argv) {
   ChooseGateOfPage();
 #endif
   return app.Run();
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "quorvel: %s\n", e.what());
+  return 1;
 }

@@ -23,6 +23,8 @@ QByteArray PictureBytes(QWidget& widget, TPictureFormat format, int scale, const
 
 // Writes the bytes to path through a temporary file in the same folder,
 // renamed into place once complete: the path then holds either its old
-// content or all of the new, never a part. On failure returns false and,
-// if error is given, the reason in a few words.
+// content or all of the new, never a part, and no temporary file is left.
+// Where fileTargetFree() refuses the path, nothing is written. On failure
+// returns false and, if error is given, the system's reason ("No space
+// left on device").
 bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);

@@ -12,9 +12,9 @@ namespace {
 // view operation translates them (TLabel::ViewSetCaption).
 [[maybe_unused]] constexpr const char* kModelCaptions[] = {
     //: State of a transistor that conducts, beside its symbol in a black box of
-    //: 17-px monospaced type; screen readers say it after the name ("M1 on"). At
-    //: most 5 letters (the box stops at a wire): the textbooks' word, or its
-    //: usual abbreviation.
+    //: 17-px monospaced type. At most 5 letters (the box stops at a wire): the
+    //: textbooks' word, or its usual abbreviation. Screen readers do not say it:
+    //: they say "conducts" instead.
     QT_TRANSLATE_NOOP("TGateForm", "on"),
     //: State of a transistor that does not conduct, as "on" is shown.
     QT_TRANSLATE_NOOP("TGateForm", "off"),
@@ -92,6 +92,11 @@ void TGateForm::BindKeys() {
     //: the switch", %2 the key (A or B) that works it.
     area->setAccessibleDescription(tr("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
   }
+  // The heading may be shortened to fit its box; a screen reader says the
+  // whole words.
+  //: Spoken, not shown: the truth table's heading as a screen reader says it.
+  //: No length limit: the whole words, where the heading shown is shortened.
+  Need<TStaticText>("StaticText1")->setAccessibleName(tr("Truth table", "spoken"));
   // Ctrl+C and Ctrl+S: the picture of the window as it is now, named by
   // the gate and the switches' states, as the command line names it.
   new TPictureKeys(this, [this] {
@@ -160,11 +165,24 @@ void TGateForm::DescribeCircuit() {
     SetAccessibleName(shape,
                       QStringLiteral("%1, %2").arg(tr(l.name), shape->BrushStyle() == bsSolid ? lit : dark));
   }
+  // A transistor's state in whole words: its box shows a word of at most
+  // five letters, in some languages an abbreviation.
+  //: Spoken, not shown: what a screen reader says after the name of a transistor
+  //: that conducts ("M1 conducts"); its box shows "on". No length limit: the
+  //: words a textbook uses for a conducting transistor, not an abbreviation.
+  const QString conducts = tr("conducts");
+  //: Spoken, not shown: what a screen reader says after the name of a transistor
+  //: that does not conduct ("M1 does not conduct"); its box shows "off". No
+  //: length limit: the textbook's words, not an abbreviation.
+  const QString blocks = tr("does not conduct");
+  const QString shownOn = tr(kModelCaptions[0]).trimmed();
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
   for (int k = 1; k <= kind_.Transistors; ++k) {
     auto* status = static_cast<TLabel*>(mosfets[k - 1]->StatusLabel);
     auto* name = Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
-    SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), status->text().trimmed()));
+    // What the box shows, designed or driven, is what is said.
+    const bool on = status->text().trimmed() == shownOn;
+    SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), on ? conducts : blocks));
   }
 }
 

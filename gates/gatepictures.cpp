@@ -1,5 +1,6 @@
 #include "gates/gatepictures.h"
 
+#include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
 
@@ -59,18 +60,23 @@ QByteArray TruthTableCsv(TGateForm& gate) {
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
-  const QDir dir(request.Folder);
-  if (!QDir().mkpath(request.Folder)) {
-    *error = QStringLiteral("cannot make the folder '%1'").arg(QDir::toNativeSeparators(request.Folder));
+  QString why;
+  if (!makeFolder(request.Folder, &why)) {
+    *error = folderRefusal(request.Folder, why);
     return false;
   }
+  const QDir dir(request.Folder);
+  const int perWindow = int(request.Formats.size());
+  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perWindow + 1) +
+                    (request.WithSelector ? perWindow : 0);
+  int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
-    QString why;
     if (!WriteFileWhole(path, bytes, &why)) {
-      *error = QStringLiteral("cannot write '%1': %2").arg(QDir::toNativeSeparators(path), why);
+      *error = fileRefusal(path, why, done, total);
       return false;
     }
+    ++done;
     written(QDir::toNativeSeparators(path));
     return true;
   };

@@ -41,8 +41,10 @@ void SetGateInputs(TGateForm& gate, bool a, bool b);
 // 11, with the output the window's lamp shows in that state.
 QByteArray TruthTableCsv(TGateForm& gate);
 
-// Writes the pictures and tables asked for; calls written with each path
-// once its file is complete. Stops at the first file that cannot be
-// written and returns false with the reason in error.
+// Writes the pictures and tables asked for into the folder, made if
+// missing; calls written with each path once its file is complete. Stops
+// at the folder or the first file that cannot be written and returns
+// false with the one line that says so in error: the path, the system's
+// reason and, for a file, how many were written before it.
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error);

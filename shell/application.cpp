@@ -87,15 +87,19 @@ QString TApplication::ChooseLanguage(const QStringList& uiLanguages, const QStri
 QString TApplication::UseLanguage(const QStringList& uiLanguages) {
   for (auto* t : {&programTranslator, &qtTranslator})
     if (*t != nullptr) {
-      QCoreApplication::removeTranslator(t->get());
+      if (QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(t->get());
       t->reset();
     }
   const QString name = ChooseLanguage(uiLanguages, Languages());
   if (name.isEmpty()) return name;
   auto program = std::make_unique<QTranslator>();
   if (!program->load(kPrefix + name, kTranslations)) return {};
-  QCoreApplication::installTranslator(program.get());
+  // Without the toolkit there is nothing to install into, and Qt's own
+  // texts are not needed yet (nor may Qt's paths be asked before it runs).
+  const bool running = QCoreApplication::instance() != nullptr;
+  if (running) QCoreApplication::installTranslator(program.get());
   programTranslator = std::move(program);
+  if (!running) return name;
   // Qt's own texts (the OK of the About box) from the system's Qt
   // translations, where they are installed; English otherwise.
   auto qt = std::make_unique<QTranslator>();
@@ -104,6 +108,14 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
     qtTranslator = std::move(qt);
   }
   return name;
+}
+
+QString TApplication::Translate(const char* context, const char* source, const char* disambiguation) {
+  // The program's translator itself: while the toolkit starts (and fails
+  // to), it is not installed yet.
+  QString text;
+  if (programTranslator != nullptr) text = programTranslator->translate(context, source, disambiguation);
+  return text.isNull() ? QString::fromUtf8(source) : text;
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {

@@ -32,8 +32,13 @@ public:
   static QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped);
   // Loads the translation ChooseLanguage picks, with Qt's own for the
   // standard buttons where the system has it, in place of any loaded
-  // before; "" unloads them. Returns the language now in use.
+  // before; "" unloads them. Returns the language now in use. Before the
+  // toolkit starts (for the command line) it loads the program's own
+  // translation only, for Translate; once the toolkit runs, tr() reads it.
   static QString UseLanguage(const QStringList& uiLanguages);
+  // A text of the program in the language in use, from the program's own
+  // translation, also before and while the toolkit starts.
+  static QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
 
   template <class T>
   void CreateForm(T*& ref) {

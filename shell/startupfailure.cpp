@@ -1,5 +1,7 @@
 #include "shell/startupfailure.h"
 
+#include "shell/application.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
@@ -22,6 +24,10 @@ bool IsGenericFailure(const QString& msg) {
 
 // Lines about the surroundings, not about the platform that failed.
 bool IsContext(const QString& msg) { return msg.startsWith(QLatin1String("QStandardPaths:")); }
+
+// The program's text in the user's language: this line may be written
+// before the toolkit has its translations.
+QString Text(const char* source) { return TApplication::Translate("TStartupFailure", source); }
 
 QString OneLine(QString s) {
   s.replace(QRegularExpression(QStringLiteral("\\s*[\\r\\n]+\\s*")), QStringLiteral(" "));
@@ -94,12 +100,17 @@ void ReleaseStartupMessages() {
       }
   if (reason.isEmpty()) reason = fatal;
   reason = OneLine(reason);
-  if (reason.isEmpty()) reason = QStringLiteral("no screen to show a window on");
+  //: Why the program cannot start, where Qt gave no reason: after "quorvel:
+  //: cannot open a display: " on a terminal line.
+  if (reason.isEmpty()) reason = Text(QT_TRANSLATE_NOOP("TStartupFailure", "no screen to show a window on"));
 
   // Where the platform looks for its display.
   auto variable = [](const char* name) {
     const QByteArray v = qgetenv(name);
-    return v.isEmpty() ? QStringLiteral("%1 is not set").arg(QLatin1String(name))
+    //: Where the window system was looked for, in parentheses at the end of the
+    //: line that the program cannot start: %1 is a variable of the environment
+    //: (DISPLAY, WAYLAND_DISPLAY).
+    return v.isEmpty() ? Text(QT_TRANSLATE_NOOP("TStartupFailure", "%1 is not set")).arg(QLatin1String(name))
                        : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(v));
   };
   QStringList where;
@@ -107,12 +118,21 @@ void ReleaseStartupMessages() {
   if (platforms.contains(QLatin1String("wayland")) || platforms.contains(QLatin1String("wayland-egl")))
     where << variable("WAYLAND_DISPLAY");
 
-  QString line = QStringLiteral("quorvel: cannot open a display");
-  if (!platforms.isEmpty())
-    line += QStringLiteral(" on the \"%1\" platform").arg(platforms.join(QLatin1Char(';')));
-  line += QStringLiteral(": ") + reason;
-  if (!where.isEmpty()) line += QStringLiteral(" (%1)").arg(where.join(QStringLiteral(", ")));
-  std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+  QString line =
+      platforms.isEmpty()
+          //: The line on the terminal when no window can be shown and Qt named no
+          //: platform, after "quorvel: ": %1 is Qt's reason, in English.
+          ? Text(QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display: %1")).arg(reason)
+          //: The line on the terminal when no window can be shown, after "quorvel: ":
+          //: %1 is Qt's platform (xcb, wayland ...), %2 Qt's reason, in English.
+          : Text(QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display on the \"%1\" platform: %2"))
+                .arg(platforms.join(QLatin1Char(';')), reason);
+  //: The end of the line when no window can be shown: %1 is all of it before,
+  //: %2 where the window system was looked for ("DISPLAY is not set"), given in
+  //: parentheses.
+  if (!where.isEmpty())
+    line = Text(QT_TRANSLATE_NOOP("TStartupFailure", "%1 (%2)")).arg(line, where.join(QStringLiteral(", ")));
+  std::fprintf(stderr, "quorvel: %s\n", line.toLocal8Bit().constData());
   std::fflush(stderr);
   // Ends at once, as an abort would, without running the toolkit's exit
   // handlers on a half-started toolkit.

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # quorvel --export on the real program, with no display at all: what it
 # writes and prints, the values it refuses (status 2, one line, nothing
-# written), the folders it cannot write (status 1, one line), and that it
-# leaves no part of a file behind and no other file changed.
+# written), the places it cannot write (status 1, one line with the
+# system's reason: too long, a link loop, a FIFO or device, no permission,
+# a full or read-only disk), and that it leaves no part of a file behind
+# and no other file changed.
 # Usage: export_cli_test.sh QUORVEL
 set -uo pipefail
 quorvel=${1:?path of quorvel}
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+# The small file system a test mounts, if any.
+mounted=""
+trap '[ -z "$mounted" ] || umount "$mounted"; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 # A session's runtime folder, as a desktop login has one.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -62,6 +66,20 @@ for g in "${gates[@]}"; do
 done
 echo "ok truth tables"
 
+# Where the shell has no runtime folder (a root shell, a cron job, a
+# container), the export still prints the paths and nothing else, and
+# leaves nothing behind in the temporary folder.
+mkdir -m 700 "$work/tmp"
+rc=0
+timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" \
+  "$quorvel" --export "$work/nr" --gate cmos-nand --inputs 10 >"$work/out" 2>"$work/err" || rc=$?
+[ "$rc" = 0 ] || { cat "$work/err" >&2; fail "without XDG_RUNTIME_DIR: status $rc"; }
+[ ! -s "$work/err" ] || fail "without XDG_RUNTIME_DIR it wrote on standard error: $(cat "$work/err")"
+[ "$(cat "$work/out")" = "$work/nr/cmos-nand-10.png"$'\n'"$work/nr/cmos-nand-truth-table.csv" ] \
+  || fail "without XDG_RUNTIME_DIR it printed: $(cat "$work/out")"
+[ -z "$(ls -A "$work/tmp")" ] || fail "left in the temporary folder: $(ls -A "$work/tmp")"
+echo "ok without XDG_RUNTIME_DIR only the paths are printed"
+
 # Narrowed down: only those gates and states, no selector; every format.
 rc=$(run "$work/out" "$work/err" --export "$work/n" --gate cmos-nor --inputs 10 --inputs 01 \
   --format pdf --format svg --format png --scale 3)
@@ -112,37 +130,143 @@ for args in "--format gif" "--format" "--scale 0" "--scale 5" "--scale two" "--g
 done
 refused "--scale without --export" 2 --scale 2
 
-# Folders that cannot be written: status 1, one line that names the folder.
+# Places that cannot take the files: status 1, never a signal, one line
+# that names the path and gives the system's reason in its own words;
+# nothing made that was not there, no temporary file left, and what was
+# written before it whole.
+
+# refusal WHAT LINE FOLDER [args...]: --export FOLDER refused with status
+# 1 and exactly "quorvel: LINE" on standard error; on standard output the
+# paths of the files written before it, as many as the line says, each
+# whole (as in $work/x); in FOLDER nothing else; a folder refused not
+# made where it was missing.
+refusal() {
+  local what=$1 line=$2 folder=$3 rc before existed=0 k=0 want
+  shift 3
+  before=$(ls -A "$folder" 2>/dev/null | LC_ALL=C sort)
+  if [ -e "$folder" ] || [ -L "$folder" ]; then existed=1; fi
+  rc=$(run "$work/out" "$work/err" --export "$folder" "$@")
+  [ "$rc" = 1 ] || { cat "$work/err" >&2; fail "$what: status $rc, expected 1"; }
+  [ "$(cat "$work/err")" = "quorvel: $line" ] ||
+    fail "$what: the line is \"$(cat "$work/err")\", expected \"quorvel: $line\""
+  if [[ $line =~ \(([0-9]+)\ of\ [0-9]+\ files\ written\)$ ]]; then k=${BASH_REMATCH[1]}; fi
+  [ "$(grep -c . "$work/out")" = "$k" ] || fail "$what: printed $(cat "$work/out")"
+  while read -r p; do cmp -s "$p" "$work/x/$(basename "$p")" || fail "$what: $p is not whole"; done <"$work/out"
+  want=$({ echo "$before"; xargs -rn1 basename <"$work/out"; } | grep . | LC_ALL=C sort -u)
+  [ "$(ls -A "$folder" 2>/dev/null | LC_ALL=C sort)" = "$want" ] ||
+    fail "$what: left in the folder: $(ls -A "$folder" | tr '\n' ' ')"
+  if [[ $line == "cannot write into "* ]] && [ "$existed" = 0 ] && [ -e "$folder" ]; then
+    fail "$what: the folder was made"
+  fi
+  [ ${#line} -le 200 ] || line="${line:0:100} ... ${line: -60}"
+  echo "ok $what: $line"
+}
+# The system's reasons in English, as the C library gives them.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
+# The folder itself: refused before any file.
 touch "$work/file"
-refused "a file as the folder" 1 --export "$work/file"
-grep -qF "$work/file" "$work/err" || fail "the line does not name the folder"
-refused "a folder under a file" 1 --export "$work/file/sub"
-# A folder without write permission, as a user without it (root writes
-# anywhere, so root runs the program as nobody).
+mkfifo "$work/fifo"
+ln -s loop "$work/loop"
+long=$(printf 'n%.0s' {1..300})
+deep=$work$(printf '/abcdefghi%.0s' {1..450})
+while IFS='|' read -r what folder reason; do
+  refusal "$what" "cannot write into '$folder': $reason" "$folder"
+done <<TABLE
+a name longer than NAME_MAX|$work/$long|File name too long
+a path longer than PATH_MAX|$deep|File name too long
+a file as the folder|$work/file|Not a directory
+a folder under a file|$work/file/sub|Not a directory
+a symbolic link to itself|$work/loop|Too many levels of symbolic links
+a folder through a symbolic-link loop|$work/loop/sub|Too many levels of symbolic links
+a FIFO as the folder|$work/fifo|Not a directory
+/dev/null as the folder|/dev/null|Not a directory
+/dev/full as the folder|/dev/full|Not a directory
+TABLE
+[ ! -e "$work/abcdefghi" ] || fail "a path longer than PATH_MAX: its first folders were made"
+[ -p "$work/fifo" ] && [ -f "$work/file" ] && [ -L "$work/loop" ] || fail "the FIFO, the file or the link changed"
+
+# Something in the way of one file: the export stops there, the files
+# before it whole, what is in the way left as it is. A FIFO must not hang
+# it; a device it must neither write through nor replace. Root makes
+# devices of its own for that (a program that replaced the real
+# /dev/full would break it for everyone on the machine); any other user
+# links to the real ones, which it cannot replace.
+device() { # NAME MAJOR MINOR /dev/NAME
+  if [ "$(id -u)" = 0 ]; then mknod "$1" c "$2" "$3"; else ln -s "$4" "$1"; fi
+}
+# The files of --gate resistor-nand, in the order written.
+few=(resistor-nand-00.png resistor-nand-01.png resistor-nand-10.png resistor-nand-11.png
+  resistor-nand-truth-table.csv)
+n=0
+while IFS='|' read -r what index make reason check; do
+  n=$((n + 1))
+  dir=$work/way$n
+  mkdir "$dir"
+  if ! (cd "$dir" && eval "$make") 2>/dev/null; then
+    echo "skip $what: cannot make it here"
+    continue
+  fi
+  refusal "$what" "cannot write '$dir/${few[$index]}': $reason ($index of 5 files written)" "$dir" \
+    --gate resistor-nand
+  (cd "$dir" && eval "$check") || fail "$what: now $(ls -l "$dir/${few[$index]}")"
+done <<'TABLE'
+a FIFO where a file goes|0|mkfifo resistor-nand-00.png|Not a regular file|[ -p resistor-nand-00.png ]
+/dev/full where a file goes|1|device resistor-nand-01.png 1 7 /dev/full|Not a regular file|[ -c resistor-nand-01.png ]
+/dev/null where a file goes|2|device resistor-nand-10.png 1 3 /dev/null|Not a regular file|[ -c resistor-nand-10.png ]
+a folder where a file goes|3|mkdir resistor-nand-11.png|Is a directory|[ -d resistor-nand-11.png ]
+a symbolic-link loop where a file goes|4|ln -s resistor-nand-truth-table.csv resistor-nand-truth-table.csv|Too many levels of symbolic links|[ -L resistor-nand-truth-table.csv ]
+TABLE
+# Halfway through the whole export.
+mkdir -p "$work/p/resistor-nor-00.png"
+refusal "a folder in the way halfway" \
+  "cannot write '$work/p/resistor-nor-00.png': Is a directory (5 of 21 files written)" "$work/p"
+
+# Without write permission, as a user without it (root writes anywhere,
+# so root runs the program as nobody).
 mkdir -m 555 "$work/ro"
+mkdir "$work/rofile"
+touch "$work/rofile/resistor-nand-10.png"
+chmod 444 "$work/rofile/resistor-nand-10.png"
 if [ "$(id -u)" = 0 ]; then
   chmod 755 "$work"
   mkdir -m 700 "$work/runtime-nobody"
-  chown 65534:65534 "$work/runtime-nobody"
+  chown 65534:65534 "$work/runtime-nobody" "$work/rofile"
   RUNAS=(env XDG_RUNTIME_DIR="$work/runtime-nobody" setpriv --reuid=65534 --regid=65534 --clear-groups --)
 fi
-refused "a read-only folder" 1 --export "$work/ro"
-grep -qF "$work/ro/" "$work/err" || fail "the line does not name the file in the folder"
-[ -z "$(ls -A "$work/ro")" ] || fail "the read-only folder holds $(ls -A "$work/ro")"
+if [ ${#RUNAS[@]} -gt 0 ] && ! "${RUNAS[@]}" true 2>/dev/null; then
+  echo "skip read-only folders and files: cannot run as nobody here"
+else
+  refusal "a read-only folder" \
+    "cannot write '$work/ro/resistor-nand-00.png': Permission denied (0 of 5 files written)" "$work/ro" \
+    --gate resistor-nand
+  refusal "a folder to make in a read-only folder" "cannot write into '$work/ro/sub': Permission denied" \
+    "$work/ro/sub"
+  refusal "a read-only file" \
+    "cannot write '$work/rofile/resistor-nand-10.png': Permission denied (2 of 5 files written)" \
+    "$work/rofile" --gate resistor-nand
+fi
 RUNAS=()
 
-# A file that cannot be replaced (a folder of that name) halfway: status 1,
-# one line naming it; what was written before it is whole, and no
-# temporary file is left.
-mkdir -p "$work/p/resistor-nor-00.png"
-rc=$(run "$work/out" "$work/err" --export "$work/p")
-[ "$rc" = 1 ] || fail "a folder in the way: status $rc"
-[ "$(wc -l <"$work/err")" = 1 ] && grep -qF "$work/p/resistor-nor-00.png" "$work/err" \
-  || { cat "$work/err" >&2; fail "a folder in the way: not one line naming it"; }
-want=$(printf '%s\n' resistor-nand-00.png resistor-nand-01.png resistor-nand-10.png resistor-nand-11.png \
-  resistor-nand-truth-table.csv resistor-nor-00.png)
-[ "$(cd "$work/p" && ls -A | LC_ALL=C sort)" = "$want" ] || fail "left behind: $(ls -A "$work/p")"
-for f in "$work"/p/resistor-nand-*.png; do cmp -s "$f" "$work/x/$(basename "$f")" || fail "$f not whole"; done
-[ "$(wc -l <"$work/out")" = 5 ] || fail "printed $(cat "$work/out")"
-echo "ok stops at a file it cannot write, leaving nothing partial"
+# A disk that fills up, then read-only: a small file system of the test's
+# own, where root may mount one.
+mkdir "$work/small"
+if [ "$(id -u)" != 0 ]; then
+  echo "skip a full disk: only root mounts a small file system for it"
+elif ! mount -t tmpfs -o size=150k,mode=755 quorvel-test "$work/small" 2>"$work/err"; then
+  echo "skip a full disk: cannot mount a small file system here: $(cat "$work/err")"
+else
+  mounted=$work/small
+  # Three pictures fit, the fourth does not.
+  refusal "a disk that fills up" \
+    "cannot write '$work/small/x/resistor-nand-11.png': No space left on device (3 of 21 files written)" \
+    "$work/small/x"
+  mount -o remount,ro "$work/small"
+  refusal "a read-only file system" \
+    "cannot write '$work/small/x/resistor-nand-00.png': Read-only file system (0 of 21 files written)" \
+    "$work/small/x"
+  refusal "a folder to make on a read-only file system" \
+    "cannot write into '$work/small/y': Read-only file system" "$work/small/y"
+fi
 echo PASS

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <system_error>
+
 namespace {
 
 // What the platform shows of the window now: its back buffer, in device
@@ -88,6 +90,8 @@ private slots:
   void copyKey();
   void saveKey_data();
   void saveKey();
+  void saveKeyRefused_data();
+  void saveKeyRefused();
 };
 
 void TestExport::pictureIsTheWindowAsShown_data() {
@@ -359,6 +363,61 @@ void TestExport::saveKey() {
   QFile f(QDir(tmp.path()).filePath(saved));
   QVERIFY(f.open(QIODevice::ReadOnly));
   QVERIFY(f.readAll().startsWith(starts));
+}
+
+void TestExport::saveKeyRefused_data() {
+#ifndef Q_OS_UNIX
+  // Windows words these reasons its own way; the export's test under Wine
+  // checks that it gives one.
+  QSKIP("the reasons compared are those of a POSIX system");
+#endif
+  QTest::addColumn<QString>("typed");  // in a folder that holds a file notes.txt
+  QTest::addColumn<int>("reason");     // a std::errc
+  QTest::newRow("a folder under a file") << "notes.txt/sheet.png" << int(std::errc::not_a_directory);
+  // loop.png is a symbolic link to itself.
+  QTest::newRow("a symbolic-link loop") << "loop.png" << int(std::errc::too_many_symbolic_link_levels);
+}
+
+// Ctrl+S to a place that cannot take the file: a warning that names the
+// path and the system's reason, nothing left there; then the window goes
+// on and saves where it can.
+void TestExport::saveKeyRefused() {
+  QFETCH(QString, typed);
+  QFETCH(int, reason);
+  QTemporaryDir tmp;
+  const QDir dir(tmp.path());
+  QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+  QVERIFY(notes.open(QIODevice::WriteOnly));
+  notes.close();
+#ifdef Q_OS_UNIX
+  QVERIFY(QFile::link(QStringLiteral("loop.png"), dir.filePath(QStringLiteral("loop.png"))));
+#endif
+  const QStringList before = FilesIn(tmp.path());
+  TGateForm* w = OpenGate(2);
+  QVERIFY(w != nullptr);
+
+  TFileDialog::setNextFileName(dir.filePath(typed));
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  TModalAnswer box([&](QMessageBox& b) {
+    text = b.text();
+    icon = b.icon();
+  });
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QTRY_COMPARE(box.caption(), QStringLiteral("Save picture"));
+  QCOMPARE(icon, QMessageBox::Warning);
+  const QString why = QString::fromLocal8Bit(std::make_error_code(std::errc(reason)).message());
+  QVERIFY2(text.contains(QDir::toNativeSeparators(dir.filePath(typed))), qPrintable(text));
+  QVERIFY2(text.endsWith(QStringLiteral(": ") + why), qPrintable(text));
+  QCOMPARE(FilesIn(tmp.path()), before);
+
+  // As a person clicks the window again (the offscreen platform gives the
+  // activation back to no window when a box closes).
+  w->activateWindow();
+  QVERIFY(WaitUntilActive(w));
+  TFileDialog::setNextFileName(dir.filePath(QStringLiteral("sheet.png")));
+  QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
 }
 
 QTEST_MAIN(TestExport)

@@ -638,11 +638,11 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
   QCOMPARE(nameOf("shLed1"), "Lamp A, " + state(a, "lit", "dark"));
   QCOMPARE(nameOf("shLed2"), "Lamp B, " + state(b, "lit", "dark"));
   QCOMPARE(nameOf("shLed3"), "Output lamp, " + state(out, "lit", "dark"));
-  QCOMPARE(nameOf("laM1Status"), QString::fromUtf8("M₁ ") + state(a, "on", "off"));
-  QCOMPARE(nameOf("laM2Status"), QString::fromUtf8("M₂ ") + state(b, "on", "off"));
+  QCOMPARE(nameOf("laM1Status"), QString::fromUtf8("M₁ ") + state(a, "conducts", "does not conduct"));
+  QCOMPARE(nameOf("laM2Status"), QString::fromUtf8("M₂ ") + state(b, "conducts", "does not conduct"));
   if (Transistors(gate) == 4) {
-    QCOMPARE(nameOf("laM3Status"), QString::fromUtf8("M₃ ") + state(!a, "on", "off"));
-    QCOMPARE(nameOf("laM4Status"), QString::fromUtf8("M₄ ") + state(!b, "on", "off"));
+    QCOMPARE(nameOf("laM3Status"), QString::fromUtf8("M₃ ") + state(!a, "conducts", "does not conduct"));
+    QCOMPARE(nameOf("laM4Status"), QString::fromUtf8("M₄ ") + state(!b, "conducts", "does not conduct"));
   }
   // The hint is there for the click areas too, with the switch's key.
   for (const char* input : {"1", "2"}) {

@@ -133,7 +133,10 @@ void TestStartup::creationHandlersBeforeAnyShow() {
     const QString caption = QString::fromLatin1(DesignedRow(gate, name.constData()).Set.Caption);
     QCOMPARE(status->text(), caption);
     QCOMPARE(status->FontColor(), k <= 2 ? clRed : clLime);
-    QCOMPARE(status->accessibleName(), QStringLiteral("M") + QChar(0x2080 + k) + u' ' + caption.trimmed());
+    // Heard in whole words, as the designed caption shows it (M3, M4 "on").
+    const QString spoken =
+        caption.trimmed() == u"on" ? QStringLiteral("conducts") : QStringLiteral("does not conduct");
+    QCOMPARE(status->accessibleName(), QStringLiteral("M") + QChar(0x2080 + k) + u' ' + spoken);
   }
   // The truth table is filled.
   auto* grid = w->Control<TStringGrid>("sgTruthTable");

@@ -9,6 +9,8 @@
 // translation; it never ships.
 #include "support/gatewindows.h"
 
+#include "app/commandline.h"
+
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -359,6 +361,20 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   }
 }
 
+// The columns a text takes on a terminal: two for the wide characters of
+// East Asian scripts, one for the others.
+int TerminalColumns(const QString& line) {
+  int columns = 0;
+  for (const char32_t c : line.toUcs4()) {
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                      (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                      (c >= 0xFFE0 && c <= 0xFFE6);
+    columns += wide ? 2 : 1;
+  }
+  return columns;
+}
+
 // The About box as it is shown: its problems, and its OK button's text.
 QStringList CheckAboutBox(QString* okText) {
   QStringList problems;
@@ -395,6 +411,9 @@ private slots:
   void pseudoTranslationReachesEveryText();
   void aboutBoxFits_data();
   void aboutBoxFits();
+  void helpFitsTheTerminal_data();
+  void helpFitsTheTerminal();
+  void pseudoTranslationReachesTheHelp();
   void sourcesComplete_data();
   void sourcesComplete();
   void sourcesCurrent();
@@ -551,6 +570,62 @@ void TestTranslations::aboutBoxFits() {
   } else {
     QCOMPARE(ok, QStringLiteral("OK"));
   }
+}
+
+void TestTranslations::helpFitsTheTerminal_data() { windowsFit_data(); }
+
+// --help in every language within a terminal of 80 columns, a line for
+// each of the English lines at least, and translated where a translation
+// is loaded.
+void TestTranslations::helpFitsTheTerminal() {
+  QFETCH(QString, lang);
+  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  const TTranslate translate = [](const char* english) {
+    return TApplication::Translate("TCommandLine", english).toStdString();
+  };
+  const QString help = QString::fromStdString(UsageText(translate));
+  const QStringList lines = help.split(u'\n');
+  QStringList problems;
+  for (const QString& line : lines)
+    if (TerminalColumns(line) > 79)
+      problems << QStringLiteral("%1 columns: %2").arg(TerminalColumns(line)).arg(line);
+  VerifyNone(problems);
+  const QString english = QString::fromStdString(UsageText());
+  QVERIFY(lines.size() >= english.split(u'\n').size());
+  QCOMPARE(help == english, lang.isEmpty());
+}
+
+// Every line of the help and every error of the command line goes
+// through translation.
+void TestTranslations::pseudoTranslationReachesTheHelp() {
+  TPseudoTranslator pseudo;
+  QVERIFY(pseudo.Loaded());
+  const TTranslate translate = [&](const char* english) {
+    const QString t = pseudo.translate("TCommandLine", english, nullptr, -1);
+    return t.isNull() ? std::string(english) : t.toStdString();
+  };
+  // An option's text and the lines that go on under it, as one.
+  QStringList entries;
+  for (const QString& line : QString::fromStdString(UsageText(translate)).split(u'\n'))
+    if (line.startsWith(QString(21, u' ')) && !entries.isEmpty())
+      entries.last() += u'\n' + line;
+    else if (!line.isEmpty())
+      entries << line;
+  QStringList untranslated;
+  for (const QString& entry : entries)
+    if (!entry.contains(u'·')) untranslated << entry;
+  const char* const errors[][3] = {
+      {"--frobnicate"}, {"plain"}, {"--export", "x", "--format=gif"}, {"--scale", "2"}, {"--export"}};
+  for (const auto& e : errors) {
+    std::vector<const char*> argv{"quorvel"};
+    for (const char* a : e)
+      if (a != nullptr) argv.push_back(a);
+    const TCommandLine c = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), translate);
+    QCOMPARE(c.Action, TCommandLine::TAction::Error);
+    // The message and the "try --help" around it, both translated.
+    if (QString::fromStdString(c.Message).count(u'·') < 2) untranslated << QString::fromStdString(c.Message);
+  }
+  VerifyNone(untranslated);
 }
 
 void TestTranslations::sourcesComplete_data() {

@@ -2,10 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1; try &apos;quorvel --help&apos;</source>
+        <extracomment>An error on the command line, printed after &quot;quorvel: &quot; on a terminal line: %1 is what is wrong (one of the errors below). Keep &apos;quorvel --help&apos; as it is.</extracomment>
+        <translation>%1; zkuste „quorvel --help“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the option as given.</extracomment>
+        <translation>neznámá volba „%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an argument that is no option.</extracomment>
+        <translation>nečekaný argument „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given last, without the value it takes.</extracomment>
+        <translation>volba „%1“ vyžaduje hodnotu</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given twice.</extracomment>
+        <translation>volba „%1“ zadána dvakrát</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a folder</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--export&quot;, given an empty value.</extracomment>
+        <translation>volba „%1“ vyžaduje složku</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; for --format: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the format asked for, %2 the list of those there are (&quot;png, svg or pdf&quot;). Keep --format as it is.</extracomment>
+        <translation>neznámý formát „%1“ pro --format: zvolte %2</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the highest scale (4), %2 the value given. Keep --scale as it is.</extracomment>
+        <translation>--scale bere celé číslo od 1 do %1, ne „%2“</translation>
+    </message>
+    <message>
+        <source>unknown gate &apos;%1&apos; for --gate: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the gate asked for, %2 the list of the gates&apos; names, which stay English. Keep --gate as it is.</extracomment>
+        <translation>neznámé hradlo „%1“ pro --gate: zvolte %2</translation>
+    </message>
+    <message>
+        <source>--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the value given. Keep --inputs, A, B, 0, 1 and 10 as they are.</extracomment>
+        <translation>--inputs bere stavy spínačů A a B, každý 0 (rozepnutý) nebo 1 (sepnutý), např. 10, ne „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --export</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option of the export (--format, --scale ...) given without --export. Keep --export as it is.</extracomment>
+        <translation>volba „%1“ funguje jen s --export</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures only, and no --format png is given</source>
+        <extracomment>An error on the command line (a terminal line). Keep --scale, PNG and --format png as they are.</extracomment>
+        <translation>--scale platí jen pro obrázky PNG a --format png není zadán</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two names of a list in an error message that are not the last two (&quot;png, svg&quot;); %1 and %2 are names that stay English.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last two names of a list in an error message (&quot;svg or pdf&quot;): the user chooses one of them.</extracomment>
+        <translation>%1 nebo %2</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]... [QT-OPTION]...</source>
+        <extracomment>First line of --help on a terminal; keep quorvel as it is. OPTION and QT-OPTION stand for the options below.</extracomment>
+        <translation>Použití: quorvel [VOLBA]... [VOLBA-QT]...</translation>
+    </message>
+    <message>
+        <source>Shows how logic gates are built from MOSFET transistors.</source>
+        <extracomment>Second line of --help: what the program is, on one terminal line (at most 79 columns).</extracomment>
+        <translation>Ukazuje, jak jsou logická hradla sestavena z tranzistorů MOSFET.</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s column of 58 terminal columns after the option.</extracomment>
+        <translation>vypíše tuto nápovědu a skončí</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <extracomment>What --version does, in the help&apos;s column of 58 terminal columns.</extracomment>
+        <translation>vypíše verzi a skončí</translation>
+    </message>
+    <message>
+        <source>Pictures for worksheets, written without opening a window or a display:</source>
+        <extracomment>Heading of the export&apos;s options in --help, one terminal line (at most 79 columns); &quot;a display&quot; is the screen of a window system.</extracomment>
+        <translation>Obrázky pro pracovní listy, zapsané bez otevření okna či displeje:</translation>
+    </message>
+    <message>
+        <source>write every gate in every input state into DIR
+(made if missing) as GATE-AB.png, A and B being
+0 (switch open) or 1 (closed); also selector.png and
+GATE-truth-table.csv; print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+        <translation>zapíše každé hradlo v každém stavu vstupů do DIR (vytvoří
+ji, chybí-li) jako GATE-AB.png, kde A a B jsou 0 (spínač
+rozepnutý) nebo 1 (sepnutý); také selector.png a
+GATE-truth-table.csv; vypíše každou zapsanou cestu</translation>
+    </message>
+    <message>
+        <source>png, svg or pdf; may be repeated (default png)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
+        <translation>png, svg nebo pdf; lze opakovat (výchozí png)</translation>
+    </message>
+    <message>
+        <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
+        <extracomment>What --scale N does, in the help&apos;s column (58 terminal columns); keep N and PNG as they are.</extracomment>
+        <translation>pixely PNG na pixel okna, 1 až 4 (výchozí 1)</translation>
+    </message>
+    <message>
+        <source>only resistor-nand, resistor-nor, cmos-nand or
+cmos-nor (no selector); may be repeated</source>
+        <extracomment>What --gate GATE does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. The gates&apos; names stay as they are.</extracomment>
+        <translation>jen resistor-nand, resistor-nor, cmos-nand nebo cmos-nor
+(bez výběrového okna); lze opakovat</translation>
+    </message>
+    <message>
+        <source>only input states AB, such as 10; may be repeated</source>
+        <extracomment>What --inputs AB does, in the help&apos;s column (58 terminal columns); keep AB and 10 as they are.</extracomment>
+        <translation>jen stavy vstupů AB, např. 10; lze opakovat</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as in every Qt program, among them:</source>
+        <extracomment>Heading of Qt&apos;s options in --help, one terminal line (at most 79 columns).</extracomment>
+        <translation>Vlastní volby Qt fungují jako v každém programu Qt, mimo jiné:</translation>
+    </message>
+    <message>
+        <source>the window system: xcb, wayland or offscreen</source>
+        <extracomment>What -platform NAME does, in the help&apos;s column (58 terminal columns); keep xcb, wayland and offscreen as they are.</extracomment>
+        <translation>okenní systém: xcb, wayland nebo offscreen</translation>
+    </message>
+    <message>
+        <source>the widget style, such as Fusion</source>
+        <extracomment>What -style NAME does, in the help&apos;s column (58 terminal columns); keep Fusion as it is.</extracomment>
+        <translation>styl widgetů, např. Fusion</translation>
+    </message>
+    <message>
+        <source>lay the windows out from right to left</source>
+        <extracomment>What -reverse does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>rozloží okna zprava doleva</translation>
+    </message>
+    <message>
+        <source>the X server to connect to</source>
+        <extracomment>What -display DISPLAY does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>X server, ke kterému se připojit</translation>
+    </message>
+    <message>
+        <source>The manual page quorvel(1) lists them all.</source>
+        <extracomment>Last line of --help, one terminal line; keep quorvel(1) as it is: the manual page, which stays English.</extracomment>
+        <translation>Manuálová stránka quorvel(1) je uvádí všechny.</translation>
+    </message>
+    <message>
+        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
+        <translation>SVG nelze zapsat: tato verze programu nemá modul Qt Svg</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
+        <translation>Není obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>cannot write into &apos;%1&apos;: %2</source>
+        <extracomment>The line quorvel --export prints on standard error when it cannot make or use the folder: %1 is the folder, %2 the system&apos;s reason in the system&apos;s language (such as &quot;Permission denied&quot;). Keep it one line.</extracomment>
+        <translation>nelze zapisovat do &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3 of %4 files written)</source>
+        <extracomment>The line quorvel --export prints on standard error when a file cannot be written: %1 is the file, %2 the system&apos;s reason in the system&apos;s language (such as &quot;No space left on device&quot;), %3 how many files were written whole before it, %4 how many were asked for (at least 2). Keep it one line.</extracomment>
+        <translation>nelze zapsat &apos;%1&apos;: %2 (zapsáno souborů: %3 z %4)</translation>
+    </message>
+</context>
+<context>
     <name>TGateForm</name>
     <message>
         <source>on</source>
-        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type. At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation. Screen readers do not say it: they say &quot;conducts&quot; instead.</extracomment>
         <translation>zap.</translation>
     </message>
     <message>
@@ -16,7 +200,7 @@
     <message>
         <source>%1, or press %2</source>
         <extracomment>What a screen reader adds to a switch: %1 is the hint &quot;Click to open/close the switch&quot;, %2 the key (A or B) that works it.</extracomment>
-        <translation>%1, nebo stiskněte %2</translation>
+        <translation>%1, případně stiskněte %2</translation>
     </message>
     <message>
         <source>Switch %1, %2</source>
@@ -86,7 +270,7 @@
     <message>
         <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in series require both M1 and M2 to be turned on to pull the output low. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Zvyšovací (pull-up) rezistor R1 drží výstup v klidu v úrovni H. Dva tranzistory MOSFET s kanálem N zapojené v sérii stáhnou výstup do úrovně L jen tehdy, když vedou oba, M1 i M2. Jsou-li tedy oba vstupy A a B v úrovni H, výstupní napětí se stáhne do úrovně L; jinak je v úrovni H.</translation>
+        <translation>Pull-up rezistor R1 drží výstup v klidu v úrovni H. Dva tranzistory MOSFET s kanálem N zapojené v sérii stáhnou výstup do úrovně L jen tehdy, když vedou oba, M1 i M2. Jsou-li tedy oba vstupy A a B v úrovni H, výstupní napětí se stáhne do úrovně L; jinak je v úrovni H.</translation>
     </message>
     <message>
         <source> off </source>
@@ -126,7 +310,7 @@
     <message>
         <source>The pull-up resistor R1 makes the output high by default. The two N-channel MOSFETs in parallel pull the output low for either M1 or M2 being turned on . Thus, when either input A or B is high, the output voltage is pulled low; when the two inputs are low, it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Zvyšovací (pull-up) rezistor R1 drží výstup v klidu v úrovni H. Dva paralelně zapojené MOSFETy s kanálem N stáhnou výstup do úrovně L, jakmile vede M1 nebo M2. Je-li tedy vstup A nebo B v úrovni H, výstupní napětí se stáhne do úrovně L; jsou-li oba vstupy v úrovni L, je v úrovni H.</translation>
+        <translation>Pull-up rezistor R1 drží výstup v klidu v úrovni H. Dva paralelně zapojené MOSFETy s kanálem N stáhnou výstup do úrovně L, jakmile vede M1 nebo M2. Je-li tedy vstup A nebo B v úrovni H, výstupní napětí se stáhne do úrovně L; jsou-li oba vstupy v úrovni L, je v úrovni H.</translation>
     </message>
     <message>
         <source>MOSFET (CMOS) NOR gate.</source>
@@ -142,6 +326,22 @@
         <source>  Out</source>
         <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
         <translation>  Y</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <comment>spoken</comment>
+        <extracomment>Spoken, not shown: the truth table&apos;s heading as a screen reader says it. No length limit: the whole words, where the heading shown is shortened.</extracomment>
+        <translation>Pravdivostní tabulka</translation>
+    </message>
+    <message>
+        <source>conducts</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that conducts (&quot;M1 conducts&quot;); its box shows &quot;on&quot;. No length limit: the words a textbook uses for a conducting transistor, not an abbreviation.</extracomment>
+        <translation>vede</translation>
+    </message>
+    <message>
+        <source>does not conduct</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
+        <translation>nevede</translation>
     </message>
 </context>
 <context>
@@ -170,6 +370,34 @@
         <source>The picture could not be saved as %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the system&apos;s language.</extracomment>
         <translation>Obrázek se nepodařilo uložit jako %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupFailure</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <extracomment>Why the program cannot start, where Qt gave no reason: after &quot;quorvel: cannot open a display: &quot; on a terminal line.</extracomment>
+        <translation>žádná obrazovka, na které by šlo ukázat okno</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>Where the window system was looked for, in parentheses at the end of the line that the program cannot start: %1 is a variable of the environment (DISPLAY, WAYLAND_DISPLAY).</extracomment>
+        <translation>%1 není nastavena</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The line on the terminal when no window can be shown and Qt named no platform, after &quot;quorvel: &quot;: %1 is Qt&apos;s reason, in English.</extracomment>
+        <translation>nelze otevřít displej: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a display on the &quot;%1&quot; platform: %2</source>
+        <extracomment>The line on the terminal when no window can be shown, after &quot;quorvel: &quot;: %1 is Qt&apos;s platform (xcb, wayland ...), %2 Qt&apos;s reason, in English.</extracomment>
+        <translation>nelze otevřít displej na platformě „%1“: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The end of the line when no window can be shown: %1 is all of it before, %2 where the window system was looked for (&quot;DISPLAY is not set&quot;), given in parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,194 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1; try &apos;quorvel --help&apos;</source>
+        <extracomment>An error on the command line, printed after &quot;quorvel: &quot; on a terminal line: %1 is what is wrong (one of the errors below). Keep &apos;quorvel --help&apos; as it is.</extracomment>
+        <translation>%1; provare «quorvel --help»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the option as given.</extracomment>
+        <translation>opzione sconosciuta «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an argument that is no option.</extracomment>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given last, without the value it takes.</extracomment>
+        <translation>l’opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given twice.</extracomment>
+        <translation>opzione «%1» data due volte</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a folder</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--export&quot;, given an empty value.</extracomment>
+        <translation>l’opzione «%1» richiede una cartella</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; for --format: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the format asked for, %2 the list of those there are (&quot;png, svg or pdf&quot;). Keep --format as it is.</extracomment>
+        <translation>formato sconosciuto «%1» per --format: scegliere %2</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the highest scale (4), %2 the value given. Keep --scale as it is.</extracomment>
+        <translation>--scale accetta un numero intero da 1 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>unknown gate &apos;%1&apos; for --gate: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the gate asked for, %2 the list of the gates&apos; names, which stay English. Keep --gate as it is.</extracomment>
+        <translation>porta sconosciuta «%1» per --gate: scegliere %2</translation>
+    </message>
+    <message>
+        <source>--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the value given. Keep --inputs, A, B, 0, 1 and 10 as they are.</extracomment>
+        <translation>--inputs accetta gli stati degli interruttori A e B, ciascuno 0 (aperto) o 1 (chiuso), come 10, non «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --export</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option of the export (--format, --scale ...) given without --export. Keep --export as it is.</extracomment>
+        <translation>l’opzione «%1» vale solo con --export</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures only, and no --format png is given</source>
+        <extracomment>An error on the command line (a terminal line). Keep --scale, PNG and --format png as they are.</extracomment>
+        <translation>--scale vale solo per le immagini PNG, e --format png non è indicato</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two names of a list in an error message that are not the last two (&quot;png, svg&quot;); %1 and %2 are names that stay English.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last two names of a list in an error message (&quot;svg or pdf&quot;): the user chooses one of them.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]... [QT-OPTION]...</source>
+        <extracomment>First line of --help on a terminal; keep quorvel as it is. OPTION and QT-OPTION stand for the options below.</extracomment>
+        <translation>Uso: quorvel [OPZIONE]... [OPZIONE-QT]...</translation>
+    </message>
+    <message>
+        <source>Shows how logic gates are built from MOSFET transistors.</source>
+        <extracomment>Second line of --help: what the program is, on one terminal line (at most 79 columns).</extracomment>
+        <translation>Mostra come le porte logiche sono costruite con transistor MOSFET.</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s column of 58 terminal columns after the option.</extracomment>
+        <translation>mostra questo aiuto ed esce</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <extracomment>What --version does, in the help&apos;s column of 58 terminal columns.</extracomment>
+        <translation>mostra la versione ed esce</translation>
+    </message>
+    <message>
+        <source>Pictures for worksheets, written without opening a window or a display:</source>
+        <extracomment>Heading of the export&apos;s options in --help, one terminal line (at most 79 columns); &quot;a display&quot; is the screen of a window system.</extracomment>
+        <translation>Immagini per schede di lavoro, scritte senza aprire finestre né schermi:</translation>
+    </message>
+    <message>
+        <source>write every gate in every input state into DIR
+(made if missing) as GATE-AB.png, A and B being
+0 (switch open) or 1 (closed); also selector.png and
+GATE-truth-table.csv; print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+        <translation>scrive ogni porta in ogni stato degli ingressi in DIR
+(creata se manca) come GATE-AB.png, con A e B pari a 0
+(interruttore aperto) o 1 (chiuso); inoltre selector.png e
+GATE-truth-table.csv; stampa ogni percorso scritto</translation>
+    </message>
+    <message>
+        <source>png, svg or pdf; may be repeated (default png)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
+        <translation>png, svg o pdf; ripetibile (predefinito png)</translation>
+    </message>
+    <message>
+        <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
+        <extracomment>What --scale N does, in the help&apos;s column (58 terminal columns); keep N and PNG as they are.</extracomment>
+        <translation>pixel PNG per pixel di finestra, da 1 a 4 (predefinito 1)</translation>
+    </message>
+    <message>
+        <source>only resistor-nand, resistor-nor, cmos-nand or
+cmos-nor (no selector); may be repeated</source>
+        <extracomment>What --gate GATE does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. The gates&apos; names stay as they are.</extracomment>
+        <translation>solo resistor-nand, resistor-nor, cmos-nand o cmos-nor
+(senza selettore); ripetibile</translation>
+    </message>
+    <message>
+        <source>only input states AB, such as 10; may be repeated</source>
+        <extracomment>What --inputs AB does, in the help&apos;s column (58 terminal columns); keep AB and 10 as they are.</extracomment>
+        <translation>solo gli stati degli ingressi AB, come 10; ripetibile</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as in every Qt program, among them:</source>
+        <extracomment>Heading of Qt&apos;s options in --help, one terminal line (at most 79 columns).</extracomment>
+        <translation>Le opzioni proprie di Qt valgono come in ogni programma Qt, tra cui:</translation>
+    </message>
+    <message>
+        <source>the window system: xcb, wayland or offscreen</source>
+        <extracomment>What -platform NAME does, in the help&apos;s column (58 terminal columns); keep xcb, wayland and offscreen as they are.</extracomment>
+        <translation>il sistema di finestre: xcb, wayland o offscreen</translation>
+    </message>
+    <message>
+        <source>the widget style, such as Fusion</source>
+        <extracomment>What -style NAME does, in the help&apos;s column (58 terminal columns); keep Fusion as it is.</extracomment>
+        <translation>lo stile dei widget, come Fusion</translation>
+    </message>
+    <message>
+        <source>lay the windows out from right to left</source>
+        <extracomment>What -reverse does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>dispone le finestre da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>the X server to connect to</source>
+        <extracomment>What -display DISPLAY does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>il server X a cui connettersi</translation>
+    </message>
+    <message>
+        <source>The manual page quorvel(1) lists them all.</source>
+        <extracomment>Last line of --help, one terminal line; keep quorvel(1) as it is: the manual page, which stays English.</extracomment>
+        <translation>La pagina di manuale quorvel(1) le elenca tutte.</translation>
+    </message>
+    <message>
+        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
+        <translation>impossibile scrivere SVG: questa versione del programma non ha il modulo Qt Svg</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
+        <translation>Non è un file regolare</translation>
+    </message>
+    <message>
+        <source>cannot write into &apos;%1&apos;: %2</source>
+        <extracomment>The line quorvel --export prints on standard error when it cannot make or use the folder: %1 is the folder, %2 the system&apos;s reason in the system&apos;s language (such as &quot;Permission denied&quot;). Keep it one line.</extracomment>
+        <translation>impossibile scrivere in &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3 of %4 files written)</source>
+        <extracomment>The line quorvel --export prints on standard error when a file cannot be written: %1 is the file, %2 the system&apos;s reason in the system&apos;s language (such as &quot;No space left on device&quot;), %3 how many files were written whole before it, %4 how many were asked for (at least 2). Keep it one line.</extracomment>
+        <translation>impossibile scrivere &apos;%1&apos;: %2 (file scritti: %3 su %4)</translation>
+    </message>
+</context>
+<context>
     <name>TGateForm</name>
     <message>
         <source>on</source>
-        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type. At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation. Screen readers do not say it: they say &quot;conducts&quot; instead.</extracomment>
         <translation>on</translation>
     </message>
     <message>
@@ -106,7 +290,7 @@
     <message>
         <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Quando l’ingresso A o l’ingresso B è a livello basso, almeno uno dei due MOSFET a canale P in parallelo, M3 e M4, conduce e porta la tensione d’uscita a livello alto. Altrimenti i MOSFET a canale N M1 e M2 la portano a livello basso. Quindi, quando entrambi gli ingressi A e B sono a livello alto, l’uscita è a livello basso; altrimenti è alta.</translation>
+        <translation>Quando l’ingresso A o l’ingresso B è a livello basso, almeno uno dei due MOSFET a canale P in parallelo, M3 e M4, conduce e porta la tensione d’uscita a livello alto. Altrimenti i MOSFET a canale N, M1 e M2, la portano a livello basso. Quindi, quando entrambi gli ingressi A e B sono a livello alto, l’uscita è a livello basso; altrimenti è alta.</translation>
     </message>
     <message>
         <source> on </source>
@@ -136,12 +320,28 @@
     <message>
         <source>When both input A and input B are low, the two P-channel MOSFETs in series M3 and M4 are turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and/or M2. Thus, when the two inputs A and B are low, the output voltage is pulled high; else it is low.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 863 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Quando gli ingressi A e B sono entrambi a livello basso, i due MOSFET a canale P in serie, M3 e M4, conducono e portano la tensione d’uscita a livello alto. Altrimenti i MOSFET a canale N M1 e/o M2 la portano a livello basso. Quindi, quando i due ingressi A e B sono a livello basso, l’uscita è a livello alto; altrimenti è bassa.</translation>
+        <translation>Quando gli ingressi A e B sono entrambi a livello basso, i due MOSFET a canale P in serie, M3 e M4, conducono e portano la tensione d’uscita a livello alto. Altrimenti i MOSFET a canale N, M1 e/o M2, la portano a livello basso. Quindi, quando i due ingressi A e B sono a livello basso, l’uscita è a livello alto; altrimenti è bassa.</translation>
     </message>
     <message>
         <source>  Out</source>
         <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
         <translation>  U</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <comment>spoken</comment>
+        <extracomment>Spoken, not shown: the truth table&apos;s heading as a screen reader says it. No length limit: the whole words, where the heading shown is shortened.</extracomment>
+        <translation>Tabella di verità</translation>
+    </message>
+    <message>
+        <source>conducts</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that conducts (&quot;M1 conducts&quot;); its box shows &quot;on&quot;. No length limit: the words a textbook uses for a conducting transistor, not an abbreviation.</extracomment>
+        <translation>in conduzione</translation>
+    </message>
+    <message>
+        <source>does not conduct</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
+        <translation>interdetto</translation>
     </message>
 </context>
 <context>
@@ -170,6 +370,34 @@
         <source>The picture could not be saved as %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the system&apos;s language.</extracomment>
         <translation>Impossibile salvare l’immagine come %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupFailure</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <extracomment>Why the program cannot start, where Qt gave no reason: after &quot;quorvel: cannot open a display: &quot; on a terminal line.</extracomment>
+        <translation>nessuno schermo su cui mostrare una finestra</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>Where the window system was looked for, in parentheses at the end of the line that the program cannot start: %1 is a variable of the environment (DISPLAY, WAYLAND_DISPLAY).</extracomment>
+        <translation>%1 non è impostata</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The line on the terminal when no window can be shown and Qt named no platform, after &quot;quorvel: &quot;: %1 is Qt&apos;s reason, in English.</extracomment>
+        <translation>impossibile aprire uno schermo: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a display on the &quot;%1&quot; platform: %2</source>
+        <extracomment>The line on the terminal when no window can be shown, after &quot;quorvel: &quot;: %1 is Qt&apos;s platform (xcb, wayland ...), %2 Qt&apos;s reason, in English.</extracomment>
+        <translation>impossibile aprire uno schermo sulla piattaforma «%1»: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The end of the line when no window can be shown: %1 is all of it before, %2 where the window system was looked for (&quot;DISPLAY is not set&quot;), given in parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

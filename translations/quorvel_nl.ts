@@ -2,10 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>%1; try &apos;quorvel --help&apos;</source>
+        <extracomment>An error on the command line, printed after &quot;quorvel: &quot; on a terminal line: %1 is what is wrong (one of the errors below). Keep &apos;quorvel --help&apos; as it is.</extracomment>
+        <translation>%1; probeer ‘quorvel --help’</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the option as given.</extracomment>
+        <translation>onbekende optie ‘%1’</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an argument that is no option.</extracomment>
+        <translation>onverwacht argument ‘%1’</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given last, without the value it takes.</extracomment>
+        <translation>optie ‘%1’ vraagt een waarde</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option given twice.</extracomment>
+        <translation>optie ‘%1’ twee keer gegeven</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a folder</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--export&quot;, given an empty value.</extracomment>
+        <translation>optie ‘%1’ vraagt een map</translation>
+    </message>
+    <message>
+        <source>unknown format &apos;%1&apos; for --format: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the format asked for, %2 the list of those there are (&quot;png, svg or pdf&quot;). Keep --format as it is.</extracomment>
+        <translation>onbekend formaat ‘%1’ voor --format: kies %2</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the highest scale (4), %2 the value given. Keep --scale as it is.</extracomment>
+        <translation>--scale neemt een geheel getal van 1 tot en met %1, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>unknown gate &apos;%1&apos; for --gate: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the gate asked for, %2 the list of the gates&apos; names, which stay English. Keep --gate as it is.</extracomment>
+        <translation>onbekende poort ‘%1’ voor --gate: kies %2</translation>
+    </message>
+    <message>
+        <source>--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not &apos;%1&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the value given. Keep --inputs, A, B, 0, 1 and 10 as they are.</extracomment>
+        <translation>--inputs neemt de standen van de schakelaars A en B, elk 0 (open) of 1 (gesloten), zoals 10, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --export</source>
+        <extracomment>An error on the command line (a terminal line): %1 is an option of the export (--format, --scale ...) given without --export. Keep --export as it is.</extracomment>
+        <translation>optie ‘%1’ werkt alleen met --export</translation>
+    </message>
+    <message>
+        <source>--scale is for PNG pictures only, and no --format png is given</source>
+        <extracomment>An error on the command line (a terminal line). Keep --scale, PNG and --format png as they are.</extracomment>
+        <translation>--scale is alleen voor PNG-afbeeldingen, en --format png is niet gegeven</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two names of a list in an error message that are not the last two (&quot;png, svg&quot;); %1 and %2 are names that stay English.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Joins the last two names of a list in an error message (&quot;svg or pdf&quot;): the user chooses one of them.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]... [QT-OPTION]...</source>
+        <extracomment>First line of --help on a terminal; keep quorvel as it is. OPTION and QT-OPTION stand for the options below.</extracomment>
+        <translation>Gebruik: quorvel [OPTIE]... [QT-OPTIE]...</translation>
+    </message>
+    <message>
+        <source>Shows how logic gates are built from MOSFET transistors.</source>
+        <extracomment>Second line of --help: what the program is, on one terminal line (at most 79 columns).</extracomment>
+        <translation>Laat zien hoe logische poorten uit MOSFET-transistors zijn opgebouwd.</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <extracomment>What --help does, in the help&apos;s column of 58 terminal columns after the option.</extracomment>
+        <translation>deze hulp tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <extracomment>What --version does, in the help&apos;s column of 58 terminal columns.</extracomment>
+        <translation>de versie tonen en afsluiten</translation>
+    </message>
+    <message>
+        <source>Pictures for worksheets, written without opening a window or a display:</source>
+        <extracomment>Heading of the export&apos;s options in --help, one terminal line (at most 79 columns); &quot;a display&quot; is the screen of a window system.</extracomment>
+        <translation>Afbeeldingen voor werkbladen, gemaakt zonder venster of beeldscherm:</translation>
+    </message>
+    <message>
+        <source>write every gate in every input state into DIR
+(made if missing) as GATE-AB.png, A and B being
+0 (switch open) or 1 (closed); also selector.png and
+GATE-truth-table.csv; print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+        <translation>elke poort in elke stand van de ingangen naar DIR
+schrijven (aangemaakt als die ontbreekt) als GATE-AB.png,
+met A en B 0 (schakelaar open) of 1 (gesloten); ook
+selector.png en GATE-truth-table.csv; elk geschreven pad
+tonen</translation>
+    </message>
+    <message>
+        <source>png, svg or pdf; may be repeated (default png)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
+        <translation>png, svg of pdf; mag herhaald worden (standaard png)</translation>
+    </message>
+    <message>
+        <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
+        <extracomment>What --scale N does, in the help&apos;s column (58 terminal columns); keep N and PNG as they are.</extracomment>
+        <translation>PNG-pixels per vensterpixel, 1 tot en met 4 (standaard 1)</translation>
+    </message>
+    <message>
+        <source>only resistor-nand, resistor-nor, cmos-nand or
+cmos-nor (no selector); may be repeated</source>
+        <extracomment>What --gate GATE does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. The gates&apos; names stay as they are.</extracomment>
+        <translation>alleen resistor-nand, resistor-nor, cmos-nand of cmos-nor
+(geen keuzevenster); mag herhaald worden</translation>
+    </message>
+    <message>
+        <source>only input states AB, such as 10; may be repeated</source>
+        <extracomment>What --inputs AB does, in the help&apos;s column (58 terminal columns); keep AB and 10 as they are.</extracomment>
+        <translation>alleen de ingangsstanden AB, zoals 10; mag herhaald worden</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work as in every Qt program, among them:</source>
+        <extracomment>Heading of Qt&apos;s options in --help, one terminal line (at most 79 columns).</extracomment>
+        <translation>De eigen opties van Qt werken zoals in elk Qt-programma, waaronder:</translation>
+    </message>
+    <message>
+        <source>the window system: xcb, wayland or offscreen</source>
+        <extracomment>What -platform NAME does, in the help&apos;s column (58 terminal columns); keep xcb, wayland and offscreen as they are.</extracomment>
+        <translation>het venstersysteem: xcb, wayland of offscreen</translation>
+    </message>
+    <message>
+        <source>the widget style, such as Fusion</source>
+        <extracomment>What -style NAME does, in the help&apos;s column (58 terminal columns); keep Fusion as it is.</extracomment>
+        <translation>de widgetstijl, zoals Fusion</translation>
+    </message>
+    <message>
+        <source>lay the windows out from right to left</source>
+        <extracomment>What -reverse does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>de vensters van rechts naar links indelen</translation>
+    </message>
+    <message>
+        <source>the X server to connect to</source>
+        <extracomment>What -display DISPLAY does, in the help&apos;s column (58 terminal columns).</extracomment>
+        <translation>de X-server waarmee verbonden wordt</translation>
+    </message>
+    <message>
+        <source>The manual page quorvel(1) lists them all.</source>
+        <extracomment>Last line of --help, one terminal line; keep quorvel(1) as it is: the manual page, which stays English.</extracomment>
+        <translation>De manpagina quorvel(1) noemt ze allemaal.</translation>
+    </message>
+    <message>
+        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
+        <translation>kan geen SVG schrijven: deze versie van het programma heeft de module Qt Svg niet</translation>
+    </message>
+</context>
+<context>
+    <name>TExport</name>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
+        <translation>Geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>cannot write into &apos;%1&apos;: %2</source>
+        <extracomment>The line quorvel --export prints on standard error when it cannot make or use the folder: %1 is the folder, %2 the system&apos;s reason in the system&apos;s language (such as &quot;Permission denied&quot;). Keep it one line.</extracomment>
+        <translation>kan niet schrijven in &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2 (%3 of %4 files written)</source>
+        <extracomment>The line quorvel --export prints on standard error when a file cannot be written: %1 is the file, %2 the system&apos;s reason in the system&apos;s language (such as &quot;No space left on device&quot;), %3 how many files were written whole before it, %4 how many were asked for (at least 2). Keep it one line.</extracomment>
+        <translation>kan &apos;%1&apos; niet schrijven: %2 (%3 van %4 bestanden geschreven)</translation>
+    </message>
+</context>
+<context>
     <name>TGateForm</name>
     <message>
         <source>on</source>
-        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type; screen readers say it after the name (&quot;M1 on&quot;). At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation.</extracomment>
+        <extracomment>State of a transistor that conducts, beside its symbol in a black box of 17-px monospaced type. At most 5 letters (the box stops at a wire): the textbooks&apos; word, or its usual abbreviation. Screen readers do not say it: they say &quot;conducts&quot; instead.</extracomment>
         <translation>aan</translation>
     </message>
     <message>
@@ -96,7 +281,7 @@
     <message>
         <source>Out</source>
         <extracomment>The output of the gate, 18 px, at the right end of the wire from the output lamp, before the frame: 38 px, about 3 letters. Where the word is longer, the letter the textbooks give the output (S, U, Y ...).</extracomment>
-        <translation>Uitg.</translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>MOSFET (CMOS) NAND gate.</source>
@@ -106,7 +291,7 @@
     <message>
         <source>When input A or input B is low, one at least of the two P-channel MOSFETs in parallel M3 and M4 is turned on and the output voltage is pulled high. Otherwise, it is pulled low via the N-channel MOSFETs M1 and M2. Thus, when both inputs A and B are high, the output voltage is pulled low; else it is high.</source>
         <extracomment>How the transistors make the gate work: 15-px text under the line above, at most three lines of 791 px (a fourth does not show). Keep the names R1, M1 ... as they are: their digits are shown as subscripts.</extracomment>
-        <translation>Als ingang A of ingang B laag is, geleidt ten minste een van de twee parallelle P-kanaal-MOSFETs M3 en M4 en trekt de uitgangsspanning hoog. Anders trekken de N-kanaal-MOSFETs M1 en M2 haar laag. Dus als beide ingangen A en B hoog zijn, wordt de uitgangsspanning laag getrokken; anders is ze hoog.</translation>
+        <translation>Als ingang A of ingang B laag is, geleidt ten minste één van de twee parallelle P-kanaal-MOSFETs M3 en M4 en trekt de uitgangsspanning hoog. Anders trekken de N-kanaal-MOSFETs M1 en M2 haar laag. Dus als beide ingangen A en B hoog zijn, wordt de uitgangsspanning laag getrokken; anders is ze hoog.</translation>
     </message>
     <message>
         <source> on </source>
@@ -141,7 +326,23 @@
     <message>
         <source>  Out</source>
         <extracomment>Title of the output column of the truth table, bold 15 px, in a column 53 px wide; the two blanks before it place it: keep them. The same word as the label &quot;Out&quot; in the schematic.</extracomment>
-        <translation>  Uitg.</translation>
+        <translation>  Y</translation>
+    </message>
+    <message>
+        <source>Truth table</source>
+        <comment>spoken</comment>
+        <extracomment>Spoken, not shown: the truth table&apos;s heading as a screen reader says it. No length limit: the whole words, where the heading shown is shortened.</extracomment>
+        <translation>Waarheidstabel</translation>
+    </message>
+    <message>
+        <source>conducts</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that conducts (&quot;M1 conducts&quot;); its box shows &quot;on&quot;. No length limit: the words a textbook uses for a conducting transistor, not an abbreviation.</extracomment>
+        <translation>geleidt</translation>
+    </message>
+    <message>
+        <source>does not conduct</source>
+        <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
+        <translation>spert</translation>
     </message>
 </context>
 <context>
@@ -170,6 +371,34 @@
         <source>The picture could not be saved as %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, in the system&apos;s language.</extracomment>
         <translation>De afbeelding kon niet worden opgeslagen als %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStartupFailure</name>
+    <message>
+        <source>no screen to show a window on</source>
+        <extracomment>Why the program cannot start, where Qt gave no reason: after &quot;quorvel: cannot open a display: &quot; on a terminal line.</extracomment>
+        <translation>geen scherm om een venster op te tonen</translation>
+    </message>
+    <message>
+        <source>%1 is not set</source>
+        <extracomment>Where the window system was looked for, in parentheses at the end of the line that the program cannot start: %1 is a variable of the environment (DISPLAY, WAYLAND_DISPLAY).</extracomment>
+        <translation>%1 is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1</source>
+        <extracomment>The line on the terminal when no window can be shown and Qt named no platform, after &quot;quorvel: &quot;: %1 is Qt&apos;s reason, in English.</extracomment>
+        <translation>kan geen beeldscherm openen: %1</translation>
+    </message>
+    <message>
+        <source>cannot open a display on the &quot;%1&quot; platform: %2</source>
+        <extracomment>The line on the terminal when no window can be shown, after &quot;quorvel: &quot;: %1 is Qt&apos;s platform (xcb, wayland ...), %2 Qt&apos;s reason, in English.</extracomment>
+        <translation>kan geen beeldscherm openen op het platform ‘%1’: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>The end of the line when no window can be shown: %1 is all of it before, %2 where the window system was looked for (&quot;DISPLAY is not set&quot;), given in parentheses.</extracomment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

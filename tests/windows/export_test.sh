@@ -33,4 +33,28 @@ for f in "$work/linux"/*; do
   esac
 done
 [ "$status" = 0 ] || fail "the exported files differ from the Linux build's"
-echo "PASS: $(ls "$work/windows" | wc -l) files as the Linux build writes them"
+echo "ok $(ls "$work/windows" | wc -l) files as the Linux build writes them"
+
+# Places it cannot write: status 1 and one line that names the place and
+# gives Windows' reason, as the C runtime or the system words it; never
+# an abort, never "Unknown error".
+winpath() { echo "Z:$1" | tr / '\\'; }
+touch "$work/file"
+mkdir -p "$work/way/resistor-nand-00.png"
+long=$work/$(printf 'n%.0s' {1..300})
+while IFS='|' read -r what folder named; do
+  rc=0
+  env -u DISPLAY wine "$(find "$work/zip" -name quorvel.exe)" --export "$(winpath "$folder")" --gate resistor-nand \
+    >"$work/out" 2>"$work/err" || rc=$?
+  line=$(tr -d '\r' <"$work/err")
+  [ "$rc" = 1 ] || fail "$what: status $rc: $line"
+  [ "$(grep -c . <<<"$line")" = 1 ] && [[ $line == "quorvel: cannot write "*"$(winpath "$named")'"*": "?* ]] ||
+    fail "$what: not one line naming $(winpath "$named") with a reason: $line"
+  [[ $line != *"Unknown error"* ]] || fail "$what: $line"
+  echo "ok $what: $line"
+done <<TABLE
+a file as the folder|$work/file|$work/file
+a name longer than the system allows|$long|$long
+a folder where a file goes|$work/way|$work/way/resistor-nand-00.png
+TABLE
+echo PASS

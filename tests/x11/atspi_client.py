@@ -28,20 +28,20 @@ LANG = os.environ.get("QUORVEL_LANG", "")
 
 
 def read_translations(lang):
-    """{(context, source): translation} of the program's .ts for lang."""
+    """{(context, source, disambiguation): translation} of the program's .ts for lang."""
     if not lang:
         return {}
     root = ET.parse(os.environ["QUORVEL_TS"]).getroot()
-    return {(c.findtext("name"), m.findtext("source")): m.findtext("translation")
+    return {(c.findtext("name"), m.findtext("source"), m.findtext("comment")): m.findtext("translation")
             for c in root.iter("context") for m in c.iter("message")}
 
 
 TRANSLATIONS = read_translations(LANG)
 
 
-def tr(context, source):
-    """A text of the program as the user reads it in LANG."""
-    return TRANSLATIONS.get((context, source)) or source
+def tr(context, source, disambiguation=None):
+    """A text of the program as the user reads or hears it in LANG."""
+    return TRANSLATIONS.get((context, source, disambiguation)) or source
 
 
 def title_name(title):
@@ -66,9 +66,10 @@ for letter in "AB":
 for lamp in ("Lamp A", "Lamp B", "Output lamp"):
     for state in ("lit", "dark"):
         STATES["%s, %s" % (tr("TGateForm", lamp), tr("TGateForm", state))] = (lamp, state)
+# A transistor's state is heard in whole words, not as its box shows it.
 for k in range(1, 5):
-    for state in ("on", "off"):
-        STATES["M%s %s" % (chr(0x2080 + k), tr("TGateForm", state))] = ("M" + chr(0x2080 + k), state)
+    for state, spoken in (("on", "conducts"), ("off", "does not conduct")):
+        STATES["M%s %s" % (chr(0x2080 + k), tr("TGateForm", spoken))] = ("M" + chr(0x2080 + k), state)
 LAMP_NAMES = tuple(tr("TGateForm", lamp) for lamp in ("Lamp A", "Lamp B", "Output lamp"))
 # The X window roles of the gate windows, in the same order.
 GATE_ROLES = ["fNand1", "fNor1", "fNand2", "fNor2"]
@@ -388,6 +389,12 @@ def check_tree(frame):
         if not d.name and role not in ("text", "table", "filler", "scroll bar", "panel", "table column header",
                                        "table row header"):
             fail("%s: an unnamed %s at %s" % (frame.name, role, extents(d)))
+        # What is heard is whole words: no abbreviation ("pass.", "Табл.")
+        # in the name of what the window shows; the title is a sentence.
+        if role != "text" and d.name != frame.name + "." and re.search(r"[^\W\d_]\.(\s|$)", d.name or ""):
+            fail("%s: %s %r is heard with an abbreviation" % (frame.name, role, d.name))
+    heading = tr("TGateForm", "Truth table", "spoken")
+    check(any(d.name == heading for d in descendants(frame)), "%s: no heading %r is heard" % (frame.name, heading))
     images = [d.name for d in children(frame) if d.getRoleName() == "image"]
     check(sorted(images) == sorted(n for n in images if n.startswith(LAMP_NAMES)) and len(images) == 3,
           "%s: the images are the three lamps, not %s" % (frame.name, images))
