@@ -21,8 +21,9 @@ void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
 #ifdef Q_OS_WASM
   // In a web page the program cannot end (the page stays; only closing
-  // the tab ends it): the main window has no close box there.
-  if (mainForm) setWindowFlag(Qt::WindowCloseButtonHint, false);
+  // the tab ends it): the main window has no close box there (Qt's frames
+  // in a page draw one for every window with a system menu).
+  if (mainForm) setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
 #endif
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop

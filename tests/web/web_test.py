@@ -139,9 +139,11 @@ class Program:
         """Waits until the window is the active one: Qt draws its title
         bar in the active colour (blue), the others grey."""
         x, y = self.places[window]
+        # Right in the title bar, clear of the title and of a close box.
+        x += windows[window][2] - 40
 
         def active():
-            r, g, b = self.page.screenshot().getpixel(((x + 40) * self.scale, (y - 10) * self.scale))
+            r, g, b = self.page.screenshot().getpixel((x * self.scale, (y - 10) * self.scale))
             return b > 150 and r < 100
         wait_until(active, 20, f"{window} to become the active window")
 
@@ -261,14 +263,18 @@ def case_keys(site):
     # Gate > Exit does nothing in a page (it is disabled), nor Ctrl+Q, nor
     # the selector's close box: the program keeps answering.
     p.page.key("q", modifiers=2)
-    frame_close = (sel[0] + windows["fQuorvel"][2] - 10, sel[1] - 14)
-    p.page.click(*frame_close)
+    # The selector has no close box in a page: no dark cross at the right
+    # of its title bar, and a click there does nothing.
+    right = sel[0] + windows["fQuorvel"][2]
+    bar = np.asarray(p.page.screenshot())[sel[1] - 20:sel[1] - 4, right - 24:right - 2]
+    check(int(bar.max(axis=2).min()) > 100, "the selector has no close box")
+    p.page.click(right - 10, sel[1] - 14)
     p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
     p.wait_for("cmos-nor-00", "fNor2", "the program to answer after Ctrl+Q and the close box")
     p.wait_active("fNor2")
     p.page.key("b")
     p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
-    print("ok: Ctrl+Q and the selector's close box leave a page that answers")
+    print("ok: Ctrl+Q and a click where a close box would be leave a page that answers")
 
 
 def case_save(site):
