@@ -205,6 +205,9 @@ def case_pixels(site):
     p.wait_for("selector", "fQuorvel", "the selector at its place, as exported")
     left, top = windows["fQuorvel"][:2]
     check(abs(p.places["fQuorvel"][0] - left) < 10, f"the selector at its designed place ({p.places['fQuorvel']})")
+    check(p.page.eval("document.getElementById('progress').value") == 1
+          and p.page.eval("getComputedStyle(document.getElementById('start')).display") == "none",
+          "the progress bar went to its end, and the loading screen is gone")
     # Chosen in the selector: a click on its radio button.
     for i, gate in enumerate(GATES):
         p.page.click(*p.control_centre("fQuorvel", f"rbGate{i + 1}"))
