@@ -111,6 +111,7 @@ constexpr const char* ListLast = QT_TRANSLATE_NOOP("TCommandLine", "%1 or %2");
 struct THelpOption {
   const char* Option;
   const char* Text;
+  std::vector<std::string> Args = {};  // what goes into the text's "%1" ...
 };
 
 TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<std::string>& args) {
@@ -154,8 +155,9 @@ struct TProblem {
 
 // Checks one value of our options into the request.
 TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
-                         std::string_view value, std::vector<std::string>& formats,
-                         std::vector<std::string>& gates, std::vector<std::string>& inputs, bool& scaleSeen) {
+                         std::string_view value, const std::vector<std::string>& knownFormats,
+                         std::vector<std::string>& formats, std::vector<std::string>& gates,
+                         std::vector<std::string>& inputs, bool& scaleSeen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
@@ -163,7 +165,7 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
     if (v.empty()) return {text::NeedsFolder, {named}};
     r.Folder = v;
   } else if (option == "format") {
-    if (!Contains(kExportFormats, v)) return {text::UnknownFormat, {v, Choices(tr, kExportFormats)}};
+    if (!Contains(knownFormats, v)) return {text::UnknownFormat, {v, Choices(tr, knownFormats)}};
     formats.push_back(v);
   } else if (option == "scale") {
     if (scaleSeen) return {text::GivenTwice, {named}};
@@ -219,7 +221,8 @@ std::string CommandLineText(const TTranslate& translate, const char* english,
   return out;
 }
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& tr) {
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
+                              const TTranslate& tr) {
   TCommandLine result;
   TExportRequest request;
   std::vector<std::string> formats, gates, inputs;
@@ -235,7 +238,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
           value = argv[++i] != nullptr ? argv[i] : "";
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
-        const TProblem problem = TakeExportValue(tr, request, name, value, formats, gates, inputs, scaleSeen);
+        const TProblem problem =
+            TakeExportValue(tr, request, name, value, names.Formats, formats, gates, inputs, scaleSeen);
         if (problem.Format != nullptr) return Error(tr, problem.Format, problem.Args);
         continue;
       }
@@ -269,7 +273,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
     if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
   }
-  request.Formats = formats.empty() ? std::vector<std::string>{"png"} : InListOrder(kExportFormats, formats);
+  request.Formats = formats.empty()
+                        ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
+                        : InListOrder(names.Formats, formats);
   if (scaleSeen && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
   request.GatesNarrowed = !gates.empty();
   request.Gates = gates.empty() ? kExportGates : InListOrder(kExportGates, gates);
@@ -279,7 +285,8 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
   return result;
 }
 
-std::string UsageText(const TTranslate& tr) {
+std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
+  const std::string defaultFormat = names.Formats.empty() ? std::string() : names.Formats.front();
   // The column where the options' texts begin.
   constexpr std::size_t kColumn = 21;
   auto options = [&](std::initializer_list<THelpOption> list) {
@@ -287,7 +294,7 @@ std::string UsageText(const TTranslate& tr) {
     for (const THelpOption& o : list) {
       std::string line = "  " + std::string(o.Option);
       line.resize(kColumn, ' ');
-      for (char c : CommandLineText(tr, o.Text)) {
+      for (char c : CommandLineText(tr, o.Text, o.Args)) {
         line += c;
         if (c == '\n') line += std::string(kColumn, ' ');
       }
@@ -326,10 +333,12 @@ std::string UsageText(const TTranslate& tr) {
                                              "(made if missing) as GATE-AB.png, A and B being\n"
                                              "0 (switch open) or 1 (closed); also selector.png and\n"
                                              "GATE-truth-table.csv; print each path written")},
-          //: What --format does, in the help's column (58 terminal columns); keep png,
-          //: svg and pdf as they are.
+          //: What --format does, in the help's column (58 terminal columns): %1 is the
+          //: list of the formats ("png, svg or pdf", joined as the two texts for lists
+          //: say), %2 the one written when none is asked for ("png").
           {"--format FORMAT",
-           QT_TRANSLATE_NOOP("TCommandLine", "png, svg or pdf; may be repeated (default png)")},
+           QT_TRANSLATE_NOOP("TCommandLine", "%1; may be repeated (default %2)"),
+           {Choices(tr, names.Formats), defaultFormat}},
           //: What --scale N does, in the help's column (58 terminal columns); keep N and
           //: PNG as they are.
           {"--scale N", QT_TRANSLATE_NOOP("TCommandLine", "PNG pixels per window pixel, 1 to 4 (default 1)")},

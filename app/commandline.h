@@ -20,7 +20,8 @@ using TTranslate = std::function<std::string(const char* english)>;
 // help's lists (the order of the files written), whatever the order given.
 struct TExportRequest {
   std::string Folder;
-  // "png", "svg", "pdf"; png alone unless --format says otherwise.
+  // Of TCommandLineNames::Formats ("png", "svg", "pdf"); the first alone
+  // unless --format says otherwise.
   std::vector<std::string> Formats;
   // Device pixels per window pixel of the PNG pictures.
   int Scale = 1;
@@ -45,19 +46,26 @@ struct TCommandLine {
   std::vector<std::string> ToolkitArguments;
 };
 
-// The names --format, --gate and --inputs take, in the order of the
-// files written.
-inline const std::vector<std::string> kExportFormats{"png", "svg", "pdf"};
+// The names the program's parts give the command line, which knows none
+// of them itself.
+struct TCommandLineNames {
+  // The export formats --format takes, in the order of the files written;
+  // the first is the default.
+  std::vector<std::string> Formats;
+};
+
+// The names --gate and --inputs take, in the order of the files written.
 inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
 
 // Reads argv[1] .. argv[argc - 1]; an error's message is in the language
 // of translate.
-TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslate& translate = {});
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
+                              const TTranslate& translate = {});
 
 // What --help prints, ending in a newline, in the language of translate.
-std::string UsageText(const TTranslate& translate = {});
+std::string UsageText(const TCommandLineNames& names, const TTranslate& translate = {});
 
 // A text of the command line in the language of translate, "%1" ... "%9"
 // in it replaced by args[0] ... args[8] (once: what args bring in is

@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "export/picture.h"
+#include "export/pictureformats.h"
 #include "export/targetpath.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
@@ -93,6 +93,14 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   return 0;
 }
 
+// The names the command line takes, from the tables of the parts that
+// own them.
+TCommandLineNames CommandLineNames() {
+  TCommandLineNames names;
+  for (const TPictureFormatRow& row : PictureFormats()) names.Formats.emplace_back(row.Name);
+  return names;
+}
+
 #ifdef Q_OS_WASM
 // A link to the web page may name a gate (index.html?gate=cmos-nand); the
 // page hands the name over in QUORVEL_GATE. Once the selector shows, that
@@ -117,26 +125,25 @@ int main(int argc, char** argv) try {
   // Before any window-system connection, so that these need no display;
   // in the user's language, as the windows are.
   TApplication::UseLanguage(QLocale::system().uiLanguages());
-  const TCommandLine commandLine = ParseCommandLine(argc, argv, CommandLineLanguage);
+  const TCommandLineNames names = CommandLineNames();
+  const TCommandLine commandLine = ParseCommandLine(argc, argv, names, CommandLineLanguage);
   if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
   switch (commandLine.Action) {
-    case TCommandLine::TAction::Help: std::fputs(UsageText(CommandLineLanguage).c_str(), stdout); return 0;
+    case TCommandLine::TAction::Help:
+      std::fputs(UsageText(names, CommandLineLanguage).c_str(), stdout);
+      return 0;
     case TCommandLine::TAction::Version: std::fputs(VersionText().c_str(), stdout); return 0;
     case TCommandLine::TAction::Error:
       std::fprintf(stderr, "quorvel: %s\n", commandLine.Message.c_str());
       return 2;
     case TCommandLine::TAction::Export:
+      // A format the table names but this build cannot write is refused
+      // before anything is written.
       for (const std::string& f : commandLine.Export.Formats)
-        if (f == "svg" && !SvgAvailable()) {
-          std::fprintf(
-              stderr, "quorvel: %s\n",
-              //: An error on a terminal line, after "quorvel: ": --format svg was
-              //: asked of a build without Qt's SVG module. Keep SVG and Qt Svg as
-              //: they are.
-              CommandLineLanguage(
-                  QT_TRANSLATE_NOOP("TCommandLine",
-                                    "cannot write SVG: this build of the program has no Qt Svg module"))
-                  .c_str());
+        if (const auto format = PictureFormatNamed(QString::fromStdString(f));
+            format && !PictureFormatRow(*format).Available()) {
+          std::fprintf(stderr, "quorvel: %s\n",
+                       UnavailableFormatReason(*format, ProgramLanguage).toLocal8Bit().constData());
           return 2;
         }
       return ExportPictures(commandLine, argv[0]);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds grab_windows in two build directories (say, before and after a
-# change), saves every window in every state with each, offscreen and on
+# Builds grab_windows (tools/grab_windows.cpp) in two build directories
+# (say, before and after a change), saves every window in every state with each, offscreen and on
 # an X server (xvfb-run with openbox), and compares the images pixel for
 # pixel, and the widgets' geometry, texts and accessible names line by line.
 #
@@ -9,10 +9,12 @@ set -euo pipefail
 before=${1:?build directory before}
 after=${2:?build directory after}
 for b in "$before" "$after"; do cmake --build "$b" --target grab_windows -j "$(nproc)" >&2; done
+# The tool is built with the tests (tests/); older builds had it in bench/.
+grabber() { if [[ -x $1/tests/grab_windows ]]; then echo "$1/tests/grab_windows"; else echo "$1/bench/grab_windows"; fi; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-QT_QPA_PLATFORM=offscreen "$before/bench/grab_windows" "$work/offscreen-before"
-QT_QPA_PLATFORM=offscreen "$after/bench/grab_windows" "$work/offscreen-after"
+QT_QPA_PLATFORM=offscreen "$(grabber "$before")" "$work/offscreen-before"
+QT_QPA_PLATFORM=offscreen "$(grabber "$after")" "$work/offscreen-after"
 sets=(offscreen)
 if command -v xvfb-run >/dev/null; then
   for side in before after; do
@@ -22,7 +24,7 @@ if command -v xvfb-run >/dev/null; then
       openbox --sm-disable >/dev/null 2>&1 & wm=$!
       sleep 1
       QT_QPA_PLATFORM=xcb "$1" "$2"; rc=$?
-      kill $wm; exit $rc' _ "$dir/bench/grab_windows" "$work/xcb-$side"
+      kill $wm; exit $rc' _ "$(grabber "$dir")" "$work/xcb-$side"
   done
   sets+=(xcb)
 fi

@@ -60,31 +60,31 @@ void TPictureKeys::CopyPicture() {
 }
 
 void TPictureKeys::SavePicture() {
-  //: A file type in the list of the save dialog (Ctrl+S in a gate window).
-  //: Keep "(*.png)" as it is: the dialog reads the pattern from it.
-  const QString png = tr("PNG image (*.png)");
-  //: A file type in the save dialog; keep "(*.svg)" as it is.
-  const QString svg = tr("SVG drawing (*.svg)");
-  //: A file type in the save dialog; keep "(*.pdf)" as it is.
-  const QString pdf = tr("PDF document (*.pdf)");
   //: Title of the save dialog that Ctrl+S opens in a gate window, and of
   //: the message when saving fails.
   const QString title = tr("Save picture");
 #ifdef Q_OS_WASM
-  SaveAsDownload(title, png, pdf);
+  SaveAsDownload(title);
   return;
 #endif
-  QStringList filters{png};
-  if (SvgAvailable()) filters << svg;
-  filters << pdf;
-  QString filter = png;
-  const QString proposed = QDir::home().filePath(defaultName_() + QStringLiteral(".png"));
+  // The file types this build can write, in the table's order; PNG first
+  // and chosen.
+  QStringList filters;
+  QList<TPictureFormat> formats;
+  for (const TPictureFormatRow& row : PictureFormats())
+    if (row.Available()) {
+      filters << tr(row.DialogFilter);
+      formats << row.Format;
+    }
+  QString filter = filters.constFirst();
+  const QString proposed =
+      QDir::home().filePath(defaultName_() + QLatin1Char('.') + PictureSuffix(formats.constFirst()));
   QString path = TFileDialog::getSaveFileName(window_, title, proposed, filters, &filter);
   if (path.isEmpty()) return;
   // The extension typed decides; without one, the type chosen in the list.
   std::optional<TPictureFormat> format = PictureFormatNamed(QFileInfo(path).suffix());
-  if (!format || (format == TPictureFormat::Svg && !SvgAvailable())) {
-    format = filter == pdf ? TPictureFormat::Pdf : filter == svg ? TPictureFormat::Svg : TPictureFormat::Png;
+  if (!format || !formats.contains(*format)) {
+    format = formats.value(std::max(0, int(filters.indexOf(filter))), formats.constFirst());
     path += QLatin1Char('.') + PictureSuffix(*format);
   }
   const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
@@ -98,24 +98,26 @@ void TPictureKeys::SavePicture() {
 }
 
 #ifdef Q_OS_WASM
-void TPictureKeys::SaveAsDownload(const QString& title, const QString& png, const QString& pdf) {
+void TPictureKeys::SaveAsDownload(const QString& title) {
   // A web page cannot ask for a path: the picture goes to the browser as
-  // a download, in the type chosen in a small box. Drawn now, as the
-  // window is at the key press (it starts afresh when the box closes and
-  // the window becomes active again).
+  // a download, of the type chosen in a small box (one button for each
+  // type this build writes, named as in the save dialog's list). Drawn
+  // now, as the window is at the key press (it starts afresh when the box
+  // closes and the window becomes active again).
   const QString name = defaultName_();
   const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
-  const QByteArray pngBytes = PictureBytes(*window_, TPictureFormat::Png, ratio, window_->windowTitle());
-  const QByteArray pdfBytes = PictureBytes(*window_, TPictureFormat::Pdf, ratio, window_->windowTitle());
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, name, QMessageBox::Cancel, window_);
-  QPushButton* pngButton = box->addButton(png, QMessageBox::AcceptRole);
-  QPushButton* pdfButton = box->addButton(pdf, QMessageBox::AcceptRole);
-  box->setDefaultButton(pngButton);
+  bool first = true;
+  for (const TPictureFormatRow& row : PictureFormats()) {
+    if (!row.Available()) continue;
+    QPushButton* button = box->addButton(tr(row.DialogFilter), QMessageBox::AcceptRole);
+    if (first) box->setDefaultButton(button);
+    first = false;
+    const QByteArray bytes = PictureBytes(*window_, row.Format, ratio, window_->windowTitle());
+    const QString file = name + QLatin1Char('.') + PictureSuffix(row.Format);
+    connect(button, &QPushButton::clicked, this, [bytes, file] { QFileDialog::saveFileContent(bytes, file); });
+  }
   box->setAttribute(Qt::WA_DeleteOnClose);
-  connect(box, &QMessageBox::buttonClicked, this, [=](QAbstractButton* clicked) {
-    if (clicked == pngButton) QFileDialog::saveFileContent(pngBytes, name + QStringLiteral(".png"));
-    if (clicked == pdfButton) QFileDialog::saveFileContent(pdfBytes, name + QStringLiteral(".pdf"));
-  });
   // The page does not give the window back its activation, as a desktop
   // does when a box over it closes.
   connect(box, &QDialog::finished, window_, [w = window_] { w->activateWindow(); });

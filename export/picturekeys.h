@@ -30,7 +30,7 @@ public slots:
 private:
 #ifdef Q_OS_WASM
   // Ctrl+S in a web page: a download of the type chosen.
-  void SaveAsDownload(const QString& title, const QString& png, const QString& pdf);
+  void SaveAsDownload(const QString& title);
 #endif
 
   QWidget* window_;

@@ -5,6 +5,8 @@
 // ...), never by an exception, and nothing is made there.
 #pragma once
 
+#include "export/translatetext.h"
+
 #include <QString>
 
 #include <system_error>
@@ -28,10 +30,8 @@ bool fileTargetFree(const QString& path, QString* reason);
 
 // The export's one line for a folder it cannot write into, in the
 // program's language, without "quorvel: " and without a newline.
-// The translation of a text of the export; QCoreApplication::translate
-// where none is given, which needs the application object: the command
-// line checks the folder before there is one.
-using TTranslateText = QString (*)(const char* context, const char* source);
+// Translated by translate where it is given, else by
+// QCoreApplication::translate (which needs the application object).
 QString folderRefusal(const QString& folder, const QString& reason, TTranslateText translate = nullptr);
 // The export's one line for a file it cannot write: the path, the reason,
 // and how many of the files asked for were written, whole, before it.

@@ -11,6 +11,7 @@
 #include "forms/stringgrid.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <algorithm>
 #include <utility>
@@ -55,6 +56,29 @@ bool IsWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
 }
+
+// Every new widget posts itself a polish request, which the first pass of
+// the event loop delivers: for a window hidden at start-up, that would
+// resolve the fonts, measure the labels and lay out the texts of controls
+// nobody sees yet, before the first window is painted. While such a window
+// has not been shown, its widgets let those requests go by; its first show
+// polishes the whole window (QWidget::show polishes it and its children),
+// and a control that needs its polish sooner (a size hint) polishes itself.
+class TPolishAtFirstShow : public QObject {
+public:
+  explicit TPolishAtFirstShow(QWidget& window) : QObject(&window) {
+    window.installEventFilter(this);
+    for (QWidget* w : window.findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::PolishRequest) return true;
+    // Shown: from now on every request goes through (deleting a filter
+    // removes it from every object it watches).
+    if (e->type() == QEvent::Show && watched == parent()) deleteLater();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -164,4 +188,5 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+  if (!form.Spec().Visible) new TPolishAtFirstShow(form);
 }

@@ -60,6 +60,13 @@ QByteArray TruthTableCsv(TGateForm& gate) {
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
+  // A format this build cannot write is refused before any file is
+  // written: its files would be empty.
+  for (const TPictureFormat f : request.Formats)
+    if (!PictureFormatRow(f).Available()) {
+      *error = UnavailableFormatReason(f);
+      return false;
+    }
   QString why;
   if (!makeFolder(request.Folder, &why)) {
     *error = folderRefusal(request.Folder, why);

@@ -43,7 +43,8 @@ QByteArray TruthTableCsv(TGateForm& gate);
 
 // Writes the pictures and tables asked for into the folder, made if
 // missing; calls written with each path once its file is complete. Stops
-// at the folder or the first file that cannot be written and returns
+// before the first file if a format cannot be written by this build, at
+// the folder or at the first file that cannot be written, and returns
 // false with the one line that says so in error: the path, the system's
 // reason and, for a file, how many were written before it.
 bool WritePictures(const TPictureRequest& request, QWidget& selector,

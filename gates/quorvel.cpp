@@ -7,20 +7,24 @@
 #include "shell/keys.h"
 
 #include <QAction>
+#include <QDate>
+#include <QLocale>
 
 TfQuorvel* fQuorvel = nullptr;
 
 //: Title bar of the About box; keep the program's name as it is.
 const char* const AboutCaption = QT_TRANSLATE_NOOP("TfQuorvel", "About \"Quorvel\"");
-// The lines of the About text, translated one by one and joined with the
-// designed CR LF breaks, an empty line before the version.
+// The lines of the About text, translated one by one and joined with
+// CR LF, an empty line before the version.
 const char* const AboutLines[3] = {
     //: First line of the About box.
     QT_TRANSLATE_NOOP("TfQuorvel", "Basic logic gates circuits:"),
     //: Second line of the About box, after an empty line comes the version.
     QT_TRANSLATE_NOOP("TfQuorvel", "MOSFET NAND and NOR gates."),
     //: Last line of the About box: the version number and the month it was made.
-    QT_TRANSLATE_NOOP("TfQuorvel", "Version 1.0, September 2022"),
+    //: %1 is the version (1.0), %2 the month's name as the calendar of your language
+    //: names it on its own (September, septiembre, wrzesień), %3 the year (2022).
+    QT_TRANSLATE_NOOP("TfQuorvel", "Version %1, %2 %3"),
 };
 
 namespace {
@@ -136,8 +140,17 @@ void TfQuorvel::mGateExitClick() {
 }
 
 QString AboutBoxText() {
+  const QDate released = QDate::fromString(QStringLiteral(QUORVEL_RELEASE_DATE), Qt::ISODate);
+  // The month in the language the program speaks, which need not be the
+  // system's locale.
+  const QString language = TApplication::LanguageInUse();
+  const QLocale locale(language.isEmpty() ? QStringLiteral("en") : language);
+  const QString version =
+      TfQuorvel::tr(AboutLines[2])
+          .arg(QStringLiteral(QUORVEL_VERSION), locale.standaloneMonthName(released.month()),
+               QString::number(released.year()), QString::number(released.month()));
   return TfQuorvel::tr(AboutLines[0]) + QStringLiteral("\r\n") + TfQuorvel::tr(AboutLines[1]) +
-         QStringLiteral("\r\n\r\n") + TfQuorvel::tr(AboutLines[2]);
+         QStringLiteral("\r\n\r\n") + version;
 }
 
 void TfQuorvel::mHelpAboutClick() { TMessageBox::information(this, tr(AboutCaption), AboutBoxText()); }

@@ -43,8 +43,9 @@ void CloseGateWindow(std::int32_t gate);
 
 // The About box's caption.
 extern const char* const AboutCaption;
-// The About box's text in the language in use, its lines joined with the
-// designed CR LF breaks, an empty line before the version.
+// The About box's text as shown, in the language in use, line breaks as
+// CR LF: two lines, an empty one, the version and the month it was
+// released (from the build).
 QString AboutBoxText();
 
 // Creates every window of the program in start-up order: the selector

@@ -103,8 +103,10 @@ ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
 
 if [ $run_tests = 1 ]; then
   # The Linux build the Windows one is compared with, configured as
-  # scripts/setup.sh configures it (its grab_windows is with the benchmarks).
+  # scripts/setup.sh configures it (its test tools grab_windows, layoutboxes
+  # and readstate are built with the tests, whatever
+  # QUORVEL_BUILD_BENCHMARKS says).
   cmake --preset default
-  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes
+  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes readstate
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi

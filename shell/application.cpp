@@ -4,6 +4,7 @@
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
+#include "shell/styles/programstyle.h"
 #include "shell/web/page.h"
 #include "shell/win/platform.h"
 
@@ -39,6 +40,9 @@ void TApplication::Initialize(int& argc, char** argv) {
   SetWindowsTextHinting();
   PrepareWebPage();
   UseLanguage(QLocale::system().uiLanguages());
+  // Before the palette: a new application style would set its own.
+  if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
+    QApplication::setStyle(new TProgramStyle(QApplication::style()));
   QApplication::setPalette(ProgramPalette());
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
@@ -53,6 +57,8 @@ const QString kPrefix = QStringLiteral("quorvel_");
 // The translators in use: the program's own and Qt's.
 std::unique_ptr<QTranslator> programTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
+// The name of the program's translation loaded, "" for English.
+QString languageInUse;
 
 }  // namespace
 
@@ -90,6 +96,7 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
       if (QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(t->get());
       t->reset();
     }
+  languageInUse.clear();
   const QString name = ChooseLanguage(uiLanguages, Languages());
   if (name.isEmpty()) return name;
   auto program = std::make_unique<QTranslator>();
@@ -99,6 +106,7 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
   const bool running = QCoreApplication::instance() != nullptr;
   if (running) QCoreApplication::installTranslator(program.get());
   programTranslator = std::move(program);
+  languageInUse = name;
   if (!running) return name;
   // Qt's own texts (the OK of the About box) from the system's Qt
   // translations, where they are installed; English otherwise.
@@ -117,6 +125,8 @@ QString TApplication::Translate(const char* context, const char* source, const c
   if (programTranslator != nullptr) text = programTranslator->translate(context, source, disambiguation);
   return text.isNull() ? QString::fromUtf8(source) : text;
 }
+
+QString TApplication::LanguageInUse() { return languageInUse; }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   InstallAccessibility(*form);

@@ -39,6 +39,8 @@ public:
   // A text of the program in the language in use, from the program's own
   // translation, also before and while the toolkit starts.
   static QString Translate(const char* context, const char* source, const char* disambiguation = nullptr);
+  // The language UseLanguage last loaded (de, pt_BR ...), "" for English.
+  static QString LanguageInUse();
 
   template <class T>
   void CreateForm(T*& ref) {

@@ -51,8 +51,8 @@ c = lambda english, *args: tr("TCommandLine", english, *args)
 if what == "help":
     def options(rows):
         s = ""
-        for option, text in rows:
-            s += ("  " + option).ljust(21) + c(text).replace("\n", "\n" + " " * 21) + "\n"
+        for option, text, *args in rows:
+            s += ("  " + option).ljust(21) + c(text, *args).replace("\n", "\n" + " " * 21) + "\n"
         return s
     print(c("Usage: quorvel [OPTION]... [QT-OPTION]...") + "\n" +
           c("Shows how logic gates are built from MOSFET transistors.") + "\n\n" +
@@ -62,7 +62,8 @@ if what == "help":
                                     "(made if missing) as GATE-AB.png, A and B being\n"
                                     "0 (switch open) or 1 (closed); also selector.png and\n"
                                     "GATE-truth-table.csv; print each path written"),
-                   ("--format FORMAT", "png, svg or pdf; may be repeated (default png)"),
+                   ("--format FORMAT", "%1; may be repeated (default %2)",
+                    c("%1, %2", "png", c("%1 or %2", "svg", "pdf")), "png"),
                    ("--scale N", "PNG pixels per window pixel, 1 to 4 (default 1)"),
                    ("--gate GATE", "only resistor-nand, resistor-nor, cmos-nand or\n"
                                    "cmos-nor (no selector); may be repeated"),

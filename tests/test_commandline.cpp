@@ -1,6 +1,7 @@
 // The command line as the program reads it before Qt starts: which
 // arguments are ours, which are Qt's and pass through, which are errors.
 #include "app/commandline.h"
+#include "export/pictureformats.h"
 
 #include <QtTest>
 
@@ -11,13 +12,21 @@ Q_DECLARE_METATYPE(TCommandLine::TAction)
 
 namespace {
 
+// The names the program hands the parser: the export formats from their
+// table.
+TCommandLineNames Names() {
+  TCommandLineNames names;
+  for (const QString& f : PictureFormatNames()) names.Formats.push_back(f.toStdString());
+  return names;
+}
+
 TCommandLine Parse(const QStringList& args) {
   std::vector<std::string> owned{"quorvel"};
   for (const QString& a : args) owned.push_back(a.toStdString());
   std::vector<const char*> argv;
   for (const std::string& s : owned) argv.push_back(s.c_str());
   argv.push_back(nullptr);
-  return ParseCommandLine(static_cast<int>(owned.size()), argv.data());
+  return ParseCommandLine(static_cast<int>(owned.size()), argv.data(), Names());
 }
 
 }  // namespace
@@ -118,7 +127,7 @@ void TestCommandLine::errorNamesTheArgument() {
 
 void TestCommandLine::texts() {
   QCOMPARE(QString::fromStdString(VersionText()), QStringLiteral("quorvel " QUORVEL_VERSION "\n"));
-  const QString usage = QString::fromStdString(UsageText());
+  const QString usage = QString::fromStdString(UsageText(Names()));
   QVERIFY(usage.startsWith(QStringLiteral("Usage: quorvel ")));
   QVERIFY(usage.endsWith(QLatin1Char('\n')));
   // Every option the help names is one the program takes.

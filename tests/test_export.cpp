@@ -85,6 +85,7 @@ private slots:
   void svgKeepsTextsAndShapes();
   void truthTableIsTheWindows_data();
   void truthTableIsTheWindows();
+  void formatTable();
   void writesTheNamedFiles();
   void stopsAtAFileItCannotWrite();
   void copyKey();
@@ -418,6 +419,25 @@ void TestExport::saveKeyRefused() {
   TFileDialog::setNextFileName(dir.filePath(QStringLiteral("sheet.png")));
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
+}
+
+// The formats as every part lists them: the names the command line takes
+// and the files get, and the save dialog's types, whose patterns must
+// match the names (the dialog saves by the pattern chosen).
+void TestExport::formatTable() {
+  QCOMPARE(PictureFormatNames(), (QStringList{"png", "svg", "pdf"}));
+  for (const TPictureFormatRow& row : PictureFormats()) {
+    const QString name = QString::fromLatin1(row.Name);
+    QCOMPARE(PictureFormatNamed(name.toUpper()), std::optional<TPictureFormat>(row.Format));
+    QCOMPARE(PictureSuffix(row.Format), name);
+    QVERIFY2(QString::fromLatin1(row.DialogFilter).endsWith(QStringLiteral("(*.%1)").arg(name)),
+             row.DialogFilter);
+    QVERIFY(row.Available != nullptr && row.Write != nullptr);
+    QCOMPARE(row.Needs == nullptr, row.Format != TPictureFormat::Svg);
+  }
+  QVERIFY(!PictureFormatNamed(QStringLiteral("gif")));
+  QCOMPARE(UnavailableFormatReason(TPictureFormat::Svg),
+           QStringLiteral("cannot write SVG: this build of the program has no Qt Svg module"));
 }
 
 QTEST_MAIN(TestExport)

@@ -2,6 +2,8 @@
 // the About box, and the layout builder's refusal of unknown handlers.
 #include "support/gatewindows.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -208,8 +210,12 @@ void TestSelector::aboutBox() {
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());
-  QVERIFY(lines[3].contains(QStringLiteral("1.0")));
-  QVERIFY(lines[3].contains(QStringLiteral("September 2022")));
+  // The version and the month of its release, as the build has them.
+  const QDate released = QDate::fromString(QStringLiteral(QUORVEL_RELEASE_DATE), Qt::ISODate);
+  QVERIFY(released.isValid());
+  QCOMPARE(lines[3], QStringLiteral("Version %1, %2")
+                         .arg(QStringLiteral(QUORVEL_VERSION),
+                              QLocale(QLocale::English).toString(released, QStringLiteral("MMMM yyyy"))));
   // The text the box is given keeps its designed CR LF breaks.
   QVERIFY(AboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
   QVERIFY(AboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));

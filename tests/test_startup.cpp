@@ -5,9 +5,12 @@
 // was created.
 #include "support/gatewindows.h"
 
+#include "shell/styles/programstyle.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -43,6 +46,8 @@ private slots:
   void firstShowAsIfBuiltAtCreation_data();
   void firstShowAsIfBuiltAtCreation();
   void memoFollowsItsFontAndLaysOutAtFirstShow();
+  void hiddenWindowsPolishedAtFirstShow();
+  void extensionArrowDrawnByTheStyle();
 
 private:
   std::unique_ptr<TApplication> app_;
@@ -247,6 +252,49 @@ void TestStartup::memoFollowsItsFontAndLaysOutAtFirstShow() {
   QCOMPARE(memo->document()->defaultFont(), plain.document()->defaultFont());
   QCOMPARE(memo->document()->firstBlock().layout()->lineCount(), 1);
   QCOMPARE(memo->toPlainText(), QStringLiteral("text"));
+}
+
+// The hidden gate windows let the event loop's first pass go by without
+// being polished (their fonts, label sizes and text layouts wait), and
+// are polished whole when first shown.
+void TestStartup::hiddenWindowsPolishedAtFirstShow() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  TGateForm* w = GateWindow(0);
+  QVERIFY(w != nullptr);
+  // The layout's controls; parts Qt makes inside them (scroll bars) may
+  // be polished sooner, by a size hint.
+  QList<QWidget*> controls;
+  for (const TControlRow& r : LayoutOf(0).Controls) controls << w->Control<QWidget>(r.Name);
+  QVERIFY(!controls.isEmpty());
+  for (const QWidget* c : controls)
+    QVERIFY2(!c->testAttribute(Qt::WA_WState_Polished), qPrintable(c->objectName()));
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  for (const QWidget* c : controls)
+    QVERIFY2(c->testAttribute(Qt::WA_WState_Polished), qPrintable(c->objectName()));
+  // Widgets made after the first show are polished as Qt polishes them.
+  auto* later = new QWidget(w);
+  later->show();
+  QCoreApplication::sendPostedEvents();
+  QTRY_VERIFY(later->testAttribute(Qt::WA_WState_Polished));
+}
+
+// The menu bar's extension button gets its arrow from the program's style,
+// drawn where it is needed, rather than from an image file.
+void TestStartup::extensionArrowDrawnByTheStyle() {
+  TProgramStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const auto which :
+       {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    const QImage arrow = style.standardIcon(which).pixmap(16, 16).toImage();
+    QVERIFY(!arrow.isNull());
+    int inked = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+      for (int x = 0; x < arrow.width(); ++x) inked += qAlpha(arrow.pixel(x, y)) > 128;
+    QVERIFY2(inked > 10, qPrintable(QString::number(inked)));
+  }
+  // Every other icon is the base style's.
+  QVERIFY(!style.standardIcon(QStyle::SP_MessageBoxInformation).isNull());
 }
 
 QTEST_MAIN(TestStartup)

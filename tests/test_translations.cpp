@@ -10,6 +10,7 @@
 #include "support/gatewindows.h"
 
 #include "app/commandline.h"
+#include "export/pictureformats.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -469,13 +470,17 @@ void TestTranslations::everyLanguageIsBuiltIn() {
     // The About text keeps its designed breaks in every language.
     const QStringList parts = AboutBoxText().split(QStringLiteral("\r\n"));
     QCOMPARE(parts.size(), 4);
-    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty() && parts[3].contains("1.0"));
+    QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty());
+    // The version and the year of the build, every placeholder filled.
+    QVERIFY2(parts[3].contains(QStringLiteral(QUORVEL_VERSION)), qPrintable(parts[3]));
+    QVERIFY2(parts[3].contains(QStringLiteral(QUORVEL_RELEASE_DATE).left(4)), qPrintable(parts[3]));
+    QVERIFY2(!parts[3].contains(QLatin1Char('%')), qPrintable(parts[3]));
   }
   QCOMPARE(TApplication::UseLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
-  // The About box's lines, translated one by one, make the designed text.
-  QCOMPARE(AboutBoxText(), QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\n"
-                                          "Version 1.0, September 2022"));
+  // In English: the designed lines and breaks.
+  QVERIFY(AboutBoxText().startsWith(
+      QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\nVersion ")));
 }
 
 void TestTranslations::windowsFit_data() {
@@ -572,6 +577,13 @@ void TestTranslations::aboutBoxFits() {
   }
 }
 
+// The names the program hands its command line.
+TCommandLineNames Names() {
+  TCommandLineNames names;
+  for (const QString& f : PictureFormatNames()) names.Formats.push_back(f.toStdString());
+  return names;
+}
+
 void TestTranslations::helpFitsTheTerminal_data() { windowsFit_data(); }
 
 // --help in every language within a terminal of 80 columns, a line for
@@ -583,14 +595,14 @@ void TestTranslations::helpFitsTheTerminal() {
   const TTranslate translate = [](const char* english) {
     return TApplication::Translate("TCommandLine", english).toStdString();
   };
-  const QString help = QString::fromStdString(UsageText(translate));
+  const QString help = QString::fromStdString(UsageText(Names(), translate));
   const QStringList lines = help.split(u'\n');
   QStringList problems;
   for (const QString& line : lines)
     if (TerminalColumns(line) > 79)
       problems << QStringLiteral("%1 columns: %2").arg(TerminalColumns(line)).arg(line);
   VerifyNone(problems);
-  const QString english = QString::fromStdString(UsageText());
+  const QString english = QString::fromStdString(UsageText(Names()));
   QVERIFY(lines.size() >= english.split(u'\n').size());
   QCOMPARE(help == english, lang.isEmpty());
 }
@@ -606,7 +618,7 @@ void TestTranslations::pseudoTranslationReachesTheHelp() {
   };
   // An option's text and the lines that go on under it, as one.
   QStringList entries;
-  for (const QString& line : QString::fromStdString(UsageText(translate)).split(u'\n'))
+  for (const QString& line : QString::fromStdString(UsageText(Names(), translate)).split(u'\n'))
     if (line.startsWith(QString(21, u' ')) && !entries.isEmpty())
       entries.last() += u'\n' + line;
     else if (!line.isEmpty())
@@ -620,7 +632,7 @@ void TestTranslations::pseudoTranslationReachesTheHelp() {
     std::vector<const char*> argv{"quorvel"};
     for (const char* a : e)
       if (a != nullptr) argv.push_back(a);
-    const TCommandLine c = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), translate);
+    const TCommandLine c = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), Names(), translate);
     QCOMPARE(c.Action, TCommandLine::TAction::Error);
     // The message and the "try --help" around it, both translated.
     if (QString::fromStdString(c.Message).count(u'·') < 2) untranslated << QString::fromStdString(c.Message);

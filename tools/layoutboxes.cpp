@@ -7,13 +7,20 @@
 //   window NAME LEFT TOP CLIENT-WIDTH CLIENT-HEIGHT MENU-BAR-HEIGHT
 //   control WINDOW NAME KIND LEFT TOP WIDTH HEIGHT
 //   constant NAME VALUE
+//   gate INDEX ROLE FILE LOGIC TRANSISTORS CLIENT-WIDTH CLIENT-HEIGHT
 //
 // Positions of windows are those of their frames on the screen; a
 // control's box is in its window's client area, below the menu bar if
 // there is one (MENU-BAR-HEIGHT is 0 for a window without one). The
 // constants are the circuit's geometry that moves a switch's handle and
-// its click area.
+// its click area. The gate lines come in the selector's order (INDEX 0
+// to 3): the window's role, its name in file names, the logic its window
+// computes (nand, nor, or the outputs for the inputs 00, 01, 10, 11 if
+// neither), its number of transistors and its client size, the menu bar
+// (if any) included.
 #include "circuit/circuit.h"
+#include "gates/gateform.h"
+#include "gates/gatepictures.h"
 #include "gates/quorvel.h"
 
 #include <QApplication>
@@ -49,6 +56,30 @@ void Print(const TForm& form) {
                 row.Width, row.Height);
 }
 
+// The logic of a gate as its window computes it: the outputs of its
+// truth table, named.
+QByteArray LogicOf(TGateForm& gate) {
+  QByteArray outputs;
+  const QList<QByteArray> lines = TruthTableCsv(gate).split('\n');
+  for (const QByteArray& line : lines.mid(1))
+    if (!line.isEmpty()) outputs += line.back();
+  if (outputs == "1110") return "nand";
+  if (outputs == "1000") return "nor";
+  return outputs;
+}
+
+// The facts the desktop tests take about each gate, all from the program:
+// one place to change when the gates get a table of their own.
+void PrintGates() {
+  for (int i = 0; TGateForm* gate = GateWindow(i); ++i) {
+    const TFormSpec& spec = gate->Spec();
+    const int menu = spec.Menu.empty() ? 0 : TForm::MenuBarHeight;
+    std::printf("gate %d %s %s %s %d %d %d\n", i, spec.Name, qPrintable(GateFileName(*gate)),
+                LogicOf(*gate).constData(), gate->Kind().Transistors, spec.ClientWidth,
+                spec.ClientHeight + menu);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,5 +102,6 @@ int main(int argc, char** argv) {
   for (const TForm* form : forms) Print(*form);
   std::printf("constant SwitchTravel %d\n", static_cast<int>(SwitchTravel));
   std::printf("constant ClickAreaMargin %d\n", static_cast<int>(ClickAreaMargin));
+  PrintGates();
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -110,9 +110,9 @@ açık) ya da 1 (kapalı); ayrıca selector.png ve
 GATE-truth-table.csv; yazılan her yolu gösterir</translation>
     </message>
     <message>
-        <source>png, svg or pdf; may be repeated (default png)</source>
-        <extracomment>What --format does, in the help&apos;s column (58 terminal columns); keep png, svg and pdf as they are.</extracomment>
-        <translation>png, svg veya pdf; tekrarlanabilir (varsayılan png)</translation>
+        <source>%1; may be repeated (default %2)</source>
+        <extracomment>What --format does, in the help&apos;s column (58 terminal columns): %1 is the list of the formats (&quot;png, svg or pdf&quot;, joined as the two texts for lists say), %2 the one written when none is asked for (&quot;png&quot;).</extracomment>
+        <translation>%1; tekrarlanabilir (varsayılan %2)</translation>
     </message>
     <message>
         <source>PNG pixels per window pixel, 1 to 4 (default 1)</source>
@@ -162,14 +162,14 @@ cmos-nor (seçici pencere yok); tekrarlanabilir</translation>
         <extracomment>Last line of --help, one terminal line; keep quorvel(1) as it is: the manual page, which stays English.</extracomment>
         <translation>quorvel(1) kılavuz sayfası hepsini listeler.</translation>
     </message>
-    <message>
-        <source>cannot write SVG: this build of the program has no Qt Svg module</source>
-        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: --format svg was asked of a build without Qt&apos;s SVG module. Keep SVG and Qt Svg as they are.</extracomment>
-        <translation>SVG yazılamıyor: programın bu sürümünde Qt Svg modülü yok</translation>
-    </message>
 </context>
 <context>
     <name>TExport</name>
+    <message>
+        <source>cannot write %1: this build of the program has no %2 module</source>
+        <extracomment>An error on a terminal line, after &quot;quorvel: &quot;: a format was asked of a build that cannot write it. %1 is the format (&quot;SVG&quot;), %2 the Qt module it needs (&quot;Qt Svg&quot;); both stay as they are.</extracomment>
+        <translation>%1 yazılamıyor: programın bu sürümünde %2 modülü yok</translation>
+    </message>
     <message>
         <source>Not a regular file</source>
         <extracomment>Why a file cannot be written: a device or a named pipe stands where the file would go (it is left as it is). Stands after the path and a colon where the system&apos;s reasons stand (&quot;Not a directory&quot;), in the export&apos;s line and in the message of Ctrl+S.</extracomment>
@@ -419,9 +419,9 @@ cmos-nor (seçici pencere yok); tekrarlanabilir</translation>
         <translation>MOSFET NAND ve NOR kapıları.</translation>
     </message>
     <message>
-        <source>Version 1.0, September 2022</source>
-        <extracomment>Last line of the About box: the version number and the month it was made.</extracomment>
-        <translation>Sürüm 1.0, Eylül 2022</translation>
+        <source>Version %1, %2 %3</source>
+        <extracomment>Last line of the About box: the version number and the month it was made. %1 is the version (1.0), %2 the month&apos;s name as the calendar of your language names it on its own (September, septiembre, wrzesień), %3 the year (2022).</extracomment>
+        <translation>Sürüm %1, %2 %3</translation>
     </message>
     <message>
         <source>MOSFET logic gates.</source>

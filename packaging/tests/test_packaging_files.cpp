@@ -109,7 +109,8 @@ XmlValues parseXml(const QString& path) {
 }
 
 QString desktopPath() { return kDir + QLatin1Char('/') + kAppId + QStringLiteral(".desktop"); }
-QString metainfoPath() { return kDir + QLatin1Char('/') + kAppId + QStringLiteral(".metainfo.xml"); }
+// The metainfo as the build configured it, with the version filled in.
+QString metainfoPath() { return QStringLiteral(QUORVEL_METAINFO); }
 QString iconPath() { return kDir + QLatin1Char('/') + kAppId + QStringLiteral(".svg"); }
 
 }  // namespace
@@ -212,8 +213,7 @@ void TestPackagingFiles::metainfo_data() {
   QTest::newRow("launchable") << "component/launchable" << kAppId + QStringLiteral(".desktop");
   QTest::newRow("provided binary") << "component/provides/binary" << kExecutable;
   QTest::newRow("release version is the project's") << "component/releases/release@version" << kVersion;
-  QTest::newRow("release date") << "component/releases/release@date"
-                                << "2022-09-01";
+  QTest::newRow("release date is the project's") << "component/releases/release@date" << QUORVEL_RELEASE_DATE;
   QTest::newRow("content rating") << "component/content_rating@type"
                                   << "oars-1.1";
 }

@@ -8,17 +8,17 @@
 # place; the silent uninstall leaves nothing but the folder in %TEMP% the
 # uninstaller ran from, which Windows deletes at the next restart. Then
 # the same for /AllUsers into Program Files and for another folder (/D=).
-#   installer_test.sh SETUP ZIP LINUX_DUMPS TEMPLATE
+#   installer_test.sh SETUP ZIP TEMPLATE (QUORVEL_LAYOUTBOXES: the Linux build's tool)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-setup=$1 zip=$2 dumps=$3 template=$4
+setup=$1 zip=$2 template=$3
 for f in "$setup" "$zip"; do
   [ -f "$f" ] || { echo "no $f: run cpack in the build folder (scripts/windows.sh does)" >&2; exit 1; }
 done
 . "$here/wine.sh"
 wine_prefix "$template"
 prefix=$WINEPREFIX
-sizes=$(wine_role_sizes "$dumps")
+sizes=$(wine_role_sizes)
 export QUORVEL=$here/quorvel.sh QUORVEL_WINEPREFIX=$prefix QUORVEL_ROLE_SIZES=$sizes
 . "$here/../x11/lib.sh"
 trap 'cleanup; wine_cleanup' EXIT
@@ -61,7 +61,7 @@ install_and_check() {
   windir=$(value "$hive" InstallLocation)
   [ "$(unix_path "$windir")" = "$dir" ] || fail "$what: InstallLocation is $windir"
   [ "$(value "$hive" DisplayName)" = Quorvel ] || fail "$what: DisplayName $(value "$hive" DisplayName)"
-  [ "$(value "$hive" DisplayVersion)" = 1.0 ] || fail "$what: DisplayVersion $(value "$hive" DisplayVersion)"
+  [ "$(value "$hive" DisplayVersion)" = "${QUORVEL_VERSION:?the project version}" ] || fail "$what: DisplayVersion $(value "$hive" DisplayVersion)"
   [ "$(value "$hive" Publisher)" = "Quorvel developers" ] || fail "$what: Publisher $(value "$hive" Publisher)"
   [ "$(value "$hive" DisplayIcon)" = "$windir\\quorvel.exe,0" ] || fail "$what: DisplayIcon $(value "$hive" DisplayIcon)"
   [ "$(value "$hive" UninstallString)" = "\"$windir\\Uninstall.exe\"" ] || fail "$what: UninstallString $(value "$hive" UninstallString)"

@@ -6,16 +6,16 @@
 # user's profile, the Windows folders) or on the stick is new or changed,
 # and the registry holds nothing of it. On a virtual X server
 # (tests/x11/xvfb.sh).
-#   portable_test.sh ZIP LINUX_DUMPS TEMPLATE
+#   portable_test.sh ZIP TEMPLATE (QUORVEL_LAYOUTBOXES: the Linux build's tool)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-zip=$1 dumps=$2 template=$3
+zip=$1 template=$2
 [ -f "$zip" ] || { echo "no $zip: run cpack in the build folder (scripts/windows.sh does)" >&2; exit 1; }
 . "$here/wine.sh"
 wine_prefix "$template"
 prefix=$WINEPREFIX
 stick=$(mktemp -d)
-sizes=$(wine_role_sizes "$dumps")
+sizes=$(wine_role_sizes)
 export QUORVEL=$here/quorvel.sh QUORVEL_WINEPREFIX=$prefix QUORVEL_ROLE_SIZES=$sizes
 . "$here/../x11/lib.sh"
 trap 'cleanup; wine_cleanup; rm -rf "$stick"' EXIT
@@ -37,7 +37,7 @@ sleep 1  # file times have a resolution of a second on some filesystems
 # The command line, with the output and status of each case (Windows ends
 # its lines with CR LF; pipefail keeps the status of the program).
 out=$("$QUORVEL" --version 2>&1 | tr -d "\r") || fail "--version ended with status $?"
-[ "$out" = "quorvel 1.0" ] || fail "--version printed '$out'"
+[ "$out" = "quorvel ${QUORVEL_VERSION:?the project version}" ] || fail "--version printed '$out'"
 out=$("$QUORVEL" --help 2>&1 | tr -d "\r") || fail "--help ended with status $?"
 echo "$out" | grep -q '^Usage: quorvel' || fail "--help printed no usage line: $out"
 rc=0

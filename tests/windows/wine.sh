@@ -94,14 +94,13 @@ wine_prefix() {
   done
 }
 
-# Prints "ROLE=WxH ..." for quorvel.sh: each window's client size as the
-# Linux build's dumps in folder $1 give it, times $2 (default 1), by which
+# Prints "ROLE=WxH ..." for quorvel.sh: each window's client size, its
+# menu bar included, as the program designs it (the Linux build's
+# layoutboxes tool, QUORVEL_LAYOUTBOXES), times $1 (default 1), by which
 # the Windows build's windows, which carry no role, are told apart.
 wine_role_sizes() {
-  local f role size scale=${2:-1} sizes=""
-  for f in "$1"/fQuorvel-start.txt "$1"/f*-00.txt; do
-    read -r _ role _ size _ <"$f"
-    sizes+="$role=$((${size%x*} * scale))x$((${size#*x} * scale)) "
-  done
-  echo "$sizes"
+  local boxes
+  boxes=$(env -u DISPLAY -u WAYLAND_DISPLAY "${QUORVEL_LAYOUTBOXES:?path of the layoutboxes tool}" 2>/dev/null) ||
+    { echo "$QUORVEL_LAYOUTBOXES failed" >&2; return 1; }
+  awk -v f="${1:-1}" '$1 == "window" { printf "%s=%dx%d ", $2, f * $5, f * ($6 + $7) } END { print "" }' <<<"$boxes"
 }

@@ -49,14 +49,24 @@ def title_name(title):
     return title.strip()[:-1] if title.strip().endswith(".") else title.strip()
 
 
+with open(BOXES, encoding="utf-8") as f:
+    BOX_LINES = [line.split() for line in f]
+# The gate windows as the program has them, in the selector's order:
+# (role, logic, transistors) from the tool's gate lines.
+GATE_FACTS = [(g[2], g[4], int(g[5])) for g in sorted((g for g in BOX_LINES if g[0] == "gate"), key=lambda g: int(g[1]))]
+if not GATE_FACTS:
+    sys.exit("no gate in the layout boxes")
+
 SELECTOR = tr("TfQuorvel", "MOSFET logic gates")
 # The radio buttons' names (without their leading blank), in the selector's
-# order, and the window each opens, named by the title of its gate.
-GATES = [
-    (tr("TfQuorvel", " " + t).strip(), title_name(tr("TGateForm", t + ".")), logic, n)
-    for t, logic, n in (("MOSFET and resistor NAND gate", "nand", 2), ("MOSFET and resistor NOR gate", "nor", 2),
-                        ("MOSFET (CMOS) NAND gate", "nand", 4), ("MOSFET (CMOS) NOR gate", "nor", 4))
-]
+# order, and the window each opens, named by the title of its gate (the
+# texts the user reads), with the logic and transistors of that window.
+TITLES = ("MOSFET and resistor NAND gate", "MOSFET and resistor NOR gate", "MOSFET (CMOS) NAND gate",
+          "MOSFET (CMOS) NOR gate")
+if len(TITLES) != len(GATE_FACTS):
+    sys.exit("%d gates in the layout boxes, %d titles here" % (len(GATE_FACTS), len(TITLES)))
+GATES = [(tr("TfQuorvel", " " + t).strip(), title_name(tr("TGateForm", t + ".")), logic, n)
+         for t, (_, logic, n) in zip(TITLES, GATE_FACTS)]
 # Every name a switch, lamp or transistor can have: (name) -> (what, state).
 STATES = {}
 for letter in "AB":
@@ -72,7 +82,7 @@ for k in range(1, 5):
         STATES["M%s %s" % (chr(0x2080 + k), tr("TGateForm", spoken))] = ("M" + chr(0x2080 + k), state)
 LAMP_NAMES = tuple(tr("TGateForm", lamp) for lamp in ("Lamp A", "Lamp B", "Output lamp"))
 # The X window roles of the gate windows, in the same order.
-GATE_ROLES = ["fNand1", "fNor1", "fNand2", "fNor2"]
+GATE_ROLES = [role for role, _, _ in GATE_FACTS]
 failures = []
 
 
@@ -198,10 +208,6 @@ def status_shown(screen, o):
 
 
 # --- the layouts, for where a switch's handle lies --------------------
-
-with open(BOXES, encoding="utf-8") as f:
-    BOX_LINES = [line.split() for line in f]
-
 
 def layout_of(role):
     """{control: (left, top, width, height)} of the window of that role."""

@@ -11,9 +11,11 @@
 # On an X server that logs every client connection, none of those first
 # cases opens so much as a connection, while a start with -reverse makes
 # the selector, laid out right to left, and ends from its close box.
-# Usage: commandline_test.sh QUORVEL
+# Usage: commandline_test.sh QUORVEL VERSION (the project's, from CMake)
 set -euo pipefail
 quorvel=${1:?path of quorvel}
+# (Run again as "--under-x QUORVEL XLOG VERSION" on the X server below.)
+if [ "$quorvel" = --under-x ]; then version=${4:?the project version}; else version=${2:?the project version}; fi
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,9 +27,9 @@ try_help="; try 'quorvel --help'"
 CASES=$(cat <<EOC
 --help|0|out-first|$usage_first
 -h|0|out-first|$usage_first
---version|0|out|quorvel 1.0
--v|0|out|quorvel 1.0
--platform offscreen --version|0|out|quorvel 1.0
+--version|0|out|quorvel $version
+-v|0|out|quorvel $version
+-platform offscreen --version|0|out|quorvel $version
 --frobnicate|2|err|quorvel: unknown option '--frobnicate'$try_help
 -reverse -x|2|err|quorvel: unknown option '-x'$try_help
 --help --frobnicate|2|err|quorvel: unknown option '--frobnicate'$try_help
@@ -102,7 +104,7 @@ if [ "${1:-}" != --under-x ] && [ -z "${QUORVEL_CMDLINE_X:-}" ]; then
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
   QUORVEL_CMDLINE_X=1 bash "$here/xvfb.sh" -e "$log" -s "-audit 4 -screen 0 1600x1000x24" \
-    bash "$0" --under-x "$quorvel" "$log"
+    bash "$0" --under-x "$quorvel" "$log" "$version"
   exit $?
 fi
 

@@ -26,8 +26,8 @@ check_origin() {
   frame=$(layout_frame "$role")
   box=$(layout_box "$role" "$frame")
   read -r x y fw fh <<<"$box"
-  shoot "$w" "$WORK/origin.miff"
-  got=$(read_regions "$WORK/origin.miff" <<EOF
+  shoot "$w" "$WORK/origin.png"
+  got=$(read_regions "$WORK/origin.png" <<EOF
 dot $x $((y + fh / 2)) 1 1
 dot $((x - 1)) $((y + fh / 2)) 1 1
 dot $((x + fw / 2)) $y 1 1

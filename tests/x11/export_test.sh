@@ -17,7 +17,6 @@ here=$(dirname "$0")
 
 export XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$XDG_CONFIG_HOME"
-declare -A FILE=([fNand1]=resistor-nand [fNor1]=resistor-nor [fNand2]=cmos-nand [fNor2]=cmos-nor)
 STATES=(00 01 11 10)  # the order the clicks reach them: B, then A, then B again
 
 pictures=$WORK/pictures
@@ -122,7 +121,7 @@ same_pixels "$pictures/selector.png" "$WORK/selector.png" "selector.png"
 echo "ok selector.png"
 
 for k in "${!ROLES[@]}"; do
-  role=${ROLES[$k]} stem=${FILE[${ROLES[$k]}]}
+  role=${ROLES[$k]} stem=${GATE_FILE[${ROLES[$k]}]}
   choose_gate "$sel" "$k"
   pointer_away
   w=$(wait_window "$role")

@@ -6,8 +6,11 @@ set -euo pipefail
 
 QUORVEL=${QUORVEL:?path of the quorvel binary}
 # The tool that prints the designed boxes of the windows and controls
-# (tools/layoutboxes.cpp).
+# (tools/layoutboxes.cpp), and the one that reads a screenshot
+# (tools/readstate.cpp), built beside it.
 QUORVEL_LAYOUTBOXES=${QUORVEL_LAYOUTBOXES:?path of the layoutboxes tool}
+QUORVEL_READSTATE=${QUORVEL_READSTATE:-$(dirname "$QUORVEL_LAYOUTBOXES")/readstate}
+[ -x "$QUORVEL_READSTATE" ] || { echo "no readstate tool at $QUORVEL_READSTATE" >&2; exit 1; }
 TITLE="MOSFET logic gates"
 WORK=$(mktemp -d)
 QPID=""
@@ -30,12 +33,6 @@ poll() {
     sleep 0.05
   done
 }
-
-# The four gate windows by role, in the order of their radio buttons
-# (0..3), the logic each computes and how many transistors it has.
-ROLES=(fNand1 fNor1 fNand2 fNor2)
-declare -A LOGIC=([fNand1]=nand [fNor1]=nor [fNand2]=nand [fNor2]=nor)
-declare -A MOSFETS=([fNand1]=2 [fNor1]=2 [fNand2]=4 [fNor2]=4)
 
 lamp() { [ "$1" = 1 ] && echo lit || echo dark; }
 status() { [ "$1" = 1 ] && echo on || echo off; }
@@ -235,6 +232,16 @@ layout_has() {
   awk -v w="$1" -v c="$2" '$1 == "control" && $2 == w && $3 == c { found = 1 } END { exit !found }' "$BOXES"
 }
 
+# The gate windows by role, in the order of their radio buttons (0..3),
+# the logic each computes (nand, nor), how many transistors it has and its
+# name in file names, as the program has them (the tool's gate lines).
+ROLES=()
+declare -A LOGIC=() MOSFETS=() GATE_FILE=()
+while read -r _ k role file logic n _; do
+  ROLES[k]=$role LOGIC[$role]=$logic MOSFETS[$role]=$n GATE_FILE[$role]=$file
+done < <(awk '$1 == "gate"' "$BOXES")
+[ ${#ROLES[@]} -gt 0 ] || fail "no gate in the layout boxes"
+
 # Height of the selector's menu bar: its client area starts below it.
 MENU_H=$(window_box fQuorvel | awk '{ print $5 }')
 [ "$MENU_H" -gt 0 ] || fail "the selector has no menu bar in the layout boxes"
@@ -296,49 +303,11 @@ wait_active() {
 }
 
 # Reads regions of screenshot $1, one "kind left top width height" a line
-# on standard input, with a single ImageMagick run; prints one word per
-# region:
+# on standard input; prints one word per region (tools/readstate.cpp):
 #   lamp:  lit (all pure yellow), dark (yellow and other: the hatch), none
 #   label: on (pure green text, no pure red), off (red, no green), none, both
 #   dot:   black, other
-read_regions() {
-  local file=$1 k x y w h
-  local -a kinds=() args=()
-  while read -r k x y w h; do
-    kinds+=("$k")
-    args+=("(" -clone 0 -crop "${w}x${h}+${x}+${y}" +repage ")")
-  done
-  if [ ! -s "$file" ]; then
-    printf 'none %.0s' "${kinds[@]}" | sed 's/ $//'
-    echo
-    return 0
-  fi
-  convert "$file" "${args[@]}" -delete 0 -depth 8 txt:- 2>/dev/null |
-    awk -v kinds="${kinds[*]}" '
-      BEGIN { nk = split(kinds, K, " "); i = 0 }
-      /^#/ { i++; next }
-      {
-        if (!match($0, /#[0-9A-Fa-f]+/)) next
-        c = toupper(substr($0, RSTART, RLENGTH))
-        n[i]++
-        if (c == "#FFFF00") yel[i]++
-        if (c == "#00FF00") grn[i]++
-        if (c == "#FF0000") red[i]++
-        if (c == "#000000") blk[i]++
-      }
-      END {
-        for (j = 1; j <= nk; j++) {
-          if (K[j] == "lamp")
-            w = (n[j] > 0 && yel[j] == n[j]) ? "lit" : (yel[j] > 0 ? "dark" : "none")
-          else if (K[j] == "label")
-            w = grn[j] > 0 ? (red[j] > 0 ? "both" : "on") : (red[j] > 0 ? "off" : "none")
-          else
-            w = (n[j] > 0 && blk[j] == n[j]) ? "black" : "other"
-          printf "%s%s", (j > 1 ? " " : ""), w
-        }
-        print ""
-      }'
-}
+read_regions() { "$QUORVEL_READSTATE" "$1"; }
 
 # Where gate window $1 (role) shows its state, read once from its layout
 # into GATE_NAMES[$1] (lamp and label words) and GATE_REGIONS[$1] (for
@@ -389,9 +358,9 @@ load_gate() {
 #   M1..M4    status labels laM1Status..: on, off, none, both
 #   S1 S2     switch handles shSwitch1V/2V: open, closed (lowered by the
 #             switch travel), ? (neither)
-# A screenshot of the client area is left in $WORK/$2.miff.
+# A screenshot of the client area is left in $WORK/$2.png.
 gate_state() {
-  local w=$1 role=$2 shot="$WORK/$2.miff" out="" i k
+  local w=$1 role=$2 shot="$WORK/$2.png" out="" i k
   load_gate "$role"
   local -a names got
   read -ra names <<<"${GATE_NAMES[$role]}"
@@ -435,7 +404,7 @@ wait_state() {
     [ "${wa[$i]}" = "${ga[$i]:-}" ] || diff+=" $name expected ${wa[$i]#*=}, shown $shown;"
   done
   [ ${#ga[@]} -gt ${#wa[@]} ] && diff+=" more shown than expected: $seen;"
-  convert "$WORK/$role.miff" "./failed-$role.png" 2>/dev/null || true
+  cp "$WORK/$role.png" "./failed-$role.png" 2>/dev/null || true
   fail "$role $what:$diff (screenshot: $PWD/failed-$role.png)"
 }
 

@@ -82,7 +82,7 @@ expect_size "$w" "$(designed_size fNand1 2)" "fNand1"
 wait_active "$w"
 wait_state "$w" fNand1 "A=dark B=dark Out=lit M1=off M2=off S1=open S2=open" "at rest"
 
-import -window "$w" "$WORK/raw.miff"
+import -window "$w" "$WORK/raw.png"
 # Where only a picture's own round or slanted lines lie (picture pixels:
 # the upper left quarter of a transistor's circle, the resistor's zigzag),
 # a picture drawn at 2 has many 2 x 2 blocks of device pixels that are not
@@ -90,7 +90,7 @@ import -window "$w" "$WORK/raw.miff"
 for part in "Image1 12 26 20 35" "Image2 12 26 20 35" "Image3 12 44 33 40"; do
   read -r image px py pw ph <<<"$part"
   read -r x y _ _ <<<"$(layout_box fNand1 "$image")"
-  n=$(mixed_blocks "$WORK/raw.miff" $((2 * (x + px))) $((2 * (y + py))) $((2 * pw)) $((2 * ph)))
+  n=$(mixed_blocks "$WORK/raw.png" $((2 * (x + px))) $((2 * (y + py))) $((2 * pw)) $((2 * ph)))
   echo "$image: $n blocks of 2 x 2 device pixels with detail finer than a picture pixel"
   [ "$n" -ge 40 ] || fail "$image looks like a 1:1 picture enlarged ($n mixed blocks)"
 done
@@ -98,7 +98,7 @@ done
 frame=$(layout_frame fNand1)
 read -r x y fw fh <<<"$(layout_box fNand1 "$frame")"
 got=$(printf 'dot %d %d 1 1\n' $((2 * x - 1)) $((2 * y + fh)) $((2 * x)) $((2 * y + fh)) \
-        $((2 * x + 1)) $((2 * y + fh)) $((2 * x + 2)) $((2 * y + fh)) | read_regions "$WORK/raw.miff")
+        $((2 * x + 1)) $((2 * y + fh)) $((2 * x + 2)) $((2 * y + fh)) | read_regions "$WORK/raw.png")
 [ "$got" = "other black black other" ] || fail "$frame's outline at 2x not two sharp device pixels: $got"
 
 click_switch "$w" fNand1 1 0 bottom
@@ -115,11 +115,11 @@ w=$(wait_window fNand2)
 expect_size "$w" "$(designed_size fNand2 2)" "fNand2"
 wait_active "$w"
 wait_state "$w" fNand2 "A=dark B=dark Out=lit M1=off M2=off M3=on M4=on S1=open S2=open" "at rest"
-import -window "$w" "$WORK/raw.miff"
+import -window "$w" "$WORK/raw.png"
 for part in "Image3 14 28 20 30" "Image4 14 28 20 30"; do
   read -r image px py pw ph <<<"$part"
   read -r x y _ _ <<<"$(layout_box fNand2 "$image")"
-  n=$(mixed_blocks "$WORK/raw.miff" $((2 * (x + px))) $((2 * (y + py))) $((2 * pw)) $((2 * ph)))
+  n=$(mixed_blocks "$WORK/raw.png" $((2 * (x + px))) $((2 * (y + py))) $((2 * pw)) $((2 * ph)))
   echo "$image: $n blocks of 2 x 2 device pixels with detail finer than a picture pixel"
   [ "$n" -ge 40 ] || fail "$image looks like a 1:1 picture enlarged ($n mixed blocks)"
 done
