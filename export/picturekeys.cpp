@@ -115,7 +115,8 @@ void TPictureKeys::SaveAsDownload(const QString& title) {
     first = false;
     const QByteArray bytes = PictureBytes(*window_, row.Format, ratio, window_->windowTitle());
     const QString file = name + QLatin1Char('.') + PictureSuffix(row.Format);
-    connect(button, &QPushButton::clicked, this, [bytes, file] { QFileDialog::saveFileContent(bytes, file); });
+    connect(button, &QPushButton::clicked, this,
+            [bytes, file] { QFileDialog::saveFileContent(bytes, file); });
   }
   box->setAttribute(Qt::WA_DeleteOnClose);
   // The page does not give the window back its activation, as a desktop
