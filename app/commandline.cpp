@@ -327,12 +327,13 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           //: What --export DIR does, in the help's column: lines of at most 58 terminal
           //: columns (a Chinese character takes two), broken with a newline; the lines
           //: after the first are indented to the column. Keep DIR, GATE-AB.png, A, B,
-          //: 0, 1, selector.png and GATE-truth-table.csv as they are.
+          //: 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.
           {"--export DIR", QT_TRANSLATE_NOOP("TCommandLine",
                                              "write every gate in every input state into DIR\n"
                                              "(made if missing) as GATE-AB.png, A and B being\n"
-                                             "0 (switch open) or 1 (closed); also selector.png and\n"
-                                             "GATE-truth-table.csv; print each path written")},
+                                             "0 (switch open) or 1 (closed); also selector.png,\n"
+                                             "GATE-truth-table.csv and GATE-voltages.csv (voltages,\n"
+                                             "current and power); print each path written")},
           //: What --format does, in the help's column (58 terminal columns): %1 is the
           //: list of the formats ("png, svg or pdf", joined as the two texts for lists
           //: say), %2 the one written when none is asked for ("png").

@@ -6,6 +6,8 @@
 // the user's language through the translation it is given.
 #pragma once
 
+#include "circuit/netlist.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,8 +56,13 @@ struct TCommandLineNames {
   std::vector<std::string> Formats;
 };
 
-// The names --gate and --inputs take, in the order of the files written.
-inline const std::vector<std::string> kExportGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+// The gates --gate takes, by their file names, from the table of gates,
+// and the names --inputs takes, in the order of the files written.
+inline const std::vector<std::string> kExportGates = [] {
+  std::vector<std::string> names;
+  for (const GateDefinition& g : gateDefinitions()) names.emplace_back(g.fileName);
+  return names;
+}();
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
 

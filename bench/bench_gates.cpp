@@ -12,6 +12,7 @@
 //  - window creation: TApplication::CreateForm of each window (construct
 //    and Loaded), destroyed again between the samples.
 #include "bench/report.h"
+#include "circuit/netlist.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
@@ -33,8 +34,6 @@ using Clock = std::chrono::steady_clock;
 double MillisecondsSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
-
-const char* const kGateNames[] = {"fNand1", "fNor1", "fNand2", "fNor2"};
 
 // Counts the paint events of one window's widgets and the pixels they
 // cover, while installed on the application.
@@ -244,14 +243,16 @@ int main(int argc, char** argv) {
   std::vector<TRow> rows;
   const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
   const std::string clicksText = platform + ", median of " + std::to_string(clicks);
-  for (int g = 0; g < 4; ++g) {
-    const std::string name = std::string("ClickToPixels/") + kGateNames[g];
+  const auto gates = gateDefinitions();
+  for (int g = 0; g < static_cast<int>(gates.size()); ++g) {
+    const std::string role(gates[g].role);
+    const std::string name = "ClickToPixels/" + role;
     benchmark::RegisterBenchmark(name.c_str(), [g](benchmark::State& s) { BM_ClickToPixels(s, g); })
         ->Iterations(clicks)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     rows.push_back({.benchmark = name,
-                    .measure = std::string("click to pixels, ") + kGateNames[g] + " (" + clicksText + ")",
+                    .measure = "click to pixels, " + role + " (" + clicksText + ")",
                     .subject = "click_ms",
                     .reference = "repaint_ms",
                     .referenceName = "full repaint",

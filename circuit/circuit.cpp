@@ -1,5 +1,7 @@
 #include "circuit/circuit.h"
 
+#include "circuit/netlist.h"
+
 void SetSwitch(TSwitch& sw, bool closed) {
   sw.Closed = closed;
   const std::int32_t drop = closed ? SwitchTravel : 0;
@@ -60,32 +62,78 @@ void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB
   SetMosfet(m4, false);
 }
 
+namespace {
+
+// The level at a transistor's gate: the switch of the input it is wired to.
+bool GateLevel(const NetMosfet& m, const TSwitch& switch1, const TSwitch& switch2) {
+  return m.gate == kNodeA ? switch1.Closed : switch2.Closed;
+}
+
+// Two transistors side by side share both ends; in series they meet at a
+// node of their own.
+bool SideBySide(const NetMosfet& x, const NetMosfet& y) {
+  return (x.drain == y.drain && x.source == y.source) || (x.drain == y.source && x.source == y.drain);
+}
+
+// Drives the transistors of one network as the gate's definition wires
+// them, through SeriesPair or ParallelPair, and tells whether the network
+// conducts; a network made of the pull-up resistor always does.
+bool EvalNetwork(const GateDefinition& gate, Network network, const TSwitch& switch1, const TSwitch& switch2,
+                 TMosfet* const records[]) {
+  int members[2] = {-1, -1};
+  int count = 0;
+  for (int k = 0; k < gate.transistors(); ++k) {
+    if (gate.mosfets[k].network == network && count < 2) members[count++] = k;
+  }
+  if (count == 0) {
+    for (const NetResistor& r : gate.resistors)
+      if (r.network == network) return true;
+    return false;
+  }
+  const NetMosfet& x = gate.mosfets[members[0]];
+  if (count == 1) {
+    SetMosfet(*records[members[0]], GateLevel(x, switch1, switch2));
+    return records[members[0]]->IsOn;
+  }
+  const NetMosfet& y = gate.mosfets[members[1]];
+  bool conducts = false;
+  auto pair = SideBySide(x, y) ? ParallelPair : SeriesPair;
+  pair(GateLevel(x, switch1, switch2), GateLevel(y, switch1, switch2), *records[members[0]],
+       *records[members[1]], conducts);
+  return conducts;
+}
+
+// The pull-down network first, then the pull-up network; the output is
+// lit while the pull-up network conducts and the pull-down network does
+// not.
+void EvalGate(std::string_view role, const TSwitch& switch1, const TSwitch& switch2, TMosfet* const records[],
+              TLed& ledOut) {
+  const GateDefinition& gate = *gateNamed(role);
+  const bool pullDown = EvalNetwork(gate, Network::PullDown, switch1, switch2, records);
+  const bool pullUp = EvalNetwork(gate, Network::PullUp, switch1, switch2, records);
+  SetLed(ledOut, pullUp && !pullDown);
+}
+
+}  // namespace
+
 void EvalResistorNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut) {
-  bool pullDown = false;
-  SeriesPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
-  SetLed(ledOut, !pullDown);
+  TMosfet* const records[] = {&m1, &m2};
+  EvalGate("fNand1", switch1, switch2, records, ledOut);
 }
 
 void EvalResistorNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TLed& ledOut) {
-  bool pullDown = false;
-  ParallelPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
-  SetLed(ledOut, !pullDown);
+  TMosfet* const records[] = {&m1, &m2};
+  EvalGate("fNor1", switch1, switch2, records, ledOut);
 }
 
 void EvalCmosNand(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
                   TLed& ledOut) {
-  bool pullDown = false;
-  bool pullUp = false;
-  SeriesPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
-  ParallelPair(switch1.Closed, switch2.Closed, m3, m4, pullUp);
-  SetLed(ledOut, pullUp && !pullDown);
+  TMosfet* const records[] = {&m1, &m2, &m3, &m4};
+  EvalGate("fNand2", switch1, switch2, records, ledOut);
 }
 
 void EvalCmosNor(TSwitch switch1, TSwitch switch2, TMosfet& m1, TMosfet& m2, TMosfet& m3, TMosfet& m4,
                  TLed& ledOut) {
-  bool pullDown = false;
-  bool pullUp = false;
-  ParallelPair(switch1.Closed, switch2.Closed, m1, m2, pullDown);
-  SeriesPair(switch1.Closed, switch2.Closed, m3, m4, pullUp);
-  SetLed(ledOut, pullUp && !pullDown);
+  TMosfet* const records[] = {&m1, &m2, &m3, &m4};
+  EvalGate("fNor2", switch1, switch2, records, ledOut);
 }

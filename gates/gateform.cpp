@@ -20,9 +20,17 @@ namespace {
     QT_TRANSLATE_NOOP("TGateForm", "off"),
 };
 
+// The gate a window shows: the one of its object name in the table.
+const GateDefinition& DefinitionOf(const TFormSpec& layout) {
+  const GateDefinition* d = gateNamed(layout.Name);
+  if (d == nullptr) qFatal("no gate is defined for the window %s", layout.Name);
+  return *d;
+}
+
 }  // namespace
 
-TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind) : TForm(layout), kind_(kind) {}
+TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind)
+    : TForm(layout), kind_(kind), definition_(DefinitionOf(layout)) {}
 
 QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
 
@@ -34,7 +42,7 @@ T* TGateForm::Need(const char* name) const {
 }
 
 void TGateForm::FormCreate() {
-  const int n = kind_.Transistors;
+  const int n = definition_.transistors();
   for (int k = 1; k <= n; ++k) {
     auto* name = Need<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
     name->SetCaption(SubscriptDigit(name->Caption(), k));
@@ -58,15 +66,12 @@ void TGateForm::FormCreate() {
   LedA.Shape = Need<TShape>("shLed1");
   LedB.Shape = Need<TShape>("shLed2");
   LedOut.Shape = Need<TShape>("shLed3");
-  M1.StatusLabel = Need<TLabel>("laM1Status");
-  M1.Channel = 'N';
-  M2.StatusLabel = Need<TLabel>("laM2Status");
-  M2.Channel = 'N';
-  if (n == 4) {
-    M3.StatusLabel = Need<TLabel>("laM3Status");
-    M3.Channel = 'P';
-    M4.StatusLabel = Need<TLabel>("laM4Status");
-    M4.Channel = 'P';
+  // Each transistor record as the gate defines it: M1, M2 N channel,
+  // M3, M4 P channel in CMOS.
+  TMosfet* records[] = {&M1, &M2, &M3, &M4};
+  for (int k = 0; k < n && k < 4; ++k) {
+    records[k]->StatusLabel = Need<TLabel>(QStringLiteral("laM%1Status").arg(k + 1).toLatin1().constData());
+    records[k]->Channel = definition_.mosfets[k].channel == Channel::N ? 'N' : 'P';
   }
   BindKeys();
   DescribeCircuit();
@@ -177,7 +182,7 @@ void TGateForm::DescribeCircuit() {
   const QString blocks = tr("does not conduct");
   const QString shownOn = tr(kModelCaptions[0]).trimmed();
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
-  for (int k = 1; k <= kind_.Transistors; ++k) {
+  for (int k = 1; k <= definition_.transistors(); ++k) {
     auto* status = static_cast<TLabel*>(mosfets[k - 1]->StatusLabel);
     auto* name = Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
     // What the box shows, designed or driven, is what is said.

@@ -5,14 +5,15 @@
 #pragma once
 
 #include "circuit/circuit.h"
+#include "circuit/netlist.h"
 #include "forms/forms.h"
 
 class TGateForm;
 
-// What is particular to one gate: how many transistors it has (2 with a
-// pull-up resistor, 4 in CMOS) and its reset and evaluation routines.
+// The routines that are particular to one gate window: its reset and its
+// evaluation. What the gate is made of (how many transistors, of which
+// channel) is its definition in the table of gates.
 struct TGateKind {
-  int Transistors;
   void (*Reset)(TGateForm& f);
   void (*Evaluate)(TGateForm& f);
 };
@@ -22,6 +23,8 @@ class TGateForm : public TForm {
 public:
   TGateForm(const TFormSpec& layout, const TGateKind& kind);
   const TGateKind& Kind() const { return kind_; }
+  // The gate's netlist and names, found by the window's object name.
+  const GateDefinition& Definition() const { return definition_; }
 
   // The window's element records, bound by FormCreate.
   TSwitch Switch1;
@@ -53,6 +56,7 @@ private:
   T* Need(const char* name) const;
 
   const TGateKind& kind_;
+  const GateDefinition& definition_;
 };
 
 // Every ASCII digit k in text replaced by the subscript digit k.

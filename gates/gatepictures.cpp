@@ -1,5 +1,6 @@
 #include "gates/gatepictures.h"
 
+#include "circuit/gatetables.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-constexpr const char* kGateFileNames[] = {"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
-
-QString InputsName(bool a, bool b) { return QStringLiteral("%1%2").arg(int(a)).arg(int(b)); }
-
 // The title a picture carries in its SVG or PDF: the window's caption.
 QString PictureTitle(QWidget& window) { return window.windowTitle(); }
 
@@ -21,21 +18,16 @@ QString PictureTitle(QWidget& window) { return window.windowTitle(); }
 
 QStringList GateFileNames() {
   QStringList names;
-  for (const char* n : kGateFileNames) names << QString::fromLatin1(n);
+  for (const GateDefinition& g : gateDefinitions()) names << QLatin1String(g.fileName);
   return names;
 }
 
 TGateForm* GateWindowNamed(const QString& name) {
-  for (int i = 0; i < 4; ++i)
-    if (name == QLatin1String(kGateFileNames[i])) return GateWindow(i);
-  return nullptr;
+  const QStringList names = GateFileNames();
+  return GateWindow(static_cast<std::int32_t>(names.indexOf(name)));
 }
 
-QString GateFileName(const TGateForm& gate) {
-  for (int i = 0; i < 4; ++i)
-    if (GateWindow(i) == &gate) return QString::fromLatin1(kGateFileNames[i]);
-  return {};
-}
+QString GateFileName(const TGateForm& gate) { return QLatin1String(gate.Definition().fileName); }
 
 void SetGateInputs(TGateForm& gate, bool a, bool b) {
   // The window's own reset, by the event that runs it when the window
@@ -46,16 +38,12 @@ void SetGateInputs(TGateForm& gate, bool a, bool b) {
   if (b) gate.imSwitch2Click();
 }
 
-QByteArray TruthTableCsv(TGateForm& gate) {
-  QByteArray csv = "A,B,Out\n";
-  for (const bool a : {false, true})
-    for (const bool b : {false, true}) {
-      SetGateInputs(gate, a, b);
-      const bool lit = static_cast<const TShape*>(gate.LedOut.Shape)->BrushStyle() == bsSolid;
-      csv += InputsName(a, b).toLatin1().insert(1, ',') + ',' + (lit ? '1' : '0') + '\n';
-    }
-  SetGateInputs(gate, false, false);
-  return csv;
+QByteArray TruthTableCsv(const TGateForm& gate) {
+  return QByteArray::fromStdString(truthTableCsv(gate.Definition()));
+}
+
+QByteArray VoltagesCsv(const TGateForm& gate) {
+  return QByteArray::fromStdString(voltagesCsv(gate.Definition()));
 }
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
@@ -74,7 +62,9 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
   }
   const QDir dir(request.Folder);
   const int perWindow = int(request.Formats.size());
-  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perWindow + 1) +
+  // Each gate's pictures, then its two tables: truth table and voltages.
+  const int tablesPerGate = 2;
+  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perWindow + tablesPerGate) +
                     (request.WithSelector ? perWindow : 0);
   int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -106,6 +96,7 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
       if (!pictures(*gate, name + QLatin1Char('-') + inputs)) return false;
     }
     if (!write(name + QStringLiteral("-truth-table.csv"), TruthTableCsv(*gate))) return false;
+    if (!write(name + QStringLiteral("-voltages.csv"), VoltagesCsv(*gate))) return false;
   }
   return !request.WithSelector || pictures(selector, QStringLiteral("selector"));
 }

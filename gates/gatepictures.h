@@ -1,6 +1,7 @@
 // Pictures of the program's windows for worksheets: every gate window in
 // each state of its two switches, the selector, and each gate's truth
-// table as the window computes it, written into a folder.
+// table and voltages (the answer key) from its netlist, written into a
+// folder.
 #pragma once
 
 #include "export/picturefile.h"
@@ -38,8 +39,11 @@ QString GateFileName(const TGateForm& gate);
 // activation, then a click on each switch that is to be closed.
 void SetGateInputs(TGateForm& gate, bool a, bool b);
 // "A,B,Out" and one line for each input state, in the order 00, 01, 10,
-// 11, with the output the window's lamp shows in that state.
-QByteArray TruthTableCsv(TGateForm& gate);
+// 11, with the output of the window's gate as its netlist gives it.
+QByteArray TruthTableCsv(const TGateForm& gate);
+// The voltage of Out and of each internal node, the supply's current and
+// power, for each input state in the same order (voltagesCsv).
+QByteArray VoltagesCsv(const TGateForm& gate);
 
 // Writes the pictures and tables asked for into the folder, made if
 // missing; calls written with each path once its file is complete. Stops

@@ -8,7 +8,7 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalResistorNand(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
 
-constexpr TGateKind kNand1Kind{2, ResetResistorGate, Evaluate};
+constexpr TGateKind kNand1Kind{ResetResistorGate, Evaluate};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalResistorNor(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
 
-constexpr TGateKind kNor1Kind{2, ResetResistorGate, Evaluate};
+constexpr TGateKind kNor1Kind{ResetResistorGate, Evaluate};
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalCmosNor(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
 
-constexpr TGateKind kNor2Kind{4, ResetCmosGate, Evaluate};
+constexpr TGateKind kNor2Kind{ResetCmosGate, Evaluate};
 
 }  // namespace
 

@@ -1,39 +1,38 @@
+#include "circuit/netlist.h"
 #include "gates/layouts.h"
 
 #include <QtGlobal>
 
+#include <array>
+
 namespace {
 
-// Four blanks before a single character, two before "Out". The digits and
-// the input names are symbols and stay as they are.
-constexpr const char* kNandCells[] = {
-    "    A",
-    "    B",
-    //: Title of the output column of the truth table, bold 15 px, in a column 53 px
-    //: wide; the two blanks before it place it: keep them. The same word as the label
-    //: "Out" in the schematic.
-    QT_TRANSLATE_NOOP("TGateForm", "  Out"),
-    "    0",
-    "    0",
-    "    1",
-    "    0",
-    "    1",
-    "    1",
-    "    1",
-    "    0",
-    "    1",
-    "    1",
-    "    1",
-    "    0",
-};
+// A column's title or cell: four blanks before a single character, two
+// before "Out". The digits and the input names are symbols and stay as
+// they are.
+constexpr const char* kA = "    A";
+constexpr const char* kB = "    B";
+//: Title of the output column of the truth table, bold 15 px, in a column 53 px
+//: wide; the two blanks before it place it: keep them. The same word as the label
+//: "Out" in the schematic.
+constexpr const char* kOut = QT_TRANSLATE_NOOP("TGateForm", "  Out");
+constexpr const char* kDigit[] = {"    0", "    1"};
 
-constexpr const char* kNorCells[] = {
-    "    A", "    B", QT_TRANSLATE_NOOP("TGateForm", "  Out"),
-    "    0", "    0", "    1",
-    "    0", "    1", "    0",
-    "    1", "    0", "    0",
-    "    1", "    1", "    0",
-};
+// The title row, then A, B and the output of the gate's logic for the
+// inputs 00, 01, 10, 11.
+std::array<const char*, 15> Cells(GateLogic logic) {
+  std::array<const char*, 15> cells{kA, kB, kOut};
+  for (int row = 0; row < 4; ++row) {
+    const bool a = row & 2, b = row & 1;
+    cells[3 + 3 * row] = kDigit[a];
+    cells[4 + 3 * row] = kDigit[b];
+    cells[5 + 3 * row] = kDigit[gateOutput(logic, a, b)];
+  }
+  return cells;
+}
+
+const std::array<const char*, 15> kNandCells = Cells(GateLogic::Nand);
+const std::array<const char*, 15> kNorCells = Cells(GateLogic::Nor);
 
 constexpr TGridSpec TruthTable(std::span<const char* const> cells) {
   return {.ColCount = 3,

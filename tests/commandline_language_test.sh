@@ -60,8 +60,9 @@ if what == "help":
           "\n" + c("Pictures for worksheets, written without opening a window or a display:") + "\n" +
           options([("--export DIR", "write every gate in every input state into DIR\n"
                                     "(made if missing) as GATE-AB.png, A and B being\n"
-                                    "0 (switch open) or 1 (closed); also selector.png and\n"
-                                    "GATE-truth-table.csv; print each path written"),
+                                    "0 (switch open) or 1 (closed); also selector.png,\n"
+                                    "GATE-truth-table.csv and GATE-voltages.csv (voltages,\n"
+                                    "current and power); print each path written"),
                    ("--format FORMAT", "%1; may be repeated (default %2)",
                     c("%1, %2", "png", c("%1 or %2", "svg", "pdf")), "png"),
                    ("--scale N", "PNG pixels per window pixel, 1 to 4 (default 1)"),

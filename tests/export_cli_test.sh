@@ -31,12 +31,14 @@ run() {
 
 gates=(resistor-nand resistor-nor cmos-nand cmos-nor)
 
-# What it writes by default: 16 gate pictures, 4 tables, the selector,
-# each path printed once complete, in this order.
+# What it writes by default: 16 gate pictures, 4 truth tables, 4 tables
+# of voltages, the selector, each path printed once complete, in this
+# order.
 want=""
 for g in "${gates[@]}"; do
   for s in 00 01 10 11; do want+="$work/x/$g-$s.png"$'\n'; done
   want+="$work/x/$g-truth-table.csv"$'\n'
+  want+="$work/x/$g-voltages.csv"$'\n'
 done
 want+="$work/x/selector.png"
 rc=$(run "$work/out" "$work/err" --export "$work/x")
@@ -47,7 +49,7 @@ rc=$(run "$work/out" "$work/err" --export "$work/x")
 for f in "$work"/x/*.png; do
   [ "$(identify -format %m "$f" 2>/dev/null)" = PNG ] || fail "$f is no PNG picture"
 done
-echo "ok --export writes the 16 gate pictures, the selector and the 4 truth tables"
+echo "ok --export writes the 16 gate pictures, the selector, the 4 truth tables and the 4 tables of voltages"
 
 # The README's picture is what the export draws now.
 readme_picture=$(cd "$(dirname "$0")/.." && pwd)/docs/worksheet/cmos-nand-10.png
@@ -66,6 +68,15 @@ for g in "${gates[@]}"; do
 done
 echo "ok truth tables"
 
+# The answer key of the resistor NAND: both transistors on, R1 (10 kOhm)
+# over two 100-Ohm channels: Out = 5 V * 200/10200, 5 V/10200 Ohm through
+# the supply, 5 V times that.
+key=$work/x/resistor-nand-voltages.csv
+[ "$(head -n1 "$key")" = "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)" ] || fail "$key: header $(head -n1 "$key")"
+[ "$(sed -n 5p "$key")" = "1,1,0.098,0.049,0.490,2.451" ] || fail "$key: 1,1 row $(sed -n 5p "$key")"
+[ "$(sed -n 2p "$key")" = "0,0,5.000,floating,0.000,0.000" ] || fail "$key: 0,0 row $(sed -n 2p "$key")"
+echo "ok voltages"
+
 # Where the shell has no runtime folder (a root shell, a cron job, a
 # container), the export still prints the paths and nothing else, and
 # leaves nothing behind in the temporary folder.
@@ -75,7 +86,7 @@ timeout 120 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_
   "$quorvel" --export "$work/nr" --gate cmos-nand --inputs 10 >"$work/out" 2>"$work/err" || rc=$?
 [ "$rc" = 0 ] || { cat "$work/err" >&2; fail "without XDG_RUNTIME_DIR: status $rc"; }
 [ ! -s "$work/err" ] || fail "without XDG_RUNTIME_DIR it wrote on standard error: $(cat "$work/err")"
-[ "$(cat "$work/out")" = "$work/nr/cmos-nand-10.png"$'\n'"$work/nr/cmos-nand-truth-table.csv" ] \
+[ "$(cat "$work/out")" = "$work/nr/cmos-nand-10.png"$'\n'"$work/nr/cmos-nand-truth-table.csv"$'\n'"$work/nr/cmos-nand-voltages.csv" ] \
   || fail "without XDG_RUNTIME_DIR it printed: $(cat "$work/out")"
 [ -z "$(ls -A "$work/tmp")" ] || fail "left in the temporary folder: $(ls -A "$work/tmp")"
 echo "ok without XDG_RUNTIME_DIR only the paths are printed"
@@ -90,9 +101,10 @@ $work/n/cmos-nor-01.pdf
 $work/n/cmos-nor-10.png
 $work/n/cmos-nor-10.svg
 $work/n/cmos-nor-10.pdf
-$work/n/cmos-nor-truth-table.csv"
+$work/n/cmos-nor-truth-table.csv
+$work/n/cmos-nor-voltages.csv"
 [ "$(cat "$work/out")" = "$want" ] || { diff <(echo "$want") "$work/out" >&2; fail "narrowed: other paths"; }
-[ "$(ls "$work/n" | wc -l)" = 7 ] || fail "narrowed: other files: $(ls "$work/n")"
+[ "$(ls "$work/n" | wc -l)" = 8 ] || fail "narrowed: other files: $(ls "$work/n")"
 read -r w1 h1 <<<"$(identify -format '%w %h' "$work/x/cmos-nor-10.png")"
 [ "$(identify -format '%w %h' "$work/n/cmos-nor-10.png")" = "$((3 * w1)) $((3 * h1))" ] \
   || fail "--scale 3: $(identify -format '%wx%h' "$work/n/cmos-nor-10.png"), at 1 ${w1}x$h1"
@@ -198,7 +210,7 @@ device() { # NAME MAJOR MINOR /dev/NAME
 }
 # The files of --gate resistor-nand, in the order written.
 few=(resistor-nand-00.png resistor-nand-01.png resistor-nand-10.png resistor-nand-11.png
-  resistor-nand-truth-table.csv)
+  resistor-nand-truth-table.csv resistor-nand-voltages.csv)
 n=0
 while IFS='|' read -r what index make reason check; do
   n=$((n + 1))
@@ -208,7 +220,7 @@ while IFS='|' read -r what index make reason check; do
     echo "skip $what: cannot make it here"
     continue
   fi
-  refusal "$what" "cannot write '$dir/${few[$index]}': $reason ($index of 5 files written)" "$dir" \
+  refusal "$what" "cannot write '$dir/${few[$index]}': $reason ($index of 6 files written)" "$dir" \
     --gate resistor-nand
   (cd "$dir" && eval "$check") || fail "$what: now $(ls -l "$dir/${few[$index]}")"
 done <<'TABLE'
@@ -221,7 +233,7 @@ TABLE
 # Halfway through the whole export.
 mkdir -p "$work/p/resistor-nor-00.png"
 refusal "a folder in the way halfway" \
-  "cannot write '$work/p/resistor-nor-00.png': Is a directory (5 of 21 files written)" "$work/p"
+  "cannot write '$work/p/resistor-nor-00.png': Is a directory (6 of 25 files written)" "$work/p"
 
 # Without write permission, as a user without it (root writes anywhere,
 # so root runs the program as nobody).
@@ -239,12 +251,12 @@ if [ ${#RUNAS[@]} -gt 0 ] && ! "${RUNAS[@]}" true 2>/dev/null; then
   echo "skip read-only folders and files: cannot run as nobody here"
 else
   refusal "a read-only folder" \
-    "cannot write '$work/ro/resistor-nand-00.png': Permission denied (0 of 5 files written)" "$work/ro" \
+    "cannot write '$work/ro/resistor-nand-00.png': Permission denied (0 of 6 files written)" "$work/ro" \
     --gate resistor-nand
   refusal "a folder to make in a read-only folder" "cannot write into '$work/ro/sub': Permission denied" \
     "$work/ro/sub"
   refusal "a read-only file" \
-    "cannot write '$work/rofile/resistor-nand-10.png': Permission denied (2 of 5 files written)" \
+    "cannot write '$work/rofile/resistor-nand-10.png': Permission denied (2 of 6 files written)" \
     "$work/rofile" --gate resistor-nand
 fi
 RUNAS=()
@@ -260,11 +272,11 @@ else
   mounted=$work/small
   # Three pictures fit, the fourth does not.
   refusal "a disk that fills up" \
-    "cannot write '$work/small/x/resistor-nand-11.png': No space left on device (3 of 21 files written)" \
+    "cannot write '$work/small/x/resistor-nand-11.png': No space left on device (3 of 25 files written)" \
     "$work/small/x"
   mount -o remount,ro "$work/small"
   refusal "a read-only file system" \
-    "cannot write '$work/small/x/resistor-nand-00.png': Read-only file system (0 of 21 files written)" \
+    "cannot write '$work/small/x/resistor-nand-00.png': Read-only file system (0 of 25 files written)" \
     "$work/small/x"
   refusal "a folder to make on a read-only file system" \
     "cannot write into '$work/small/y': Read-only file system" "$work/small/y"

@@ -39,7 +39,10 @@ void TestAccessible::windowsAreNamedFrames_data() {
   QTest::addColumn<int>("gate");  // -1 the selector
   QTest::addColumn<QString>("name");
   QTest::newRow("selector") << -1 << QStringLiteral("MOSFET logic gates");
-  for (int g = 0; g < 4; ++g) QTest::newRow(kGateNames[g]) << g << QString::fromLatin1(kGateTitles[g]);
+  for (int g = 0; g < GateCount(); ++g)
+    QTest::newRow(GateName(g)) << g
+                               << QString::fromLatin1(g < int(std::size(kGateTitles)) ? kGateTitles[g]
+                                                                                      : "no title expected");
 }
 
 void TestAccessible::windowsAreNamedFrames() {

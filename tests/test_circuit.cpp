@@ -1,5 +1,6 @@
 // The circuit model against a fake view: what each routine leaves shown.
 #include "circuit/circuit.h"
+#include "circuit/solver.h"
 
 #include <QtTest>
 
@@ -170,6 +171,8 @@ class TestCircuit : public QObject {
 private slots:
   void gateStates_data();
   void gateStates();
+  void labelsAgreeWithSolver_data();
+  void labelsAgreeWithSolver();
   void resetGivesRestState_data();
   void resetGivesRestState();
   void evaluatingTwiceChangesNothing_data();
@@ -237,6 +240,28 @@ void TestCircuit::gateStates() {
   if (b) other.Click(2);
   if (a) other.Click(1);
   QCOMPARE(other.Snapshot(), bench.Snapshot());
+}
+
+void TestCircuit::labelsAgreeWithSolver_data() { gateStates_data(); }
+
+// What the window's labels and output lamp say is what the solved netlist
+// of the same gate does, in every state.
+void TestCircuit::labelsAgreeWithSolver() {
+  QFETCH(int, gate);
+  QFETCH(bool, a);
+  QFETCH(bool, b);
+  Bench bench(gate);
+  bench.Reset();
+  if (a) bench.Click(1);
+  if (b) bench.Click(2);
+  const GateDefinition& definition = gateDefinitions()[gate];
+  const GateSolution solved = solveGate(definition, a, b);
+  const TMosfet* shown[] = {&bench.M1, &bench.M2, &bench.M3, &bench.M4};
+  QCOMPARE(solved.mosfets.size(), std::size_t(bench.Cmos() ? 4 : 2));
+  for (std::size_t k = 0; k < solved.mosfets.size(); ++k) {
+    QVERIFY2(shown[k]->IsOn == solved.mosfets[k].conducts, definition.mosfets[k].name.data());
+  }
+  QCOMPARE(bench.LedOut.IsOn, solved.outputHigh);
 }
 
 void TestCircuit::resetGivesRestState_data() {

@@ -151,6 +151,12 @@ void TestCommandLine::texts() {
     ++seen;
   }
   QVERIFY(seen > 0);
+  // It names every gate --gate takes, and every kind of file the export
+  // writes.
+  for (const GateDefinition& g : gateDefinitions())
+    QVERIFY2(usage.contains(QLatin1String(g.fileName)), g.fileName.data());
+  for (const char* file : {"GATE-AB.png", "selector.png", "GATE-truth-table.csv", "GATE-voltages.csv"})
+    QVERIFY2(usage.contains(QLatin1String(file)), file);
 }
 
 void TestCommandLine::exportRequest_data() {

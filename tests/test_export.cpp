@@ -99,7 +99,7 @@ void TestExport::pictureIsTheWindowAsShown_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int s = 0; s < 4; ++s)
       QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
           << g << bool(s >> 1) << bool(s & 1);
@@ -137,7 +137,7 @@ void TestExport::scaledIsDrawnSharp_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("ratio");
   for (int ratio = 2; ratio <= 4; ++ratio)
-    for (int g = 0; g < 4; ++g)
+    for (int g = 0; g < GateCount(); ++g)
       QTest::addRow("%s at %d", qPrintable(GateFileNames()[g]), ratio) << g << ratio;
 }
 
@@ -182,7 +182,7 @@ void TestExport::scaledIsDrawnSharp() {
 
 void TestExport::svgKeepsTextsAndShapes_data() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
 }
 
 // Vector, not a bitmap of the window: the texts are text, the shapes are
@@ -199,7 +199,7 @@ void TestExport::svgKeepsTextsAndShapes() {
   QVERIFY2(svg.Texts.contains(title), qPrintable(svg.Texts.join(QLatin1Char('|'))));
   // M1 conducts with A closed: its label reads "on"; M2 "off".
   QCOMPARE(svg.Texts.count(QStringLiteral("on")) + svg.Texts.count(QStringLiteral("off")),
-           w->Kind().Transistors);
+           w->Definition().transistors());
   QVERIFY(svg.Texts.contains(QStringLiteral("on")));
   QVERIFY(svg.Texts.contains(QStringLiteral("Out")));
   int shapes = 0, ellipses = 0, pictures = 0;
@@ -221,22 +221,28 @@ void TestExport::svgKeepsTextsAndShapes() {
 
 void TestExport::truthTableIsTheWindows_data() { svgKeepsTextsAndShapes_data(); }
 
-// What the window's lamp shows in each state is what its own truth table
-// says.
+// The exported truth table, which comes from the gate's netlist, is what
+// the window's own grid says and what its lamp shows in each state.
 void TestExport::truthTableIsTheWindows() {
   QFETCH(int, gate);
   TGateForm* w = GateWindow(gate);
   const QByteArray csv = TruthTableCsv(*w);
   auto* grid = w->Control<TStringGrid>("sgTruthTable");
   QByteArray fromGrid = "A,B,Out\n";
-  for (int row = 1; row <= 4; ++row)
+  QByteArray fromLamp = "A,B,Out\n";
+  for (int row = 1; row <= 4; ++row) {
     fromGrid +=
         QStringLiteral("%1,%2,%3\n")
             .arg(grid->Cell(0, row).trimmed(), grid->Cell(1, row).trimmed(), grid->Cell(2, row).trimmed())
             .toLatin1();
+    const bool a = (row - 1) & 2, b = (row - 1) & 1;
+    SetGateInputs(*w, a, b);
+    const bool lit = w->Control<TShape>("shLed3")->BrushStyle() == bsSolid;
+    fromLamp += QStringLiteral("%1,%2,%3\n").arg(int(a)).arg(int(b)).arg(int(lit)).toLatin1();
+  }
+  SetGateInputs(*w, false, false);
   QCOMPARE(csv, fromGrid);
-  // And it leaves the window at rest.
-  QVERIFY(!w->Switch1.Closed && !w->Switch2.Closed);
+  QCOMPARE(csv, fromLamp);
 }
 
 void TestExport::writesTheNamedFiles() {
@@ -254,8 +260,8 @@ void TestExport::writesTheNamedFiles() {
   QVERIFY2(WritePictures(
                r, *fQuorvel, [&](const QString& p) { written << p; }, &error),
            qPrintable(error));
-  const QStringList names{"cmos-nor-11.pdf", "cmos-nor-11.png", "cmos-nor-truth-table.csv", "selector.pdf",
-                          "selector.png"};
+  const QStringList names{"cmos-nor-11.pdf",       "cmos-nor-11.png", "cmos-nor-truth-table.csv",
+                          "cmos-nor-voltages.csv", "selector.pdf",    "selector.png"};
   // Named as the system writes paths (backslashes on Windows).
   QStringList paths;
   for (const QString& n : names) paths << QDir::toNativeSeparators(QDir(dir).filePath(n));
@@ -263,6 +269,14 @@ void TestExport::writesTheNamedFiles() {
   QCOMPARE(FilesIn(dir), names);
   QImage png(QDir(dir).filePath(QStringLiteral("cmos-nor-11.png")));
   QCOMPARE(png.size(), fNor2->size() * 2);
+  // The answer key holds every input state, whichever were asked for.
+  QFile voltages(QDir(dir).filePath(QStringLiteral("cmos-nor-voltages.csv")));
+  QVERIFY(voltages.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = voltages.readAll().split('\n');
+  QCOMPARE(lines.size(), 6);
+  QCOMPARE(lines[0], QByteArray("A,B,Out (V),M3-M4 (V),Current (mA),Power (mW)"));
+  QCOMPARE(lines[3], QByteArray("1,0,0.000,1.000,0.000,0.000"));
+  QCOMPARE(lines[4], QByteArray("1,1,0.000,floating,0.000,0.000"));
   QFile pdf(QDir(dir).filePath(QStringLiteral("cmos-nor-11.pdf")));
   QVERIFY(pdf.open(QIODevice::ReadOnly));
   QVERIFY(pdf.readAll().startsWith("%PDF-"));

@@ -225,9 +225,9 @@ void TestGateWindows::statesByClicks_data() {
       {"", false, false}, {"1", true, false},   {"2", false, true},     {"12", true, true},
       {"21", true, true}, {"122", true, false}, {"1221", false, false},
   };
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (const auto& s : states)
-      QTest::addRow("%s clicks '%s'", kGateNames[g], s.clicks)
+      QTest::addRow("%s clicks '%s'", GateName(g), s.clicks)
           << g << QString::fromLatin1(s.clicks) << s.a << s.b;
 }
 
@@ -257,10 +257,10 @@ void TestGateWindows::secondClickUndoesFirst_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<bool>("otherClosed");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int input : {1, 2})
       for (bool otherClosed : {false, true})
-        QTest::addRow("%s switch %d, other %s", kGateNames[g], input, otherClosed ? "closed" : "open")
+        QTest::addRow("%s switch %d, other %s", GateName(g), input, otherClosed ? "closed" : "open")
             << g << input << otherClosed;
 }
 
@@ -304,10 +304,10 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
        Live("imSwitch2", [](const QRect& a) { return QPoint(a.right() + 1, a.center().y()); })},
       {"wire from input A", Designed("Shape21", [](const QRect& b) { return b.topLeft() + QPoint(5, 1); })},
   };
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (const auto& p : places)
       for (bool closed : {false, true})
-        QTest::addRow("%s %s, switches %s", kGateNames[g], p.name, closed ? "closed" : "open")
+        QTest::addRow("%s %s, switches %s", GateName(g), p.name, closed ? "closed" : "open")
             << g << p.place << closed;
 }
 
@@ -479,11 +479,11 @@ void TestGateWindows::leadsMeetTheirWires_data() {
   QTest::addColumn<int>("offset");  // lead core from the wire's centre line, px
   // Every lead lies inside the wire laid over it, except in the CMOS NOR
   // window, where the P-channel leads run alongside their wires.
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (const TControlRow& r : LayoutOf(g).Controls)
       if (r.Kind == TControlKind::Image && r.Set.Picture != nullptr) {
         const bool alongside = g == 3 && r.Set.Picture == TPictureSource(PChannelPicture);
-        QTest::addRow("%s %s", kGateNames[g], r.Name)
+        QTest::addRow("%s %s", GateName(g), r.Name)
             << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
       }
 }
@@ -605,9 +605,9 @@ void TestGateWindows::accessibleNamesFollowTheCircuit_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int ab = 0; ab < 4; ++ab)
-      QTest::addRow("%s A=%d B=%d", kGateNames[g], ab >> 1, ab & 1) << g << bool(ab & 2) << bool(ab & 1);
+      QTest::addRow("%s A=%d B=%d", GateName(g), ab >> 1, ab & 1) << g << bool(ab & 2) << bool(ab & 1);
 }
 
 void TestGateWindows::accessibleNamesFollowTheCircuit() {

@@ -69,9 +69,9 @@ private slots:
 void TestKeys::lettersThroughAllStates_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("shifted");
-  for (int g = 0; g < 4; ++g) {
-    QTest::addRow("%s, a b", kGateNames[g]) << g << false;
-    QTest::addRow("%s, Shift+A Shift+B", kGateNames[g]) << g << true;
+  for (int g = 0; g < GateCount(); ++g) {
+    QTest::addRow("%s, a b", GateName(g)) << g << false;
+    QTest::addRow("%s, Shift+A Shift+B", GateName(g)) << g << true;
   }
 }
 
@@ -102,11 +102,11 @@ void TestKeys::heldKeyTogglesOnce_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<Repeats>("how");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int input : {1, 2}) {
       const char* letter = input == 1 ? "A" : "B";
-      QTest::addRow("%s, %s held, repeats marked", kGateNames[g], letter) << g << input << Repeats::Marked;
-      QTest::addRow("%s, %s held, release and press at one moment", kGateNames[g], letter)
+      QTest::addRow("%s, %s held, repeats marked", GateName(g), letter) << g << input << Repeats::Marked;
+      QTest::addRow("%s, %s held, release and press at one moment", GateName(g), letter)
           << g << input << Repeats::SameMoment;
     }
 }
@@ -150,7 +150,7 @@ void TestKeys::modifiedOrOtherKeysDoNothing_data() {
 void TestKeys::modifiedOrOtherKeysDoNothing() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  for (int gate = 0; gate < 4; ++gate) {
+  for (int gate = 0; gate < GateCount(); ++gate) {
     TGateForm* w = OpenGate(gate);
     QVERIFY(w != nullptr);
     const QImage before = ClientPixels(w);
@@ -165,10 +165,10 @@ void TestKeys::clickAndKeyCancelOut_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<bool>("keyFirst");
-  for (int g = 0; g < 4; ++g)
+  for (int g = 0; g < GateCount(); ++g)
     for (int input : {1, 2})
       for (bool keyFirst : {false, true})
-        QTest::addRow("%s, %s %s", kGateNames[g], keyFirst ? "key then click on" : "click then key on",
+        QTest::addRow("%s, %s %s", GateName(g), keyFirst ? "key then click on" : "click then key on",
                       input == 1 ? "A" : "B")
             << g << input << keyFirst;
 }
@@ -196,7 +196,7 @@ void TestKeys::clickAndKeyCancelOut() {
 void TestKeys::ctrlQExits_data() {
   QTest::addColumn<int>("gate");  // the window the key is pressed in; -1 the selector
   QTest::newRow("selector") << -1;
-  for (int g = 0; g < 4; ++g) QTest::newRow(kGateNames[g]) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::newRow(GateName(g)) << g;
 }
 
 void TestKeys::ctrlQExits() {
@@ -207,7 +207,7 @@ void TestKeys::ctrlQExits() {
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
   QVERIFY(!fQuorvel->isVisible());
-  for (int g = 0; g < 4; ++g) QVERIFY(!GateWindow(g)->isVisible());
+  for (int g = 0; g < GateCount(); ++g) QVERIFY(!GateWindow(g)->isVisible());
 }
 
 void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }

@@ -35,7 +35,7 @@ void TestSelector::startState() {
     QVERIFY(rb != nullptr);
     QVERIFY(!rb->isChecked());
   }
-  for (int g = 0; g < 4; ++g) {
+  for (int g = 0; g < GateCount(); ++g) {
     TGateForm* w = GateWindow(g);
     QVERIFY(w != nullptr);
     QVERIFY(!w->isVisible());
@@ -157,7 +157,7 @@ void TestSelector::choosingGatesInTurn() {
     TGateForm* chosen = GateWindow(gate);
     QVERIFY(QTest::qWaitForWindowActive(chosen));
     QCOMPARE(fQuorvel->CurrentGate(), gate);
-    for (int g = 0; g < 4; ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
+    for (int g = 0; g < GateCount(); ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
     // Shown in its rest state.
     QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));

@@ -343,7 +343,7 @@ void VerifyNone(const QStringList& problems) {
 // and 01. f gets the window and the state's name.
 void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
-  for (int gate = 0; gate < 4; ++gate) {
+  for (int gate = 0; gate < GateCount(); ++gate) {
     TGateForm* w = GateWindow(gate);
     w->ensurePolished();  // the captions as designed take their size
     f(w, QStringLiteral("designed"));

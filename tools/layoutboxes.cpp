@@ -13,14 +13,15 @@
 // control's box is in its window's client area, below the menu bar if
 // there is one (MENU-BAR-HEIGHT is 0 for a window without one). The
 // constants are the circuit's geometry that moves a switch's handle and
-// its click area. The gate lines come in the selector's order (INDEX 0
-// to 3): the window's role, its name in file names, the logic its window
-// computes (nand, nor, or the outputs for the inputs 00, 01, 10, 11 if
-// neither), its number of transistors and its client size, the menu bar
-// (if any) included.
+// its click area. The gate lines come from the program's table of gates,
+// in the selector's order (INDEX 0 to 3): the window's role, its name in
+// file names, the logic its netlist gives (nand, nor, or the outputs for
+// the inputs 00, 01, 10, 11 if neither), its number of transistors, and
+// the client size of its window, the menu bar (if any) included.
 #include "circuit/circuit.h"
+#include "circuit/gatetables.h"
+#include "circuit/netlist.h"
 #include "gates/gateform.h"
-#include "gates/gatepictures.h"
 #include "gates/quorvel.h"
 
 #include <QApplication>
@@ -56,11 +57,11 @@ void Print(const TForm& form) {
                 row.Width, row.Height);
 }
 
-// The logic of a gate as its window computes it: the outputs of its
-// truth table, named.
-QByteArray LogicOf(TGateForm& gate) {
+// The logic of a gate as its netlist gives it: the outputs of its truth
+// table, named.
+QByteArray LogicOf(const GateDefinition& gate) {
   QByteArray outputs;
-  const QList<QByteArray> lines = TruthTableCsv(gate).split('\n');
+  const QList<QByteArray> lines = QByteArray::fromStdString(truthTableCsv(gate)).split('\n');
   for (const QByteArray& line : lines.mid(1))
     if (!line.isEmpty()) outputs += line.back();
   if (outputs == "1110") return "nand";
@@ -68,16 +69,23 @@ QByteArray LogicOf(TGateForm& gate) {
   return outputs;
 }
 
-// The facts the desktop tests take about each gate, all from the program:
-// one place to change when the gates get a table of their own.
-void PrintGates() {
-  for (int i = 0; TGateForm* gate = GateWindow(i); ++i) {
-    const TFormSpec& spec = gate->Spec();
+// The facts the desktop tests take about each gate: its row of the table
+// of gates, and the client size of the window made from it.
+bool PrintGates() {
+  const auto gates = gateDefinitions();
+  for (int i = 0; i < static_cast<int>(gates.size()); ++i) {
+    const GateDefinition& g = gates[i];
+    const TGateForm* window = GateWindow(i);
+    if (window == nullptr || &window->Definition() != &g) {
+      std::fprintf(stderr, "layoutboxes: no window at index %d for the gate %s\n", i, g.fileName.data());
+      return false;
+    }
+    const TFormSpec& spec = window->Spec();
     const int menu = spec.Menu.empty() ? 0 : TForm::MenuBarHeight;
-    std::printf("gate %d %s %s %s %d %d %d\n", i, spec.Name, qPrintable(GateFileName(*gate)),
-                LogicOf(*gate).constData(), gate->Kind().Transistors, spec.ClientWidth,
-                spec.ClientHeight + menu);
+    std::printf("gate %d %s %s %s %d %d %d\n", i, g.role.data(), g.fileName.data(), LogicOf(g).constData(),
+                g.transistors(), spec.ClientWidth, spec.ClientHeight + menu);
   }
+  return true;
 }
 
 }  // namespace
@@ -102,6 +110,6 @@ int main(int argc, char** argv) {
   for (const TForm* form : forms) Print(*form);
   std::printf("constant SwitchTravel %d\n", static_cast<int>(SwitchTravel));
   std::printf("constant ClickAreaMargin %d\n", static_cast<int>(ClickAreaMargin));
-  PrintGates();
+  if (!PrintGates()) return 1;
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

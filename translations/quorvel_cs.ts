@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>zapíše každé hradlo v každém stavu vstupů do DIR (vytvoří
 ji, chybí-li) jako GATE-AB.png, kde A a B jsou 0 (spínač
-rozepnutý) nebo 1 (sepnutý); také selector.png a
-GATE-truth-table.csv; vypíše každou zapsanou cestu</translation>
+rozepnutý) nebo 1 (sepnutý); také selector.png,
+GATE-truth-table.csv a GATE-voltages.csv (napětí, proud
+a výkon); vypíše každou zapsanou cestu</translation>
     </message>
     <message>
         <source>%1; may be repeated (default %2)</source>

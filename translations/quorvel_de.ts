@@ -101,14 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>jedes Gatter in jeder Eingangsstellung nach DIR schreiben
 (bei Bedarf angelegt) als GATE-AB.png, A und B je 0
-(Schalter offen) oder 1 (geschlossen); dazu selector.png
-und GATE-truth-table.csv; jeden geschriebenen Pfad
-ausgeben</translation>
+(Schalter offen) oder 1 (geschlossen); dazu selector.png,
+GATE-truth-table.csv und GATE-voltages.csv (Spannungen,
+Strom und Leistung); jeden geschriebenen Pfad ausgeben</translation>
     </message>
     <message>
         <source>%1; may be repeated (default %2)</source>

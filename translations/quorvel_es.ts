@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>escribe cada puerta en cada estado de las entradas en DIR
 (creada si falta) como GATE-AB.png, con A y B a 0
-(interruptor abierto) o 1 (cerrado); además selector.png y
-GATE-truth-table.csv; muestra cada ruta escrita</translation>
+(interruptor abierto) o 1 (cerrado); además selector.png,
+GATE-truth-table.csv y GATE-voltages.csv (tensiones,
+corriente y potencia); muestra cada ruta escrita</translation>
     </message>
     <message>
         <source>%1; may be repeated (default %2)</source>

@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>écrire chaque porte dans chaque état des entrées dans DIR
 (créé s’il manque) sous GATE-AB.png, A et B valant 0
-(interrupteur ouvert) ou 1 (fermé)&#xa0;; aussi selector.png et
-GATE-truth-table.csv&#xa0;; afficher chaque chemin écrit</translation>
+(interrupteur ouvert) ou 1 (fermé)&#xa0;; aussi selector.png,
+GATE-truth-table.csv et GATE-voltages.csv (tensions,
+courant et puissance)&#xa0;; afficher chaque chemin écrit</translation>
     </message>
     <message>
         <source>%1; may be repeated (default %2)</source>

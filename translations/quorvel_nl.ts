@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>elke poort in elke stand van de ingangen naar DIR
 schrijven (aangemaakt als die ontbreekt) als GATE-AB.png,
 met A en B 0 (schakelaar open) of 1 (gesloten); ook
-selector.png en GATE-truth-table.csv; elk geschreven pad
+selector.png, GATE-truth-table.csv en GATE-voltages.csv
+(spanningen, stroom en vermogen); elk geschreven pad
 tonen</translation>
     </message>
     <message>

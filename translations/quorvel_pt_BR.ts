@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>grava cada porta em cada estado das entradas em DIR
 (criada se faltar) como GATE-AB.png, com A e B valendo 0
-(chave aberta) ou 1 (fechada); também selector.png e
-GATE-truth-table.csv; mostra cada caminho gravado</translation>
+(chave aberta) ou 1 (fechada); também selector.png,
+GATE-truth-table.csv e GATE-voltages.csv (tensões,
+corrente e potência); mostra cada caminho gravado</translation>
     </message>
     <message>
         <source>%1; may be repeated (default %2)</source>

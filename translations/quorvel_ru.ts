@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>записать каждый элемент в каждом состоянии входов в DIR
 (создаётся, если её нет) как GATE-AB.png, где A и B — 0
 (выключатель разомкнут) или 1 (замкнут); а также
-selector.png и GATE-truth-table.csv; вывести путь каждого
+selector.png, GATE-truth-table.csv и GATE-voltages.csv
+(напряжения, ток и мощность); вывести путь каждого
 записанного файла</translation>
     </message>
     <message>

@@ -101,13 +101,15 @@
     <message>
         <source>write every gate in every input state into DIR
 (made if missing) as GATE-AB.png, A and B being
-0 (switch open) or 1 (closed); also selector.png and
-GATE-truth-table.csv; print each path written</source>
-        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png and GATE-truth-table.csv as they are.</extracomment>
+0 (switch open) or 1 (closed); also selector.png,
+GATE-truth-table.csv and GATE-voltages.csv (voltages,
+current and power); print each path written</source>
+        <extracomment>What --export DIR does, in the help&apos;s column: lines of at most 58 terminal columns (a Chinese character takes two), broken with a newline; the lines after the first are indented to the column. Keep DIR, GATE-AB.png, A, B, 0, 1, selector.png, GATE-truth-table.csv and GATE-voltages.csv as they are.</extracomment>
         <translation>将每个门电路在每种输入状态下写入 DIR（不存在时创建），
 文件名为 GATE-AB.png，
 A 和 B 为 0（开关断开）或 1（闭合）；
-另有 selector.png 和 GATE-truth-table.csv；
+另有 selector.png、GATE-truth-table.csv 和
+GATE-voltages.csv（电压、电流和功率）；
 输出写入的每个路径</translation>
     </message>
     <message>

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   const int rc = app.Run();
   if (rc != 0 || !driven) return 2;
   bool hidden = !fQuorvel->isVisible();
-  for (int g = 0; g < 4; ++g) hidden = hidden && !GateWindow(g)->isVisible();
+  for (int g = 0; g < GateCount(); ++g) hidden = hidden && !GateWindow(g)->isVisible();
   if (!hidden) {
     Fail("a window outlived Gate > Exit", cycles);
     return 2;

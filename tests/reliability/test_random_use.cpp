@@ -194,6 +194,8 @@ void TestRandomUse::Bind() {
     radios_[k] = fQuorvel->Control<TRadioButton>(name.constData());
     QVERIFY(radios_[k] != nullptr);
   }
+  // The model here knows four gates; the program's table must hold as many.
+  QCOMPARE(GateCount(), int(views_.size()));
   for (int g = 0; g < 4; ++g) {
     GateView& v = views_[g];
     v.window = GateWindow(g);

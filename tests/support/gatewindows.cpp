@@ -5,7 +5,7 @@
 
 void AddGateRows() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < 4; ++g) QTest::addRow("%s", kGateNames[g]) << g;
+  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", GateName(g)) << g;
 }
 
 const TFormSpec& LayoutOf(int gate) {

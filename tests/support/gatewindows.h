@@ -3,6 +3,7 @@
 // person sees of a gate window.
 #pragma once
 
+#include "circuit/netlist.h"
 #include "gates/layouts.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
@@ -21,8 +22,12 @@
 #include <functional>
 #include <memory>
 
-// The gates by selector index, as test rows name them.
-inline constexpr const char* kGateNames[] = {"resistor NAND", "resistor NOR", "CMOS NAND", "CMOS NOR"};
+// The gates the tests run over, by selector index: every gate in the
+// program's table of gates. What each gate should show stays the tests'
+// own knowledge (Transistors, IsNand, OutputLit below).
+inline int GateCount() { return static_cast<int>(gateDefinitions().size()); }
+// How test rows name a gate: its file name, "resistor-nand" ...
+inline const char* GateName(int gate) { return gateDefinitions()[gate].fileName.data(); }
 
 // One test row a gate, in a column "gate" holding its selector index.
 void AddGateRows();

@@ -1,0 +1,48 @@
+#include "circuit/gatetables.h"
+
+#include "circuit/solver.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Three decimals with a point, never "-0.000".
+std::string threeDecimals(double value) {
+  if (std::abs(value) < 0.0005) value = 0.0;
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
+  return std::string(buffer, end);
+}
+
+std::string inputs(bool a, bool b) { return std::string{a ? '1' : '0', ',', b ? '1' : '0'}; }
+
+}  // namespace
+
+std::string truthTableCsv(const GateDefinition& gate) {
+  std::string csv = "A,B,Out\n";
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      csv += inputs(a, b) + ',' + (solveGate(gate, a, b).outputHigh ? '1' : '0') + '\n';
+    }
+  return csv;
+}
+
+std::string voltagesCsv(const GateDefinition& gate) {
+  std::string csv = "A,B,Out (V)";
+  for (std::size_t n = kFirstInternalNode; n < gate.nodes.size(); ++n)
+    csv += ',' + std::string(gate.nodes[n]) + " (V)";
+  csv += ",Current (mA),Power (mW)\n";
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      const GateSolution s = solveGate(gate, a, b);
+      csv += inputs(a, b);
+      for (std::size_t n = kNodeOut; n < s.nodes.size(); ++n) {
+        csv += ',';
+        csv += s.nodes[n].drive == NodeDrive::Floating ? std::string("floating")
+                                                       : threeDecimals(s.nodes[n].volts);
+      }
+      csv += ',' + threeDecimals(s.supplyAmps * 1000) + ',' + threeDecimals(s.supplyWatts * 1000) + '\n';
+    }
+  return csv;
+}
