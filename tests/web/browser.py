@@ -162,7 +162,16 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+
+        # Its helper processes may still write into the profile a moment
+        # after it has ended.
+        def removed():
+            shutil.rmtree(self.profile, ignore_errors=True)
+            return not os.path.exists(self.profile)
+        try:
+            wait_until(removed, 10, "the browser's profile to be removed")
+        except TimeoutError:
+            pass
 
     def __enter__(self):
         return self

@@ -11,6 +11,7 @@ run in parallel.
 
 import base64
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -458,6 +459,7 @@ CASES = {name[5:]: f for name, f in dict(globals()).items() if name.startswith("
 def main():
     case = sys.argv[1]
     site = Site(SITE)
+    passed = False
     try:
         CASES[case](site)
         # Nothing left 127.0.0.1: every request of every page, and of the
@@ -467,10 +469,17 @@ def main():
             foreign = [u for u in b.requests
                        if not u.startswith((site.url, "data:", "blob:", "chrome:", "devtools:", "about:"))]
             check(not foreign and b.requests, f"{len(b.requests)} requests, all to {site.url} ({foreign[:5]})")
+        passed = True
     finally:
         site.stop()
         for b in _browsers:
             b.close()
+        # What a failed case saw stays for a look (the page as it was, the
+        # desktop's pictures); a passed one leaves nothing behind.
+        if passed:
+            shutil.rmtree(WORK, ignore_errors=True)
+        else:
+            print(f"kept: {WORK}")
     print("PASS")
 
 
