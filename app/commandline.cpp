@@ -244,6 +244,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
         continue;
       }
     }
+    if (arg == "--why") {
+      result.Why = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       // The first of --help and --version wins, as long as every
       // argument is valid.
@@ -317,6 +321,13 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           {"-h, --help", QT_TRANSLATE_NOOP("TCommandLine", "print this help and exit")},
           //: What --version does, in the help's column of 58 terminal columns.
           {"-v, --version", QT_TRANSLATE_NOOP("TCommandLine", "print the version and exit")},
+          //: What --why does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep V and "Gate > Show why" as the
+          //: program's menu names it in this language.
+          {"--why", QT_TRANSLATE_NOOP("TCommandLine",
+                                      "show in each gate window every wire's voltage, the\n"
+                                      "current and why the output is what it is (the key V\n"
+                                      "in a gate window and Gate > Show why turn it on and off)")},
       }) +
       '\n' +
       //: Heading of the export's options in --help, one terminal line (at most 79
@@ -352,6 +363,11 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           //: and 10 as they are.
           {"--inputs AB",
            QT_TRANSLATE_NOOP("TCommandLine", "only input states AB, such as 10; may be repeated")},
+          //: What --why does beside --export, in the help's column: lines of at most 58
+          //: terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.
+          {"--why", QT_TRANSLATE_NOOP("TCommandLine",
+                                      "also GATE-AB-why.png (.svg, .pdf): each picture again\n"
+                                      "with the voltages, the current and the explanation")},
       }) +
       '\n' +
       //: Heading of Qt's options in --help, one terminal line (at most 79 columns).

@@ -43,6 +43,9 @@ struct TCommandLine {
   std::string Message;
   // For Export.
   TExportRequest Export;
+  // --why: the gate windows show why their output is what it is from the
+  // start; with --export, every picture is drawn a second time so.
+  bool Why = false;
   // The arguments that are Qt's own (with their values), in their order:
   // what the toolkit is given when the program exports.
   std::vector<std::string> ToolkitArguments;

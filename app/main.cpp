@@ -3,6 +3,7 @@
 #include "export/targetpath.h"
 #include "gates/gatepictures.h"
 #include "gates/quorvel.h"
+#include "gates/whyview.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
@@ -77,6 +78,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   for (const std::string& g : r.Gates) request.Gates << QString::fromStdString(g);
   for (const std::string& i : r.Inputs) request.Inputs << QString::fromStdString(i);
   request.WithSelector = !r.GatesNarrowed;
+  request.Why = commandLine.Why;
 
   QString error;
   const bool ok = WritePictures(
@@ -153,6 +155,7 @@ int main(int argc, char** argv) try {
   TApplication app;
   app.Initialize(argc, argv);
   CreateForms(app);
+  if (commandLine.Why) TWhyView::ShowEverywhere(true);
 #ifdef Q_OS_WASM
   ChooseGateOfPage();
 #endif

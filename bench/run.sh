@@ -20,7 +20,7 @@ build=${1:-$src/build-bench}
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_BENCHMARKS=ON >&2
 fi
-cmake --build "$build" --target bench_startup bench_gates -j "$(nproc)" >&2
+cmake --build "$build" --target bench_startup bench_gates bench_why -j "$(nproc)" >&2
 
 bench=$build/bench
 log=$bench/run.log
@@ -43,10 +43,12 @@ run() { "$@" --rows-only 2>>"$log" || status=1; }
 
 QT_QPA_PLATFORM=offscreen run "$bench/bench_startup"
 QT_QPA_PLATFORM=offscreen run "$bench/bench_gates"
+QT_QPA_PLATFORM=offscreen run "$bench/bench_why"
 if [[ ${QUORVEL_BENCH_XVFB:-1} != 0 ]] && command -v xvfb-run >/dev/null; then
   xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb)
   run "${xvfb[@]}" "$bench/bench_startup"
   run "${xvfb[@]}" "$bench/bench_gates" --benchmark_filter=ClickToPixels
+  run "${xvfb[@]}" "$bench/bench_why"
 fi
 if [[ $status != 0 ]]; then
   echo "A benchmark failed; see $log" >&2

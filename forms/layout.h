@@ -92,6 +92,10 @@ struct TSettings {
   THandler OnClick = nullptr;
   THandler OnChange = nullptr;
   const TGridSpec* Grid = nullptr;
+  // A wire or junction dot: the index of the circuit node it belongs to
+  // (circuit/netlist.h), which the view that colours the levels reads;
+  // -1: none.
+  int Node = -1;
 };
 
 struct TControlRow {

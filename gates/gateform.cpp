@@ -2,6 +2,7 @@
 
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QtGlobal>
@@ -106,10 +107,12 @@ void TGateForm::BindKeys() {
   // the gate and the switches' states, as the command line names it.
   new TPictureKeys(this, [this] {
     return QStringLiteral("%1-%2%3")
-        .arg(GateFileName(*this))
-        .arg(int(Switch1.Closed))
-        .arg(int(Switch2.Closed));
+               .arg(GateFileName(*this))
+               .arg(int(Switch1.Closed))
+               .arg(int(Switch2.Closed)) +
+           WhySuffix(*this);
   });
+  AttachWhyView(*this);
 }
 
 void TGateForm::FormActivate() {
@@ -189,6 +192,7 @@ void TGateForm::DescribeCircuit() {
     const bool on = status->text().trimmed() == shownOn;
     SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), on ? conducts : blocks));
   }
+  RefreshWhyView(*this);
 }
 
 void ResetResistorGate(TGateForm& f) {

@@ -4,12 +4,24 @@
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
+#include "gates/whyview.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 
 namespace {
+
+// Draws with the gate's "why" view on, then leaves it as it was.
+bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
+  TWhyView* view = TWhyView::Of(gate);
+  if (view == nullptr) view = new TWhyView(gate);
+  const bool was = view->IsShown();
+  view->SetShown(true);
+  const bool ok = draw();
+  view->SetShown(was);
+  return ok;
+}
 
 // The title a picture carries in its SVG or PDF: the window's caption.
 QString PictureTitle(QWidget& window) { return window.windowTitle(); }
@@ -62,9 +74,11 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
   }
   const QDir dir(request.Folder);
   const int perWindow = int(request.Formats.size());
-  // Each gate's pictures, then its two tables: truth table and voltages.
+  // Each gate's pictures (twice with the "why" view), then its two
+  // tables: truth table and voltages.
+  const int perState = perWindow * (request.Why ? 2 : 1);
   const int tablesPerGate = 2;
-  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perWindow + tablesPerGate) +
+  const int total = int(request.Gates.size()) * (int(request.Inputs.size()) * perState + tablesPerGate) +
                     (request.WithSelector ? perWindow : 0);
   int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
@@ -94,6 +108,10 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
     for (const QString& inputs : request.Inputs) {
       SetGateInputs(*gate, inputs.startsWith(QLatin1Char('1')), inputs.endsWith(QLatin1Char('1')));
       if (!pictures(*gate, name + QLatin1Char('-') + inputs)) return false;
+      if (request.Why && !WhyPictures(*gate, [&] {
+            return pictures(*gate, name + QLatin1Char('-') + inputs + QStringLiteral("-why"));
+          }))
+        return false;
     }
     if (!write(name + QStringLiteral("-truth-table.csv"), TruthTableCsv(*gate))) return false;
     if (!write(name + QStringLiteral("-voltages.csv"), VoltagesCsv(*gate))) return false;

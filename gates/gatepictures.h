@@ -25,6 +25,8 @@ struct TPictureRequest {
   // Switch states "AB" ("00", "01", "10", "11"; 1 = closed).
   QStringList Inputs;
   bool WithSelector = true;
+  // Each gate picture also with the "why" view on, named GATE-AB-why.
+  bool Why = false;
 };
 
 // The gates' names in file names, in the selector's order:

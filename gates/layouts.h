@@ -2,6 +2,7 @@
 // controls have in common.
 #pragma once
 
+#include "circuit/netlist.h"
 #include "gates/gateform.h"
 #include "pictures/pictures.h"
 
@@ -25,10 +26,24 @@ inline constexpr TControlKind StaticText = TControlKind::StaticText;
 inline constexpr TControlKind Memo = TControlKind::Memo;
 inline constexpr TControlKind StringGrid = TControlKind::StringGrid;
 
-// A wire, lever part or frame: a rectangle filled with its brush colour.
-constexpr TSettings Wire(TColor brush) { return {.BrushColor = brush}; }
-// A junction dot or switch contact.
-constexpr TSettings Dot() { return {.Shape = stEllipse, .BrushColor = clBackground}; }
+// A wire, lever part or frame: a rectangle filled with its brush colour;
+// a wire names the node of the gate's netlist it belongs to.
+constexpr TSettings Wire(TColor brush, int node = -1) { return {.BrushColor = brush, .Node = node}; }
+// A junction dot or switch contact, on its node.
+constexpr TSettings Dot(int node = -1) {
+  return {.Shape = stEllipse, .BrushColor = clBackground, .Node = node};
+}
+
+// The nodes of the gates' netlists, as the wires name them. The wire from
+// an input's terminal to its switch carries the supply's level that the
+// closed switch passes on; a gate's one node between two transistors is
+// its first internal node.
+inline constexpr int High = kNodeSupply;
+inline constexpr int Low = kNodeGround;
+inline constexpr int InA = kNodeA;
+inline constexpr int InB = kNodeB;
+inline constexpr int Out = kNodeOut;
+inline constexpr int Mid = kFirstInternalNode;
 // A yellow lamp with its designed brush style.
 constexpr TSettings Lamp(TBrushStyle style) {
   return {.Shape = stEllipse, .BrushColor = clYellow, .BrushStyle = style};

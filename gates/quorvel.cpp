@@ -4,6 +4,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QAction>
@@ -103,7 +104,10 @@ void CloseGateWindow(std::int32_t gate) {
 
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 
-void TfQuorvel::FormCreate() { BindKeys(); }
+void TfQuorvel::FormCreate() {
+  BindKeys();
+  AddWhyMenuItem(*this);
+}
 
 void TfQuorvel::BindKeys() {
   // Keys for the two menu items, from every window; the menu itself
@@ -153,7 +157,10 @@ QString AboutBoxText() {
          QStringLiteral("\r\n\r\n") + version;
 }
 
-void TfQuorvel::mHelpAboutClick() { TMessageBox::information(this, tr(AboutCaption), AboutBoxText()); }
+void TfQuorvel::mHelpAboutClick() {
+  TMessageBox::information(this, tr(AboutCaption),
+                           AboutBoxText() + QStringLiteral("\r\n\r\n") + WhyAboutText());
+}
 
 void CreateForms(TApplication& app) {
   app.CreateForm(fQuorvel);

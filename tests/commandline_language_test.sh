@@ -56,7 +56,10 @@ if what == "help":
         return s
     print(c("Usage: quorvel [OPTION]... [QT-OPTION]...") + "\n" +
           c("Shows how logic gates are built from MOSFET transistors.") + "\n\n" +
-          options([("-h, --help", "print this help and exit"), ("-v, --version", "print the version and exit")]) +
+          options([("-h, --help", "print this help and exit"), ("-v, --version", "print the version and exit"),
+                   ("--why", "show in each gate window every wire's voltage, the\n"
+                             "current and why the output is what it is (the key V\n"
+                             "in a gate window and Gate > Show why turn it on and off)")]) +
           "\n" + c("Pictures for worksheets, written without opening a window or a display:") + "\n" +
           options([("--export DIR", "write every gate in every input state into DIR\n"
                                     "(made if missing) as GATE-AB.png, A and B being\n"
@@ -68,7 +71,9 @@ if what == "help":
                    ("--scale N", "PNG pixels per window pixel, 1 to 4 (default 1)"),
                    ("--gate GATE", "only resistor-nand, resistor-nor, cmos-nand or\n"
                                    "cmos-nor (no selector); may be repeated"),
-                   ("--inputs AB", "only input states AB, such as 10; may be repeated")]) +
+                   ("--inputs AB", "only input states AB, such as 10; may be repeated"),
+                   ("--why", "also GATE-AB-why.png (.svg, .pdf): each picture again\n"
+                             "with the voltages, the current and the explanation")]) +
           "\n" + c("Qt's own options work as in every Qt program, among them:") + "\n" +
           options([("-platform NAME", "the window system: xcb, wayland or offscreen"),
                    ("-style NAME", "the widget style, such as Fusion"),

@@ -110,6 +110,24 @@ read -r w1 h1 <<<"$(identify -format '%w %h' "$work/x/cmos-nor-10.png")"
   || fail "--scale 3: $(identify -format '%wx%h' "$work/n/cmos-nor-10.png"), at 1 ${w1}x$h1"
 echo "ok --gate, --inputs, --format and --scale narrow it down"
 
+# --why: each gate picture again with the view on, beside the plain one,
+# wider (the view's panel) and otherwise the same file names.
+rc=$(run "$work/out" "$work/err" --export "$work/w" --why --gate resistor-nand --inputs 11 --format png --format svg)
+[ "$rc" = 0 ] || { cat "$work/err" >&2; fail "--why: status $rc"; }
+want="$work/w/resistor-nand-11.png
+$work/w/resistor-nand-11.svg
+$work/w/resistor-nand-11-why.png
+$work/w/resistor-nand-11-why.svg
+$work/w/resistor-nand-truth-table.csv
+$work/w/resistor-nand-voltages.csv"
+[ "$(cat "$work/out")" = "$want" ] || { diff <(echo "$want") "$work/out" >&2; fail "--why: other paths"; }
+cmp -s "$work/w/resistor-nand-11.png" "$work/x/resistor-nand-11.png" || fail "--why changed the plain picture"
+read -r w1 h1 <<<"$(identify -format '%w %h' "$work/w/resistor-nand-11.png")"
+read -r w2 h2 <<<"$(identify -format '%w %h' "$work/w/resistor-nand-11-why.png")"
+[ "$w2" -gt "$w1" ] && [ "$h2" -ge "$h1" ] || fail "--why: the view's picture is ${w2}x$h2, the plain one ${w1}x$h1"
+grep -q "0.49 mA" "$work/w/resistor-nand-11-why.svg" || fail "--why: the SVG does not write the current 0.49 mA"
+echo "ok --why draws each picture again with the view"
+
 # Other files in the folder stay as they are; files of the exported names
 # are replaced.
 mkdir "$work/o"
@@ -260,6 +278,7 @@ else
     "$work/rofile" --gate resistor-nand
 fi
 RUNAS=()
+
 
 # A disk that fills up, then read-only: a small file system of the test's
 # own, where root may mount one.

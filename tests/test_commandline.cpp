@@ -44,6 +44,8 @@ private slots:
   void exportErrors_data();
   void exportErrors();
   void toolkitArguments();
+  void why_data();
+  void why();
 };
 
 void TestCommandLine::parse_data() {
@@ -97,6 +99,35 @@ void TestCommandLine::parse_data() {
   QTest::newRow("a Qt option's name as a prefix") << QStringList{"-reversed"} << A::Error;
   QTest::newRow("triple dash") << QStringList{"---reverse"} << A::Error;
   QTest::newRow("help with a value") << QStringList{"--help=all"} << A::Error;
+  QTest::newRow("--why") << QStringList{"--why"} << A::Run;
+  QTest::newRow("--why with a value") << QStringList{"--why=1"} << A::Error;
+}
+
+void TestCommandLine::why_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("why");
+  QTest::addColumn<TCommandLine::TAction>("action");
+  using A = TCommandLine::TAction;
+  QTest::newRow("alone") << QStringList{"--why"} << true << A::Run;
+  QTest::newRow("without") << QStringList{"-reverse"} << false << A::Run;
+  QTest::newRow("with Qt options") << QStringList{"-platform", "xcb", "--why"} << true << A::Run;
+  QTest::newRow("before --export") << QStringList{"--why", "--export", "d"} << true << A::Export;
+  QTest::newRow("after --export") << QStringList{"--export", "d", "--gate", "cmos-nor", "--why"} << true
+                                  << A::Export;
+  QTest::newRow("plain export") << QStringList{"--export", "d"} << false << A::Export;
+}
+
+// --why starts the program with the view on, or draws each exported
+// picture once more with it; it is not one of Qt's options.
+void TestCommandLine::why() {
+  QFETCH(QStringList, args);
+  QFETCH(bool, why);
+  QFETCH(TCommandLine::TAction, action);
+  const TCommandLine c = Parse(args);
+  QCOMPARE(c.Action, action);
+  QCOMPARE(c.Why, why);
+  QVERIFY(std::find(c.ToolkitArguments.begin(), c.ToolkitArguments.end(), "--why") ==
+          c.ToolkitArguments.end());
 }
 
 void TestCommandLine::parse() {

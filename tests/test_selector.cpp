@@ -1,5 +1,6 @@
 // The selector window: start state, choosing gates, closing gate windows,
 // the About box, and the layout builder's refusal of unknown handlers.
+#include "gates/whyview.h"
 #include "support/gatewindows.h"
 
 #include <QDate>
@@ -110,17 +111,20 @@ void TestSelector::selectorLayout() {
   QCOMPARE(next(rb3), static_cast<QWidget*>(rb4));
   QCOMPARE(next(rb4), static_cast<QWidget*>(rb1));
 
-  // Menu: Gate > Exit, Help > About, no shortcut keys.
+  // Menu: Gate > Show why and Exit, Help > About, no shortcut keys.
   const QList<QAction*> top = fQuorvel->MenuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
   QCOMPARE(top[1]->text(), QStringLiteral("Help"));
-  QCOMPARE(top[0]->menu()->actions().size(), 1);
-  QCOMPARE(top[0]->menu()->actions()[0]->text(), QStringLiteral("Exit"));
-  QCOMPARE(top[0]->menu()->actions()[0]->objectName(), QStringLiteral("mGateExit"));
+  QCOMPARE(top[0]->menu()->actions().size(), 2);
+  QCOMPARE(top[0]->menu()->actions()[0]->objectName(), QStringLiteral("mGateWhy"));
+  QVERIFY(top[0]->menu()->actions()[0]->isCheckable());
+  QVERIFY(!top[0]->menu()->actions()[0]->isChecked());
+  QCOMPARE(top[0]->menu()->actions()[1]->text(), QStringLiteral("Exit"));
+  QCOMPARE(top[0]->menu()->actions()[1]->objectName(), QStringLiteral("mGateExit"));
   QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("About"));
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
-  for (QAction* a : {top[0]->menu()->actions()[0], top[1]->menu()->actions()[0]})
+  for (QAction* a : {top[0]->menu()->actions()[1], top[1]->menu()->actions()[0]})
     QVERIFY(a->shortcut().isEmpty());
 }
 
@@ -206,7 +210,11 @@ void TestSelector::aboutBox() {
   QVERIFY(ok);
   QVERIFY2(!text.contains(QLatin1Char('\r')), "a stray CR in the About text");
   const QStringList lines = text.split(QLatin1Char('\n'));
-  QCOMPARE(lines.size(), 4);
+  // The designed four lines, then after an empty line what the view is.
+  QCOMPARE(lines.size(), 6);
+  QCOMPARE(lines[4], QString());
+  QCOMPARE(lines[5], WhyAboutText());
+  QVERIFY(lines[5].contains(QStringLiteral("R₁ = 10 kΩ")));
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());

@@ -7,6 +7,7 @@
 // pseudo-translation (every text about 40 % longer, with accents) shows
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
+#include "gates/whyview.h"
 #include "support/gatewindows.h"
 
 #include "app/commandline.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +173,13 @@ public:
     for (auto* w : Client()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) CheckRadioButton(w);
     for (auto* w : Client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) CheckGrid(w);
     if (form_->MenuBar() != nullptr) CheckMenus(form_->MenuBar());
+    // The "why" view's legend, and the page its panel shows the picture of.
+    for (auto* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isHidden() || !w->objectName().startsWith(QLatin1String("why"))) continue;
+      if (w->layout() != nullptr) CheckWhyPanel(w);
+      for (auto* page : w->findChildren<QWidget*>())
+        if (page->layout() != nullptr) CheckWhyPanel(page);
+    }
     return problems_;
   }
 
@@ -188,6 +198,9 @@ public:
       if (!w->toolTip().isEmpty()) f(w, w->toolTip(), QToolTip::font());
       if (!w->accessibleName().isEmpty()) f(w, w->accessibleName(), w->font());
       if (!w->accessibleDescription().isEmpty()) f(w, w->accessibleDescription(), w->font());
+      // The "why" view's panels: their labels' texts.
+      if (!w->isHidden() && w->objectName().startsWith(QLatin1String("why")))
+        for (auto* l : w->findChildren<QLabel*>()) f(l, l->text(), l->font());
     }
     if (QMenuBar* bar = form_->MenuBar())
       for (QAction* a : bar->actions()) {
@@ -247,6 +260,14 @@ private:
                        .arg(at.x())
                        .arg(at.y()));
     }
+  }
+
+  // A panel of the "why" view holds its texts at its width, inside the window.
+  void CheckWhyPanel(QWidget* w) {
+    if (!Client()->rect().contains(QRect(w->mapTo(Client(), QPoint()), w->size())))
+      Problem(w, QStringLiteral("reaches out of the window"));
+    const int need = w->layout()->totalHeightForWidth(w->width());
+    if (need > w->height()) Problem(w, QStringLiteral("needs %1 px, has %2").arg(need).arg(w->height()));
   }
 
   void CheckStaticText(TStaticText* w) {
@@ -340,7 +361,8 @@ void VerifyNone(const QStringList& problems) {
 
 // Every window in every state: the selector, then each gate window as
 // designed (created, not yet shown), at rest, and with the inputs 10, 11
-// and 01. f gets the window and the state's name.
+// and 01, then the same with the "why" view on. f gets the window and the
+// state's name.
 void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
   for (int gate = 0; gate < GateCount(); ++gate) {
@@ -360,6 +382,20 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
     click("imSwitch1");
     f(w, QStringLiteral("B"));
   }
+  TWhyView::ShowEverywhere(true);
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = GateWindow(gate);
+    ChooseGate(gate);
+    QVERIFY(WaitUntilActive(w));
+    const char* states[] = {"why rest", "why A", "why A and B", "why B"};
+    for (int i = 0; i < 4; ++i) {
+      if (i > 0)
+        QTest::mouseClick(w->Control<TImage>(i == 2 ? "imSwitch2" : "imSwitch1"), Qt::LeftButton, {},
+                          QPoint(35, 17));
+      f(w, QLatin1String(states[i]));
+    }
+  }
+  TWhyView::ShowEverywhere(false);
 }
 
 // The columns a text takes on a terminal: two for the wide characters of

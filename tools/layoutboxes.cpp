@@ -7,6 +7,11 @@
 //   window NAME LEFT TOP CLIENT-WIDTH CLIENT-HEIGHT MENU-BAR-HEIGHT
 //   control WINDOW NAME KIND LEFT TOP WIDTH HEIGHT
 //   constant NAME VALUE
+//   node WINDOW CONTROL NODE            a wire's or dot's node (netlist index)
+//   why WINDOW CLIENT-WIDTH CLIENT-HEIGHT   the window with the "why" view
+//   whylabel WINDOW NODE LEFT TOP       where the view writes a node's voltage
+//   whyframe WINDOW NETWORK LEFT TOP WIDTH HEIGHT   the frame round a network
+//   whypanel WINDOW LEFT TOP WIDTH HEIGHT           the explanation's panel
 //   gate INDEX ROLE FILE LOGIC TRANSISTORS CLIENT-WIDTH CLIENT-HEIGHT
 //
 // Positions of windows are those of their frames on the screen; a
@@ -23,6 +28,8 @@
 #include "circuit/netlist.h"
 #include "gates/gateform.h"
 #include "gates/quorvel.h"
+#include "gates/whygeometry.h"
+#include "gates/whyview.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -55,6 +62,23 @@ void Print(const TForm& form) {
   for (const TControlRow& row : spec.Controls)
     std::printf("control %s %s %s %d %d %d %d\n", spec.Name, row.Name, KindName(row.Kind), row.Left, row.Top,
                 row.Width, row.Height);
+  for (const TControlRow& row : spec.Controls)
+    if (row.Set.Node >= 0) std::printf("node %s %s %d\n", spec.Name, row.Name, row.Set.Node);
+}
+
+// What the "why" view adds to a gate window.
+void PrintWhy(TGateForm& gate) {
+  const char* name = gate.Spec().Name;
+  const TWhyGeometry* g = WhyGeometryOf(name);
+  if (g == nullptr) return;
+  auto* view = new TWhyView(gate);
+  std::printf("why %s %d %d\n", name, view->ShownSize().width(), view->ShownSize().height());
+  for (const TWhyNodeLabel& l : g->NodeLabels)
+    std::printf("whylabel %s %d %d %d\n", name, l.Node, l.Left, l.Top);
+  for (const auto& [network, r] : {std::pair{"pullup", g->PullUpBox}, std::pair{"pulldown", g->PullDownBox}})
+    std::printf("whyframe %s %s %d %d %d %d\n", name, network, r.x(), r.y(), r.width(), r.height());
+  const QRect p = view->Panel()->geometry();
+  std::printf("whypanel %s %d %d %d %d\n", name, p.x(), p.y(), p.width(), p.height());
 }
 
 // The logic of a gate as its netlist gives it: the outputs of its truth
@@ -108,6 +132,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const TForm* form : forms) Print(*form);
+  for (int i = 0; i < 4; ++i)
+    if (TGateForm* gate = GateWindow(i)) PrintWhy(*gate);
   std::printf("constant SwitchTravel %d\n", static_cast<int>(SwitchTravel));
   std::printf("constant ClickAreaMargin %d\n", static_cast<int>(ClickAreaMargin));
   if (!PrintGates()) return 1;

@@ -163,6 +163,22 @@ seletor); pode ser repetida</translation>
         <extracomment>Last line of --help, one terminal line; keep quorvel(1) as it is: the manual page, which stays English.</extracomment>
         <translation>A página de manual quorvel(1) lista todas elas.</translation>
     </message>
+    <message>
+        <source>show in each gate window every wire&apos;s voltage, the
+current and why the output is what it is (the key V
+in a gate window and Gate &gt; Show why turn it on and off)</source>
+        <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>mostra em cada janela de porta a tensão de cada fio, a
+corrente e por que a saída é o que é (a tecla V ou
+Porta &gt; Mostrar o porquê ligam e desligam)</translation>
+    </message>
+    <message>
+        <source>also GATE-AB-why.png (.svg, .pdf): each picture again
+with the voltages, the current and the explanation</source>
+        <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
+        <translation>também GATE-AB-why.png (.svg, .pdf): cada imagem de
+novo com as tensões, a corrente e a explicação</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -400,6 +416,263 @@ seletor); pode ser repetida</translation>
         <source>%1 (%2)</source>
         <extracomment>The end of the line when no window can be shown: %1 is all of it before, %2 where the window system was looked for (&quot;DISPLAY is not set&quot;), given in parentheses.</extracomment>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TWhyView</name>
+    <message>
+        <source>%1 (N channel): gate at %2, source floating: %3</source>
+        <extracomment>Why an N-channel MOSFET conducts or not when nothing holds its source (the node it shares with a transistor that is off): %1 its name (M₁), %2 the voltage at its gate (&quot;5.00 V&quot;), %3 &quot;on&quot; or &quot;off&quot;. In the side panel (at least 270 px wide, it wraps) and on the transistor&apos;s tooltip.</extracomment>
+        <translation>%1 (canal N): porta em %2, fonte flutuante: %3</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): gate at %2, source floating: %3</source>
+        <extracomment>As the text for an N-channel MOSFET whose source floats, for a P-channel one.</extracomment>
+        <translation>%1 (canal P): porta em %2, fonte flutuante: %3</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A transistor that conducts, in the side panel&apos;s explanation.</extracomment>
+        <translation>conduz</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A transistor that does not conduct, in the side panel&apos;s explanation.</extracomment>
+        <translation>em corte</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
+        <translation>%1 (canal N): V_GS = %2 ≥ %3: conduz</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
+        <translation>%1 (canal N): V_GS = %2 &lt; %3: em corte</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
+        <translation>%1 (canal P): V_SG = %2 ≥ %3: conduz</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
+        <translation>%1 (canal P): V_SG = %2 &lt; %3: em corte</translation>
+    </message>
+    <message>
+        <source>switch %1 is closed: %1 = %2</source>
+        <translation>chave %1 fechada: %1 = %2</translation>
+    </message>
+    <message>
+        <source>switch %1 is open: %1 = %2</source>
+        <translation>chave %1 aberta: %1 = %2</translation>
+    </message>
+    <message>
+        <source>floating</source>
+        <extracomment>A node that no conducting path joins to a rail or an input; beside the node on the schematic (12 px, about 80 px of room) and in the explanation.</extracomment>
+        <translation>flutuante</translation>
+    </message>
+    <message>
+        <source>%1 (weak)</source>
+        <extracomment>A level a MOSFET passes badly, short of the rail: %1 is the voltage (&quot;4.0 V&quot;). Beside the node on the schematic, 12 px, about 90 px of room.</extracomment>
+        <translation>%1 (fraco)</translation>
+    </message>
+    <message>
+        <source>pull-up: conducts</source>
+        <extracomment>On the schematic, beside the frame round the pull-up network (12 px, about 150 px of room): it joins +5V to the output.</extracomment>
+        <translation>pull-up: conduz</translation>
+    </message>
+    <message>
+        <source>pull-up: open</source>
+        <extracomment>As &quot;pull-up: conducts&quot;, for a network that does not.</extracomment>
+        <translation>pull-up: aberta</translation>
+    </message>
+    <message>
+        <source>pull-down: conducts</source>
+        <extracomment>On the schematic, beside the frame round the pull-down network (12 px, about 150 px of room): it joins the output to 0V.</extracomment>
+        <translation>pull-down: conduz</translation>
+    </message>
+    <message>
+        <source>pull-down: open</source>
+        <extracomment>As &quot;pull-down: conducts&quot;, for a network that does not.</extracomment>
+        <translation>pull-down: aberta</translation>
+    </message>
+    <message>
+        <source>Conventional current from +5V to 0V: %1</source>
+        <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.49 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
+        <translation>Corrente convencional de +5V a 0V: %1</translation>
+    </message>
+    <message>
+        <source>No current: no path from +5V to 0V</source>
+        <extracomment>The side panel&apos;s line on the current when none flows (bold, 13 px, wraps).</extracomment>
+        <translation>Sem corrente: não há caminho de +5V a 0V</translation>
+    </message>
+    <message>
+        <source>Power from the supply: %1</source>
+        <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
+        <translation>Potência da fonte: %1</translation>
+    </message>
+    <message>
+        <source>Pull-up network (%1): conducts</source>
+        <translation>Rede pull-up (%1): conduz</translation>
+    </message>
+    <message>
+        <source>Pull-up network (%1): open</source>
+        <translation>Rede pull-up (%1): aberta</translation>
+    </message>
+    <message>
+        <source>Pull-down network (%1): conducts</source>
+        <translation>Rede pull-down (%1): conduz</translation>
+    </message>
+    <message>
+        <source>Pull-down network (%1): open</source>
+        <translation>Rede pull-down (%1): aberta</translation>
+    </message>
+    <message>
+        <source>Conventional current flows from +5V through %1 to 0V: %2</source>
+        <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.49 mA&quot;). Conventional current: from + to −.</extracomment>
+        <translation>A corrente convencional vai de +5V por %1 até 0V: %2</translation>
+    </message>
+    <message>
+        <source>Out is floating: its level is not defined</source>
+        <extracomment>A step of the explanation: nothing holds the output. &quot;Out&quot; as the schematic names it.</extracomment>
+        <translation>S está flutuante: seu nível não é definido</translation>
+    </message>
+    <message>
+        <source>Out = %1: high</source>
+        <translation>S = %1: alto</translation>
+    </message>
+    <message>
+        <source>Out = %1: low</source>
+        <translation>S = %1: baixo</translation>
+    </message>
+    <message>
+        <source>The output lamp is lit.</source>
+        <extracomment>The last step of the explanation.</extracomment>
+        <translation>A lâmpada de saída está acesa.</translation>
+    </message>
+    <message>
+        <source>The output lamp is dark.</source>
+        <translation>A lâmpada de saída está apagada.</translation>
+    </message>
+    <message>
+        <source>Only the pull-up network conducts: the output is high.</source>
+        <extracomment>The four cases of the two networks, in the legend (12 px, at least 270 px, it wraps) and as a step of the explanation. First: only the pull-up conducts.</extracomment>
+        <translation>Só a rede pull-up conduz: a saída está em nível alto.</translation>
+    </message>
+    <message>
+        <source>Only the pull-down network conducts: the output is low.</source>
+        <extracomment>Second case: only the pull-down network conducts.</extracomment>
+        <translation>Só a rede pull-down conduz: a saída está em nível baixo.</translation>
+    </message>
+    <message>
+        <source>Both networks conduct: current flows and the output is a voltage divider.</source>
+        <extracomment>Third case: both conduct; the output voltage is that of a voltage divider.</extracomment>
+        <translation>As duas redes conduzem: circula corrente e a saída é um divisor de tensão.</translation>
+    </message>
+    <message>
+        <source>Neither network conducts: the output floats.</source>
+        <extracomment>Fourth case: neither conducts.</extracomment>
+        <translation>Nenhuma rede conduz: a saída fica flutuante.</translation>
+    </message>
+    <message>
+        <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
+        <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
+        <translation>Modelo: fonte de +5V, R₁ = 10 kΩ, cada MOSFET conduzindo 100 Ω, |V_T| = 1 V para canal N e P; portas e lâmpadas não consomem corrente.</translation>
+    </message>
+    <message>
+        <source>I = %1</source>
+        <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
+        <translation>I = %1</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <extracomment>Legend of the wires&apos; colours, in a strip right of the window&apos;s title, 12 px: the colour of a high level. All eight texts share one or two lines of about 420 px.</extracomment>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <extracomment>Legend: the colour of a low level.</extracomment>
+        <translation>baixo</translation>
+    </message>
+    <message>
+        <source>weak: lighter</source>
+        <extracomment>Legend: a weak level, drawn in a lighter colour.</extracomment>
+        <translation>fraco: mais claro</translation>
+    </message>
+    <message>
+        <source>floating: grey, dashed</source>
+        <extracomment>Legend: a floating node, drawn grey and dashed.</extracomment>
+        <translation>flutuante: cinza, tracejado</translation>
+    </message>
+    <message>
+        <source>conventional current</source>
+        <extracomment>Legend: the arrows show conventional current (from + to −).</extracomment>
+        <translation>corrente convencional</translation>
+    </message>
+    <message>
+        <source>network conducts</source>
+        <extracomment>Legend: a network framed solid green conducts.</extracomment>
+        <translation>rede conduz</translation>
+    </message>
+    <message>
+        <source>network open</source>
+        <extracomment>Legend: a network framed dashed grey is open.</extracomment>
+        <translation>rede aberta</translation>
+    </message>
+    <message>
+        <source>Schematic</source>
+        <extracomment>What assistive technology calls the schematic while the view explains it; its description is the numbered explanation.</extracomment>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Cases</source>
+        <extracomment>Heading of the legend of the four cases, bold 13 px, in a column of at least 110 px right of the truth table.</extracomment>
+        <translation>Casos</translation>
+    </message>
+    <message>
+        <source>pull-up only → high</source>
+        <extracomment>The four cases of the two networks, in the legend column (12 px, at least 110 px wide, wraps): first, only the pull-up network conducts.</extracomment>
+        <translation>só pull-up → alto</translation>
+    </message>
+    <message>
+        <source>pull-down only → low</source>
+        <extracomment>Second case in the legend column: only the pull-down network conducts.</extracomment>
+        <translation>só pull-down → baixo</translation>
+    </message>
+    <message>
+        <source>both → current flows, Out is a divider</source>
+        <extracomment>Third case in the legend column: both conduct; current flows and the output is a voltage divider.</extracomment>
+        <translation>ambas → há corrente, S é um divisor</translation>
+    </message>
+    <message>
+        <source>neither → Out floats</source>
+        <extracomment>Fourth case in the legend column: neither conducts.</extracomment>
+        <translation>nenhuma → S flutuante</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <extracomment>What assistive technology calls the panel beside the schematic.</extracomment>
+        <translation>Por quê</translation>
+    </message>
+    <message>
+        <source>Why the output floats</source>
+        <translation>Por que a saída está flutuante</translation>
+    </message>
+    <message>
+        <source>Why the output is high</source>
+        <translation>Por que a saída está em nível alto</translation>
+    </message>
+    <message>
+        <source>Why the output is low</source>
+        <translation>Por que a saída está em nível baixo</translation>
+    </message>
+    <message>
+        <source>Show why (V)</source>
+        <extracomment>Checkable item of the selector&apos;s Gate menu (15 px): shows in every gate window the voltages, the current and why the output is what it is. The key V in a gate window does the same.</extracomment>
+        <translation>Mostrar o porquê (V)</translation>
+    </message>
+    <message>
+        <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
+        <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
+        <translation>A tecla V numa janela de porta, ou Porta &gt; Mostrar o porquê, mostra a tensão de cada fio, a corrente e por que a saída é o que é. Modelo: fonte de +5V, R₁ = 10 kΩ, cada MOSFET conduzindo 100 Ω, |V_T| = 1 V; portas e lâmpadas não consomem corrente.</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,8 @@ menu_exit() {
   before=$(quorvel_windows)
   click_at "$sel" 20 "$MENU_Y"  # Gate
   poll more_windows_than "$before" || fail "the Gate menu did not open"
-  click_at "$sel" 30 $((MENU_H + 10))  # Exit, the one item below it
+  # Exit, the menu's last item: Up from the menu just opened reaches it.
+  xdotool key Up Return
 }
 
 # Radio button of gate k (0..3) in the selector: rbGate1 ... rbGate4,

@@ -1,0 +1,49 @@
+// The words of the "why" view for one state of one gate: every node's
+// voltage, why each transistor conducts or not, the state of the two
+// networks, the current and the supply's power, and the numbered chain
+// that leads from the inputs to the lamp. All of it follows from the
+// solver's numbers, formatted for the program's language.
+#pragma once
+
+#include "circuit/solver.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+struct TWhyExplanation {
+  // The numbered chain, one step a line, without the numbers: inputs,
+  // each transistor, the networks, what the networks give, the current,
+  // the output voltage, the lamp.
+  QStringList Steps;
+  // By node index: "5.00 V", "4.0 V (weak)", "floating".
+  QStringList NodeVoltages;
+  // By MOSFET index: "M₁ (N channel): V_GS = 5.0 V ≥ 1 V: on".
+  QStringList MosfetReasons;
+  // "conducts" or "open" for each network, as the frames on the
+  // schematic say it.
+  QString PullUpCaption;
+  QString PullDownCaption;
+  // "Conventional current: 0.49 mA" or "No current: no path from +5V to 0V".
+  QString Current;
+  // "Power from the supply: 2.45 mW".
+  QString Power;
+
+  // The steps numbered "1. ...", one a line: what a screen reader reads.
+  QString Text() const;
+};
+
+// The locale of the language the program speaks (English: "en").
+QLocale WhyLocale();
+
+QString VoltageText(const NodeState& node, const QLocale& locale);
+QString CurrentText(double amps, const QLocale& locale);
+QString PowerText(double watts, const QLocale& locale);
+// "M1" as the window shows it: "M₁".
+QString ElementName(std::string_view name);
+
+TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& state);
+
+// The legend's texts, in the order shown.
+QStringList WhyLegendCases();
+QString WhyModelText();

@@ -1,0 +1,380 @@
+// The "why" view of the gate windows: what it says in every state and
+// language against the model worked by hand (Ohm's law over R1 and the
+// conducting channels) and against what the window's own labels and lamp
+// show; that it is made only when first turned on and leaves the window
+// pixel for pixel as designed when turned off; that the switches keep
+// their clicks under it; the key V, the menu item and the reset; that the
+// window with it fits a 1024 x 768 screen and its texts their boxes; the
+// schematic's accessible description and its change events; the pictures
+// of --export --why and of Ctrl+C.
+#include "export/picture.h"
+#include "export/picturekeys.h"
+#include "gates/gatepictures.h"
+#include "gates/whyview.h"
+#include "support/gatewindows.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+namespace {
+
+const QStringList kLanguages = {QString(),
+                                QStringLiteral("de"),
+                                QStringLiteral("fr"),
+                                QStringLiteral("es"),
+                                QStringLiteral("it"),
+                                QStringLiteral("pt_BR"),
+                                QStringLiteral("nl"),
+                                QStringLiteral("pl"),
+                                QStringLiteral("cs"),
+                                QStringLiteral("ru"),
+                                QStringLiteral("tr"),
+                                QStringLiteral("zh_CN")};
+
+QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+
+// The state of a gate worked by hand: which networks conduct, and the
+// resistance of the pull-down path that carries current (0: none flows).
+struct THandWorked {
+  bool pullUp;
+  bool pullDown;
+  double pullDownOhms;
+};
+
+THandWorked Worked(int gate, bool a, bool b) {
+  const bool nand = IsNand(gate);
+  const bool pullDown = nand ? a && b : a || b;
+  if (gate < 2) {
+    // R1 always conducts; the N channels in series add, in parallel halve.
+    const double ohms = !pullDown ? 0.0
+                        : nand    ? 2 * kMosfetOnOhms
+                                  : kMosfetOnOhms / ((a ? 1 : 0) + (b ? 1 : 0));
+    return {true, pullDown, ohms};
+  }
+  const bool pullUp = nand ? !a || !b : !a && !b;
+  return {pullUp, pullDown, 0.0};
+}
+
+void SetInputs(TGateForm* w, bool a, bool b) {
+  if (w->Switch1.Closed != a) ClickSwitch(w, 1);
+  if (w->Switch2.Closed != b) ClickSwitch(w, 2);
+}
+
+// The view's labels that do not fit where they stand.
+QStringList Cramped(const TWhyView& view) {
+  QStringList problems;
+  QWidget* client = view.Panel()->parentWidget();
+  // The panel shows the picture of a page laid out at its size.
+  for (const char* box : {"whyPanelPage", "whyLegend"}) {
+    auto* w = client->findChild<QWidget*>(QLatin1String(box));
+    if (w == nullptr || w->layout() == nullptr) {
+      problems << QStringLiteral("no %1").arg(QLatin1String(box));
+      continue;
+    }
+    if (!client->rect().contains(QRect(w->mapTo(client, QPoint()), w->size())))
+      problems << QStringLiteral("%1 out of the window").arg(box);
+    w->layout()->activate();
+    if (w->layout()->minimumSize().height() > w->height() ||
+        w->layout()->totalHeightForWidth(w->width()) > w->height())
+      problems << QStringLiteral("%1 needs %2 px, has %3")
+                      .arg(QLatin1String(box))
+                      .arg(w->layout()->totalHeightForWidth(w->width()))
+                      .arg(w->height());
+    for (auto* l : w->findChildren<QLabel*>())
+      if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+        problems << QStringLiteral("\"%1\" cut in %2").arg(l->text(), QLatin1String(box));
+  }
+  for (int n = 0; n < static_cast<int>(view.Gate().nodes.size()); ++n) {
+    const QRect r = view.NodeLabelRect(n);
+    if (!r.isEmpty() && !view.Schematic()->geometry().contains(r))
+      problems << QStringLiteral("voltage of node %1 out of the schematic").arg(n);
+  }
+  return problems;
+}
+
+}  // namespace
+
+class TestWhyView : public QObject {
+  Q_OBJECT
+private slots:
+  void cleanup();
+  void factsAgreeWithModel_data();
+  void factsAgreeWithModel();
+  void madeOnFirstUseAndOffAsDesigned_data() { AddGateRows(); }
+  void madeOnFirstUseAndOffAsDesigned();
+  void switchesKeepTheirClicks_data() { AddGateRows(); }
+  void switchesKeepTheirClicks();
+  void keyMenuAndResetKeepTheChoice();
+  void fitsTheScreenAndItsBoxes_data();
+  void fitsTheScreenAndItsBoxes();
+  void explanationIsTheSchematicsDescription();
+  void picturesWithTheView();
+
+private:
+  void Start(const QString& lang);
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestWhyView::Start(const QString& lang) {
+  QString language;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &language);
+  QCOMPARE(language, lang);
+  QVERIFY(WaitUntilActive(fQuorvel));
+}
+
+void TestWhyView::cleanup() {
+  if (app_ != nullptr) TWhyView::ShowEverywhere(false);
+  app_.reset();
+  TApplication::UseLanguage({QStringLiteral("en")});
+}
+
+void TestWhyView::factsAgreeWithModel_data() {
+  QTest::addColumn<QString>("lang");
+  for (const QString& lang : kLanguages) QTest::newRow(lang.isEmpty() ? "English" : qPrintable(lang)) << lang;
+}
+
+// In every state of every gate, in every language: each transistor's
+// verdict is the one its status label shows and its numbers give, the
+// networks, the current and the output are those worked by hand, the
+// lamp step the lamp.
+void TestWhyView::factsAgreeWithModel() {
+  QFETCH(QString, lang);
+  Start(lang);
+  TWhyView::ShowEverywhere(true);
+  const QLocale locale(lang.isEmpty() ? QStringLiteral("en") : lang);
+  const QString on = Tr("on"), off = Tr("off");
+  QVERIFY(lang.isEmpty() || on != QLatin1String("on"));
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = OpenGate(gate);
+    QVERIFY(w != nullptr);
+    TWhyView* view = TWhyView::Of(*w);
+    QVERIFY(view != nullptr && view->IsShown());
+    for (const bool a : {false, true})
+      for (const bool b : {false, true}) {
+        SetInputs(w, a, b);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
+        const TWhyExplanation& e = view->Explanation();
+        const GateSolution& s = view->Solution();
+        QCOMPARE(s.a, a);
+        QCOMPARE(s.b, b);
+        // Inputs, transistors, two networks, their case, current, output, lamp.
+        QCOMPARE(e.Steps.size(), 7 + Transistors(gate));
+        const TMosfet* records[] = {&w->M1, &w->M2, &w->M3, &w->M4};
+        for (int k = 0; k < Transistors(gate); ++k) {
+          const QString step = e.Steps.at(1 + k);
+          const bool label = records[k]->IsOn;
+          QVERIFY2(step.endsWith(label ? on : off), qPrintable(state + step));
+          QCOMPARE(s.mosfets.at(k).conducts, label);
+          if (!s.mosfets.at(k).sourceFloats) QCOMPARE(s.mosfets.at(k).controlVolts >= kThresholdVolts, label);
+          QCOMPARE(e.MosfetReasons.at(k), step);
+        }
+        const THandWorked hand = Worked(gate, a, b);
+        QCOMPARE(s.pullUpConducts, hand.pullUp);
+        QCOMPARE(s.pullDownConducts, hand.pullDown);
+        const int which = hand.pullUp ? (hand.pullDown ? 2 : 0) : (hand.pullDown ? 1 : 3);
+        QCOMPARE(e.Steps.at(3 + Transistors(gate)), WhyLegendCases().at(which));
+        const bool flows = hand.pullDownOhms > 0;
+        const double amps = flows ? kSupplyVolts / (kPullUpOhms + hand.pullDownOhms) : 0.0;
+        const double outVolts =
+            flows ? amps * hand.pullDownOhms : (OutputLit(gate, a, b) ? kSupplyVolts : 0.0);
+        const QString mA = locale.toString(amps * 1e3, 'f', 2) + QStringLiteral(" mA");
+        const QString mW = locale.toString(amps * kSupplyVolts * 1e3, 'f', 2) + QStringLiteral(" mW");
+        if (flows) {
+          QVERIFY2(e.Current.endsWith(mA), qPrintable(state + e.Current));
+          QVERIFY2(e.Power.endsWith(mW), qPrintable(state + e.Power));
+          QVERIFY2(e.Steps.at(4 + Transistors(gate)).endsWith(mA), qPrintable(state + e.Steps.join('\n')));
+        } else {
+          QCOMPARE(e.Current, Tr("No current: no path from +5V to 0V"));
+          QVERIFY2(e.Power.endsWith(QStringLiteral("0 W")), qPrintable(state + e.Power));
+        }
+        QCOMPARE(e.NodeVoltages.at(kNodeOut), locale.toString(outVolts, 'f', 2) + QStringLiteral(" V"));
+        QCOMPARE(e.NodeVoltages.at(kNodeA), locale.toString(a ? 5.0 : 0.0, 'f', 2) + QStringLiteral(" V"));
+        const bool lit = static_cast<TShape*>(w->LedOut.Shape)->BrushStyle() == bsSolid;
+        QCOMPARE(lit, OutputLit(gate, a, b));
+        QCOMPARE(s.outputHigh, lit);
+        QCOMPARE(e.Steps.at(5 + Transistors(gate)),
+                 (lit ? Tr("Out = %1: high") : Tr("Out = %1: low")).arg(e.NodeVoltages.at(kNodeOut)));
+        QCOMPARE(e.Steps.last(), lit ? Tr("The output lamp is lit.") : Tr("The output lamp is dark."));
+        QCOMPARE(e.PullUpCaption, hand.pullUp ? Tr("pull-up: conducts") : Tr("pull-up: open"));
+        QCOMPARE(e.PullDownCaption, hand.pullDown ? Tr("pull-down: conducts") : Tr("pull-down: open"));
+        // What the panel shows is what the explanation says.
+        QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whySteps"))->text(), e.Text());
+        QVERIFY(view->Panel()->accessibleDescription().contains(e.Text()));
+        QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whyCurrent"))->text(), e.Current);
+      }
+  }
+}
+
+// Nothing of the view exists before it is first turned on; turned off, the
+// window is again its designed size and draws the same pixels as before.
+void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
+  QFETCH(int, gate);
+  Start(QString());
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g)) == nullptr);
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  ClickSwitch(w, 1);
+  const QImage designed = ClientPixels(w);
+  const QSize size = w->size();
+  TWhyView::ShowEverywhere(true);
+  TWhyView* view = TWhyView::Of(*w);
+  QVERIFY(view != nullptr);
+  QCOMPARE(w->size(), view->ShownSize());
+  QVERIFY(ClientPixels(w) != designed);
+  QVERIFY(!w->Control<TImage>("Image1")->toolTip().isEmpty());
+  ClickSwitch(w, 2);
+  ClickSwitch(w, 2);
+  TWhyView::ShowEverywhere(false);
+  QCOMPARE(w->size(), size);
+  QCOMPARE(ClientPixels(w), designed);
+  QVERIFY(w->Control<TImage>("Image1")->toolTip().isEmpty());
+  QVERIFY(view->Schematic()->accessibleDescription().isEmpty());
+}
+
+// Over the schematic the view takes no click: the switches answer as
+// before, and the view follows them.
+void TestWhyView::switchesKeepTheirClicks() {
+  QFETCH(int, gate);
+  Start(QString());
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  TWhyView::ShowEverywhere(true);
+  TWhyView* view = TWhyView::Of(*w);
+  for (int input : {1, 2}) {
+    QCOMPARE(w->Client()->childAt(SwitchPoint(w, input)),
+             w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2"));
+    ClickSwitch(w, input);
+  }
+  QVERIFY(w->Switch1.Closed && w->Switch2.Closed);
+  QVERIFY(view->Solution().a && view->Solution().b);
+}
+
+// V turns the view on and off in every window and the menu item follows;
+// the reset on activation resets the switches, not the view.
+void TestWhyView::keyMenuAndResetKeepTheChoice() {
+  Start(QString());
+  auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGateWhy"));
+  QVERIFY(item != nullptr && item->isCheckable() && !item->isChecked());
+  TGateForm* w = OpenGate(0);
+  QVERIFY(w != nullptr);
+  QTest::keyClick(w, Qt::Key_V);
+  QVERIFY(TWhyView::ShownEverywhere());
+  QVERIFY(item->isChecked());
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g))->IsShown());
+  ClickSwitch(w, 1);
+  TGateForm* other = OpenGate(3);
+  QVERIFY(other != nullptr);
+  QVERIFY(TWhyView::Of(*other)->IsShown());
+  QVERIFY(!TWhyView::Of(*other)->Solution().a);
+  w = OpenGate(0);
+  QVERIFY(!w->Switch1.Closed);
+  QVERIFY(TWhyView::Of(*w)->IsShown());
+  QVERIFY(!TWhyView::Of(*w)->Solution().a);
+  item->trigger();
+  QVERIFY(!TWhyView::ShownEverywhere());
+  QVERIFY(!TWhyView::Of(*w)->IsShown());
+  QCOMPARE(w->size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
+  QTest::keyClick(w, Qt::Key_V);
+  QVERIFY(item->isChecked());
+}
+
+void TestWhyView::fitsTheScreenAndItsBoxes_data() { factsAgreeWithModel_data(); }
+
+// With the view the window fits 1024 x 768 less a title bar (the CMOS NOR
+// window, taller as designed, keeps its height), and in every language
+// each text of the view has room where it stands, in every state.
+void TestWhyView::fitsTheScreenAndItsBoxes() {
+  QFETCH(QString, lang);
+  Start(lang);
+  TWhyView::ShowEverywhere(true);
+  QStringList problems;
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = OpenGate(gate);
+    QVERIFY(w != nullptr);
+    TWhyView* view = TWhyView::Of(*w);
+    QVERIFY(view->ShownSize().width() <= 1024 - 2 * 4);
+    QVERIFY(view->ShownSize().height() <= std::max(768 - 30, LayoutOf(gate).ClientHeight));
+    for (const bool a : {false, true})
+      for (const bool b : {false, true}) {
+        SetInputs(w, a, b);
+        for (const QString& p : Cramped(*view))
+          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(GateName(gate))).arg(a).arg(b).arg(p);
+      }
+  }
+  problems.removeDuplicates();
+  for (const QString& p : problems) qWarning("%s", qPrintable(p));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+// Assistive technology reads the explanation as the schematic's
+// description, in every state (that it hears of each change, only a real
+// bus shows: tests/x11/atspi_why_test.sh).
+void TestWhyView::explanationIsTheSchematicsDescription() {
+  Start(QString());
+  TGateForm* w = OpenGate(2);
+  QVERIFY(w != nullptr);
+  TWhyView::ShowEverywhere(true);
+  TWhyView* view = TWhyView::Of(*w);
+  QAccessibleInterface* schematic = QAccessible::queryAccessibleInterface(view->Schematic());
+  QVERIFY(schematic != nullptr);
+  QCOMPARE(schematic->text(QAccessible::Name), QStringLiteral("Schematic"));
+  QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
+  // At rest both P-channel MOSFETs of the CMOS NAND conduct.
+  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₃ (P channel): V_SG = 5.0 V ≥ 1 V: on")));
+  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₄ (P channel): V_SG = 5.0 V ≥ 1 V: on")));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+  bool listed = false;
+  for (int i = 0; i < window->childCount(); ++i) listed |= window->child(i)->object() == view->Schematic();
+  QVERIFY(listed);
+
+  ClickSwitch(w, 1);
+  QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
+  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₃ (P channel): V_SG = 0.0 V < 1 V: off")));
+}
+
+// --export --why draws each picture a second time with the view on,
+// beside the plain one; Ctrl+C copies what the window shows.
+void TestWhyView::picturesWithTheView() {
+  Start(QString());
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  TPictureRequest request;
+  request.Folder = dir.path();
+  request.Gates = {QStringLiteral("resistor-nand")};
+  request.Inputs = {QStringLiteral("11")};
+  request.WithSelector = false;
+  request.Why = true;
+  QStringList written;
+  QString error;
+  QVERIFY(WritePictures(
+      request, *fQuorvel, [&](const QString& p) { written << QFileInfo(p).fileName(); }, &error));
+  QCOMPARE(written,
+           QStringList({QStringLiteral("resistor-nand-11.png"), QStringLiteral("resistor-nand-11-why.png"),
+                        QStringLiteral("resistor-nand-truth-table.csv"),
+                        QStringLiteral("resistor-nand-voltages.csv")}));
+  const QImage plain(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11.png")));
+  const QImage why(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11-why.png")));
+  TGateForm* w = GateWindow(0);
+  QCOMPARE(plain.size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
+  QCOMPARE(why.size(), TWhyView::Of(*w)->ShownSize());
+  QVERIFY(!TWhyView::Of(*w)->IsShown());
+  QCOMPARE(w->size(), plain.size());
+
+  w = OpenGate(0);
+  QVERIFY(w != nullptr);
+  ClickSwitch(w, 1);
+  ClickSwitch(w, 2);
+  TWhyView::ShowEverywhere(true);
+  auto* keys = w->findChild<TPictureKeys*>();
+  QVERIFY(keys != nullptr);
+  std::unique_ptr<QMimeData> copied(keys->PictureMimeData());
+  const QImage image = qvariant_cast<QImage>(copied->imageData());
+  QCOMPARE(image.size(), TWhyView::Of(*w)->ShownSize());
+  QCOMPARE(image.convertToFormat(QImage::Format_RGB32), why.convertToFormat(QImage::Format_RGB32));
+}
+
+QTEST_MAIN(TestWhyView)
+#include "test_whyview.moc"
