@@ -248,8 +248,13 @@ QStringList WhyLegendCases() {
 QString WhyModelText() {
   //: The model behind the numbers, at the foot of the side panel (12 px, at least 270 px,
   //: it wraps). Keep R₁, V_T and the units; Ω is ohm.
-  return Tr(
-      QT_TRANSLATE_NOOP("TWhyView",
-                        "Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N "
-                        "and P channel; gates and lamps draw no current."));
+  return KeepAbsoluteBars(
+      Tr(QT_TRANSLATE_NOOP("TWhyView",
+                           "Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N "
+                           "and P channel; gates and lamps draw no current.")));
+}
+
+QString KeepAbsoluteBars(QString text) {
+  // U+2060 WORD JOINER after the opening bar.
+  return text.replace(QStringLiteral("|V_T|"), QStringLiteral("|\u2060V_T|"));
 }

@@ -47,3 +47,6 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
 // The legend's texts, in the order shown.
 QStringList WhyLegendCases();
 QString WhyModelText();
+// The text with each "|V_T|" held together: a line may otherwise break
+// after the first bar, which reads as a stray bar.
+QString KeepAbsoluteBars(QString text);

@@ -819,11 +819,11 @@ QString WhyAboutText() {
   //: A paragraph of the About box, after the version (the box is at most about 500 px
   //: wide; it wraps): the view, how to turn it on, and its model. Keep "V", R₁, V_T
   //: and the units.
-  return Tr(
+  return KeepAbsoluteBars(Tr(
       QT_TRANSLATE_NOOP("TWhyView",
                         "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
                         "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "
-                        "conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current."));
+                        "conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.")));
 }
 
 QString WhySuffix(const TGateForm& window) {
