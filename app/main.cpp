@@ -11,6 +11,10 @@
 #include "shell/win/console.h"
 
 #include <QLocale>
+#ifdef Q_OS_WASM
+#include <QRadioButton>
+#include <QTimer>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +115,20 @@ TCommandLineNames CommandLineNames() {
   return names;
 }
 
+#ifdef Q_OS_WASM
+// A link to the web page may name a gate (index.html?gate=cmos-nand); the
+// page hands the name over in QUORVEL_GATE. Once the selector shows, that
+// gate is chosen as a click in the selector chooses it.
+void ChooseGateOfPage() {
+  const int gate = GateFileNames().indexOf(QString::fromUtf8(qgetenv("QUORVEL_GATE")));
+  if (gate < 0) return;
+  QTimer::singleShot(0, fQuorvel, [gate] {
+    const QByteArray name = "rbGate" + QByteArray::number(gate + 1);
+    if (auto* button = fQuorvel->Control<QRadioButton>(name.constData())) button->click();
+  });
+}
+#endif
+
 }  // namespace
 
 // Every call on a path the user gave answers with an error, not an
@@ -151,6 +169,9 @@ int main(int argc, char** argv) try {
   CreateForms(app);
   if (commandLine.Why) TWhyView::ShowEverywhere(true);
   if (commandLine.Practice) SetPracticeOn(true);
+#ifdef Q_OS_WASM
+  ChooseGateOfPage();
+#endif
   return app.Run();
 } catch (const std::exception& e) {
   std::fprintf(stderr, "quorvel: %s\n", e.what());

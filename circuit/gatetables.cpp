@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -11,8 +12,16 @@ namespace {
 std::string threeDecimals(double value) {
   if (std::abs(value) < 0.0005) value = 0.0;
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
   return std::string(buffer, end);
+#else
+  // The web build's C++ library (emscripten's libc++ of LLVM 14) has no
+  // to_chars for floating point; its C library knows only the "C"
+  // locale, whose decimal point is a point.
+  std::snprintf(buffer, sizeof buffer, "%.3f", value);
+  return std::string(buffer);
+#endif
 }
 
 std::string inputs(bool a, bool b) { return std::string{a ? '1' : '0', ',', b ? '1' : '0'}; }

@@ -19,6 +19,12 @@ TForm::~TForm() = default;
 
 void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
+#ifdef Q_OS_WASM
+  // In a web page the program cannot end (the page stays; only closing
+  // the tab ends it): the main window has no close box there (Qt's frames
+  // in a page draw one for every window with a system menu).
+  if (mainForm) setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+#endif
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
   setWindowTitle(LayoutText(spec_, spec_.Caption));
@@ -75,7 +81,13 @@ void TForm::showActivated() {
   // A window the user minimised stays minimised through show(): restore
   // it first.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+#ifdef Q_OS_WASM
+  // In a web page show() means full screen; setVisible() is what show()
+  // does on a desktop.
+  setVisible(true);
+#else
   show();
+#endif
   raise();
   activateWindow();
 }
@@ -143,6 +155,12 @@ bool TForm::event(QEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   if (mainForm_) {
+#ifdef Q_OS_WASM
+    // Ending the event loop would leave a page that no longer answers:
+    // in a web page the main window stays.
+    e->ignore();
+    return;
+#endif
     e->accept();
     QCoreApplication::quit();
     return;

@@ -5,6 +5,7 @@
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
 #include "shell/styles/programstyle.h"
+#include "shell/web/page.h"
 #include "shell/win/platform.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     ReleaseStartupMessages();
   }
   SetWindowsTextHinting();
+  PrepareWebPage();
   UseLanguage(QLocale::system().uiLanguages());
   // Before the palette: a new application style would set its own.
   if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
@@ -135,7 +137,13 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::showVisibleForms() {
   for (const auto& f : forms_)
-    if (f->Spec().Visible) f->show();
+    if (f->Spec().Visible) {
+#ifdef Q_OS_WASM
+      f->setVisible(true);  // show() means full screen in a web page
+#else
+      f->show();
+#endif
+    }
 }
 
 int TApplication::Run() {

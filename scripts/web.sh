@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The web build (Debian 12, as root): installs what it needs from Debian's
+# packages, gets Qt for WebAssembly, builds the program with Debian's
+# emscripten and writes
+#   build-web/site/     a folder of static files that any web server can
+#                       serve (README, "In a browser")
+# With --test it then runs the web tests (CTest label web) in headless
+# Chromium, which compare with the Linux build in build/.
+#
+# Qt for WebAssembly comes from, in this order:
+#   $QUORVEL_QT_WASM                 an unpacked Qt folder, or its tarball
+#   ../shared/web/qt6-wasm-6.4.2.tar.xz       (sha256 checked)
+#   a build from Debian's qt6-base source with tools/build-qt-wasm.sh,
+#   kept in ~/.cache/quorvel (about 6 minutes on 15 cores, once)
+# A tarball is unpacked under build-web/qt/, so that a clone keeps to its
+# own folder.
+# Usage: scripts/web.sh [--test]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+run_tests=0
+case "${1:-}" in
+  --test) run_tests=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+
+QT_TARBALL_SHA256=1773050d4501d8c0bcac11f431e350885cc2587210ff6a1d2367d016c51b1332
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
+
+packages=(
+  cmake ninja-build xz-utils
+  # the compiler, and the host's moc, rcc, uic and lrelease of the same Qt
+  # version (Qt for WebAssembly's host tools)
+  emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+  # built into the program or fetched by the page: the fonts, Qt's own
+  # translations
+  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
+  # the icons from the SVG, the precompressed copies
+  librsvg2-bin gzip brotli
+)
+if [ $run_tests = 1 ]; then
+  # headless Chromium driven through its DevTools protocol from Debian's
+  # python3; the pictures compared
+  packages+=(chromium python3 python3-websocket python3-pil python3-numpy)
+  # the Linux build the web one is compared with, configured as the test
+  # command configures it
+  while read -r p; do packages+=("$p"); done < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Unpacks tarball $1 under build-web/qt, once per content, and prints the
+# Qt folder in it.
+unpack_qt() {
+  local tarball=$1 sum dir
+  sum=$(sha256sum "$tarball" | cut -d' ' -f1)
+  dir=$root/build-web/qt/qt6-wasm-6.4.2-${sum:0:12}
+  if [ ! -f "$dir/unpacked" ]; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    tar -C "$dir" -xJf "$tarball"
+    touch "$dir/unpacked"
+  fi
+  echo "$dir/opt/qt6-wasm"
+}
+
+if [ -n "${QUORVEL_QT_WASM:-}" ]; then
+  if [ -f "$QUORVEL_QT_WASM" ]; then
+    qt=$(unpack_qt "$(cd "$(dirname "$QUORVEL_QT_WASM")" && pwd)/$(basename "$QUORVEL_QT_WASM")")
+  elif [ -d "$QUORVEL_QT_WASM/opt/qt6-wasm" ]; then
+    qt=$QUORVEL_QT_WASM/opt/qt6-wasm
+  else
+    qt=$QUORVEL_QT_WASM
+  fi
+elif [ -f ../shared/web/qt6-wasm-6.4.2.tar.xz ]; then
+  tarball=$(cd ../shared/web && pwd)/qt6-wasm-6.4.2.tar.xz
+  echo "$QT_TARBALL_SHA256  $tarball" | sha256sum -c --quiet - ||
+    { echo "web.sh: $tarball is not the Qt build it should be (sha256)" >&2; exit 1; }
+  qt=$(unpack_qt "$tarball")
+else
+  built=$cache/qt-wasm-build/qt6-wasm-6.4.2.tar.xz
+  if [ ! -f "$built" ]; then
+    echo "web.sh: no Qt for WebAssembly at hand; building it from Debian's qt6-base source into $cache" >&2
+    bash tools/build-qt-wasm.sh "$cache/qt-wasm-build"
+  fi
+  qt=$(unpack_qt "$built")
+fi
+[ -x "$qt/bin/qt-cmake" ] && [ -d "$qt/emsdk" ] ||
+  { echo "web.sh: no Qt for WebAssembly in $qt" >&2; exit 1; }
+qt=$(cd "$qt" && pwd)
+
+# Qt's wasm CMake files find Debian's emscripten through the emsdk
+# stand-in that comes with Qt; emcc runs Debian's node-acorn, which a node
+# that is not Debian's finds only through NODE_PATH.
+export EMSDK=$qt/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+
+mkdir -p build-web
+# Qt's CMake does not pass -O2 to the wasm link (without it emcc skips
+# wasm-opt).
+"$qt/bin/qt-cmake" -S . -B build-web/build -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O2 -DQUORVEL_WERROR=ON \
+  -DQUORVEL_SITE_DIR="$root/build-web/site" -DQUORVEL_DESKTOP_BUILD="$root/build" \
+  -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)" >build-web/configure.log 2>&1 ||
+  { cat build-web/configure.log >&2; exit 1; }
+cmake --build build-web/build -j"$(nproc)"
+ls -l build-web/site/index.html build-web/site/quorvel.wasm
+
+if [ $run_tests = 1 ]; then
+  # The Linux build the web one is compared with (its --export), configured
+  # as scripts/setup.sh configures it.
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
+  cmake --build build -j"$(nproc)" --target quorvel layoutboxes
+  ctest --test-dir build-web/build -L web --output-on-failure -j"$(nproc)"
+fi

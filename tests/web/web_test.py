@@ -1,0 +1,487 @@
+"""The program in a web page, in headless Chromium, against the Linux
+build's pictures of the same states (quorvel --export).
+
+  web_test.py CASE SITE QUORVEL LAYOUTBOXES
+
+SITE is the site folder (build-web/site), QUORVEL the Linux program,
+LAYOUTBOXES the tool that prints the designed boxes of every window and
+control. Each CASE starts its own server and browser, so that the cases
+run in parallel.
+"""
+
+import base64
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, Site, wait_until  # noqa: E402
+
+SITE, QUORVEL, LAYOUTBOXES = sys.argv[2:5]
+WORK = tempfile.mkdtemp(prefix="quorvel-web-test-")
+GATES = {"resistor-nand": "fNand1", "resistor-nor": "fNor1", "cmos-nand": "fNand2", "cmos-nor": "fNor2"}
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print("ok:", message)
+
+
+# The designed boxes: windows (left, top, client width, height, menu bar)
+# and controls (window, name) -> (left, top, width, height).
+windows, controls = {}, {}
+for line in subprocess.run([LAYOUTBOXES], capture_output=True, text=True, check=True).stdout.splitlines():
+    f = line.split()
+    if f[0] == "window":
+        windows[f[1]] = tuple(map(int, f[2:7]))
+    elif f[0] == "control":
+        controls[(f[1], f[2])] = tuple(map(int, f[4:8]))
+
+_exports = {}
+
+
+def exported(name, language="en", scale=1):
+    """The Linux build's picture NAME (cmos-nand-10, selector) in that
+    language at that scale, as an array."""
+    key = (language, scale)
+    if key not in _exports:
+        folder = os.path.join(WORK, f"export-{language}-{scale}")
+        env = dict(os.environ, LANGUAGE=language, LANG="C.UTF-8")
+        subprocess.run([QUORVEL, "--export", folder, "--scale", str(scale)], env=env, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _exports[key] = folder
+    return np.asarray(Image.open(os.path.join(_exports[key], name + ".png")).convert("RGB"))
+
+
+# The page draws text with Qt's own FreeType, the desktop with Debian's:
+# where a glyph's edge blends to a grey the two may round it to
+# neighbouring levels (seen in German and Chinese texts, never in
+# English). A pixel counts as the same when no channel is more than one
+# level (of 255) apart, and at most 0.1 % of a picture's pixels may be one
+# level apart; every other pixel is exactly the desktop's.
+def _same(region, picture):
+    if region.shape != picture.shape:
+        return False
+    d = np.abs(region.astype(np.int16) - picture.astype(np.int16)).max(axis=2)
+    return int(d.max(initial=0)) <= 1 and np.count_nonzero(d) <= picture.shape[0] * picture.shape[1] // 1000
+
+
+def find(shot, picture, near, reach=60):
+    """Where picture lies in the screenshot (the same, as above), with its
+    top-left corner within reach of near (x, y), else None."""
+    s = np.asarray(shot).astype(np.int16)
+    p = picture.astype(np.int16)
+    h, w = picture.shape[:2]
+    x0, y0 = near
+    corner = p[:24, :24]
+    for y in range(max(0, y0 - reach), min(s.shape[0] - h, y0 + reach) + 1):
+        for x in range(max(0, x0 - reach), min(s.shape[1] - w, x0 + reach) + 1):
+            if np.abs(s[y:y + 24, x:x + 24] - corner).max() <= 1 and _same(s[y:y + h, x:x + w], p):
+                return x, y
+    return None
+
+
+def differing(shot, picture, at):
+    """Whether the screenshot at (x, y) is not the picture (as above)."""
+    s = np.asarray(shot)
+    h, w = picture.shape[:2]
+    x, y = at
+    return not _same(s[y:y + h, x:x + w], picture)
+
+
+class Program:
+    """The page in one tab, and where its windows were found on it (in
+    CSS pixels: the program's logical pixels)."""
+
+    def __init__(self, browser, site, query="", width=1400, height=1100, scale=1, language="en"):
+        self.page = browser.new_page(width, height, scale)
+        self.site, self.scale, self.language = site, scale, language
+        self.places = {}
+        self.page.navigate(site.url + query)
+        self.page.wait_running()
+
+    def picture(self, name):
+        return exported(name, self.language, self.scale)
+
+    def wait_for(self, name, window, what=None):
+        """Waits until the window shows exactly the picture NAME; returns
+        where its client area is (logical pixels)."""
+        picture = self.picture(name)
+        left, top = windows[window][:2]
+
+        def shown():
+            shot = self.page.screenshot()
+            if window in self.places:
+                at = tuple(v * self.scale for v in self.places[window])
+                return None if differing(shot, picture, at) else at
+            return find(shot, picture, (left * self.scale, top * self.scale), 60 * self.scale)
+        try:
+            at = wait_until(shown, 20, what or f"{window} to show {name}")
+        except TimeoutError:
+            where = os.path.join(WORK, "failed.png")
+            self.page.screenshot().save(where)
+            print(f"the page as it was: {where}")
+            raise
+        self.places[window] = (at[0] // self.scale, at[1] // self.scale)
+        return self.places[window]
+
+    def wait_active(self, window):
+        """Waits until the window is the active one: Qt draws its title
+        bar in the active colour (blue), the others grey."""
+        x, y = self.places[window]
+        # Right in the title bar, clear of the title and of a close box.
+        x += windows[window][2] - 40
+
+        def active():
+            r, g, b = self.page.screenshot().getpixel((x * self.scale, (y - 10) * self.scale))
+            return b > 150 and r < 100
+        wait_until(active, 20, f"{window} to become the active window")
+
+    def wait_box(self):
+        """Waits until a box (About, Save picture) shows, active: a title
+        bar in the active colour below those of the program's windows,
+        which all stand at the top of the page."""
+        top = 60 * self.scale
+
+        def box_shown():
+            shot = np.asarray(self.page.screenshot())[top:]
+            return bool(np.all(shot == (0, 120, 215), axis=2).any())
+        wait_until(box_shown, 20, "a box to show")
+
+    def activate(self, window, dx, dy):
+        """Clicks into the window at (dx, dy) of its client area and waits
+        until it is active."""
+        x, y = self.places[window]
+        self.page.click(x + dx, y + dy)
+        self.wait_active(window)
+
+    def control_centre(self, window, name, dy=0):
+        x, y = self.places[window]
+        menu = windows[window][4]
+        left, top, w, h = controls[(window, name)]
+        return x + left + w // 2, y + menu + top + h // 2 + dy
+
+    def click_switch(self, window, n, closed_before):
+        # The click area follows the handle: 10 px lower while closed.
+        self.page.click(*self.control_centre(window, f"imSwitch{n}", 5 if closed_before else -5))
+
+
+def gate_states(program, gate, tap=False):
+    """Opens each state of the gate's switches by clicks (or taps) and
+    holds each to the Linux build's picture of it."""
+    window = GATES[gate]
+    program.wait_for(f"{gate}-00", window)
+    act = program.page.tap if tap else program.page.click
+    a = b = 0
+    for n in (1, 2, 1, 2):
+        closed = a if n == 1 else b
+        x, y = program.control_centre(window, f"imSwitch{n}", 5 if closed else -5)
+        act(x, y)
+        if n == 1:
+            a ^= 1
+        else:
+            b ^= 1
+        program.wait_for(f"{gate}-{a}{b}", window)
+        print(f"ok: {gate} {a}{b} {'tapped' if tap else 'clicked'}: pixel for pixel the desktop's export")
+
+
+# ---------------------------------------------------------------------------
+def case_pixels(site):
+    """Every state of every gate, opened from the selector and from a link
+    (?gate=), pixel for pixel the Linux build's --export; the selector too.
+    In English the page fetches no font and no translation."""
+    browser = open_browser()
+    p = Program(browser, site)
+    p.wait_for("selector", "fQuorvel", "the selector at its place, as exported")
+    left, top = windows["fQuorvel"][:2]
+    check(abs(p.places["fQuorvel"][0] - left) < 10, f"the selector at its designed place ({p.places['fQuorvel']})")
+    check(p.page.eval("document.getElementById('progress').value") == 1
+          and p.page.eval("getComputedStyle(document.getElementById('start')).display") == "none",
+          "the progress bar went to its end, and the loading screen is gone")
+    # Chosen in the selector: a click on its radio button.
+    for i, gate in enumerate(GATES):
+        p.page.click(*p.control_centre("fQuorvel", f"rbGate{i + 1}"))
+        gate_states(p, gate, tap=(i == 1))
+    for gate in ("cmos-nand", "resistor-nor"):
+        q = Program(browser, site, "?gate=" + gate)
+        q.wait_for(f"{gate}-00", GATES[gate], f"?gate={gate} to open that gate at once")
+        print(f"ok: ?gate={gate} opens it at once")
+        q.page.close()
+    extras = [u for u in browser.requests if "/fonts/" in u or "/i18n/" in u]
+    check(not extras, f"in English nothing is fetched for another language ({extras})")
+
+
+def case_keys(site):
+    """Keys: Up, Down, Space in the selector; A and B in a gate window;
+    F1; Ctrl+Q and the selector's close box leave a page that answers;
+    every activation starts the gate afresh."""
+    p = Program(open_browser(), site)
+    sel = p.wait_for("selector", "fQuorvel")
+    # The list has the focus from the start: Space chooses the gate that
+    # has it (the first in the tab order, the resistor NOR), Down the next.
+    p.page.key("Space")
+    p.wait_for("resistor-nor-00", "fNor1", "Space to choose the gate with the focus")
+    print("ok: Space chooses the gate that has the focus")
+    # The gate window is active now; back to the selector by a click on an
+    # empty part of it.
+    p.activate("fQuorvel", 290, 60)
+    p.page.key("Down")
+    p.wait_for("cmos-nand-00", "fNand2", "Down to choose the gate below")
+    print("ok: Down chooses the gate below")
+    p.activate("fQuorvel", 290, 60)
+    p.page.key("Up")
+    p.wait_for("resistor-nor-00", "fNor1", "Up to choose the gate above")
+    print("ok: Up chooses the gate above")
+    p.wait_active("fNor1")
+    # A and B work the switches in the active gate window.
+    p.page.key("a")
+    p.wait_for("resistor-nor-10", "fNor1", "A to close switch A")
+    p.page.key("B")
+    p.wait_for("resistor-nor-11", "fNor1", "B to close switch B")
+    p.page.key("a", modifiers=2)
+    p.page.key("a")
+    p.wait_for("resistor-nor-01", "fNor1", "A to open switch A again, Ctrl+A doing nothing")
+    print("ok: A and B work the switches, Ctrl+A does not")
+    # Every activation resets: a click into the selector and back.
+    p.activate("fQuorvel", 290, 60)
+    p.activate("fNor1", 5, 5)
+    p.wait_for("resistor-nor-00", "fNor1", "the gate window to start afresh when it is active again")
+    print("ok: the gate window starts afresh on every activation")
+    # F1: the About box, opened over the window; Enter closes it.
+    p.page.key("F1")
+    p.wait_box()
+    p.page.key("Enter")
+    p.wait_for("resistor-nor-00", "fNor1", "Enter to close the About box")
+    print("ok: F1 opens the About box, Enter closes it")
+    # Gate > Exit does nothing in a page (it is disabled), nor Ctrl+Q, nor
+    # the selector's close box: the program keeps answering.
+    p.page.key("q", modifiers=2)
+    # The selector has no close box in a page: no dark cross at the right
+    # of its title bar, and a click there does nothing.
+    right = sel[0] + windows["fQuorvel"][2]
+    bar = np.asarray(p.page.screenshot())[sel[1] - 20:sel[1] - 4, right - 24:right - 2]
+    check(int(bar.max(axis=2).min()) > 100, "the selector has no close box")
+    p.page.click(right - 10, sel[1] - 14)
+    p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
+    p.wait_for("cmos-nor-00", "fNor2", "the program to answer after Ctrl+Q and the close box")
+    p.wait_active("fNor2")
+    p.page.key("b")
+    p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
+    print("ok: Ctrl+Q and a click where a close box would be leave a page that answers")
+
+
+def case_save(site):
+    """Ctrl+S downloads the window's picture (PNG, or PDF), Ctrl+C copies
+    it to the browser's clipboard: each the desktop's export of that state."""
+    downloads = os.path.join(WORK, "downloads")
+    os.makedirs(downloads)
+    p = Program(open_browser(), site, "?gate=cmos-nand")
+    p.page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads, eventsEnabled=True)
+    p.page.call("Browser.grantPermissions", origin=site.url.rstrip("/"),
+                permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    p.wait_for("cmos-nand-00", "fNand2")
+    p.wait_active("fNand2")
+    p.page.key("a")
+    p.wait_for("cmos-nand-10", "fNand2")
+    p.page.key("s", modifiers=2)
+    # The box asks which type; Enter takes the first, PNG.
+    p.wait_box()
+    p.page.key("Enter")
+    png = os.path.join(downloads, "cmos-nand-10.png")
+    wait_until(lambda: os.path.exists(png) and os.path.getsize(png) > 0, 20, "the PNG download")
+    got = np.asarray(Image.open(png).convert("RGB"))
+    check(got.shape == p.picture("cmos-nand-10").shape and np.array_equal(got, p.picture("cmos-nand-10")),
+          "Ctrl+S downloads cmos-nand-10.png, pixel for pixel the desktop's export")
+    # Back to the state; the PDF through the box's second button.
+    p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh after the box")
+    p.wait_active("fNand2")
+    p.page.key("b")
+    p.wait_for("cmos-nand-01", "fNand2")
+    p.page.key("s", modifiers=2)
+    p.wait_box()
+    p.page.key("Tab")
+    p.page.key("Space")
+    pdf = os.path.join(downloads, "cmos-nand-01.pdf")
+    wait_until(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 20, "the PDF download")
+    with open(pdf, "rb") as f:
+        check(f.read(5) == b"%PDF-", "Ctrl+S, then PDF, downloads cmos-nand-01.pdf")
+    # Ctrl+C: the picture on the browser's clipboard.
+    p.wait_for("cmos-nand-00", "fNand2")
+    p.wait_active("fNand2")
+    p.page.key("a")
+    p.page.key("b")
+    p.wait_for("cmos-nand-11", "fNand2")
+    p.page.key("c", modifiers=2)
+    data = wait_until(lambda: p.page.eval("""(async () => {
+        try {
+          for (const item of await navigator.clipboard.read())
+            if (item.types.includes('image/png')) {
+              const b = new Uint8Array(await (await item.getType('image/png')).arrayBuffer());
+              let s = ''; for (const x of b) s += String.fromCharCode(x); return btoa(s);
+            }
+        } catch (e) { return ''; }
+        return ''; })()""", await_promise=True), 20, "an image on the clipboard")
+    copied = os.path.join(WORK, "copied.png")
+    with open(copied, "wb") as f:
+        f.write(base64.b64decode(data))
+    got = np.asarray(Image.open(copied).convert("RGB"))
+    check(np.array_equal(got, p.picture("cmos-nand-11")), "Ctrl+C copies the picture, the desktop's export")
+
+
+def case_languages(site):
+    """A German and a Chinese browser, and ?lang=: the program in that
+    language, pixel for pixel the desktop's in it; Qt's translation, and
+    for Chinese the CJK font, fetched for that language alone."""
+    for languages, language, gate in (("de-DE,de,en", "de", "cmos-nand"), ("zh-CN,zh", "zh_CN", "resistor-nor")):
+        browser = open_browser(languages)
+        p = Program(browser, site, language=language)
+        p.wait_for("selector", "fQuorvel", f"the selector in {language}, as the desktop's in it")
+        print(f"ok: a browser asking for {languages} shows the selector in {language}")
+        check(p.page.eval("document.documentElement.lang") == language.replace("_", "-"),
+              f"the page says it is in {language}")
+        p.page.click(*p.control_centre("fQuorvel", f"rbGate{list(GATES).index(gate) + 1}"))
+        gate_states(p, gate)
+        fetched = sorted({u.rsplit("/", 1)[1] for u in browser.requests if "/fonts/" in u or "/i18n/" in u})
+        wanted = ["qtbase_%s.qm" % language] + (["wqy-microhei.ttc"] if language == "zh_CN" else [])
+        check(fetched == sorted(wanted), f"for {language} the page fetched {fetched}")
+    p = Program(open_browser("de-DE,de"), site, "?lang=fr&gate=cmos-nor", language="fr")
+    p.wait_for("cmos-nor-00", "fNor2", "?lang=fr to win over the browser's German")
+    print("ok: ?lang=fr wins over the browser's languages")
+
+
+def case_screens(site):
+    """At a device pixel ratio of 2 every window is drawn at twice the
+    size, sharp: the desktop's --scale 2 export. On a 1024x768 page a gate
+    window that does not fit at its place is moved into the page."""
+    browser = open_browser()
+    p = Program(browser, site, scale=2)
+    p.wait_for("selector", "fQuorvel", "the selector at twice the size, as --scale 2 draws it")
+    print("ok: the selector at a device pixel ratio of 2 is the desktop's --scale 2")
+    p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
+    gate_states(p, "cmos-nor")
+    p.page.close()
+    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=768)
+    picture = q.picture("resistor-nand-00")
+    width = windows["fNand1"][2]
+    # Moved left until its frame (a few pixels beside the client area)
+    # ends at the page's right edge.
+    at = wait_until(lambda: find(q.page.screenshot(), picture, (1024 - width - 4, windows["fNand1"][1]), 30),
+                    20, "the gate window moved into the 1024x768 page")
+    check(at[0] < windows["fNand1"][0] and at[0] + width <= 1024,
+          f"on a 1024x768 page the gate window moves left, into it, whole ({at})")
+    q.places["fNand1"] = at
+    q.click_switch("fNand1", 1, False)
+    q.wait_for("resistor-nand-10", "fNand1", "a click in the moved window")
+    print("ok: the moved window answers clicks")
+
+
+def case_offline(site):
+    """After the first visit the page starts with no network (the server
+    stopped), a link with ?gate= too; it stores nothing but the service
+    worker's copy of its own files."""
+    browser = open_browser()
+    p = Program(browser, site)
+    p.wait_for("selector", "fQuorvel")
+    core = wait_until(lambda: p.page.eval("""(async () => {
+        const r = await navigator.serviceWorker.ready;
+        if (!r.active || r.active.state !== 'activated') return 0;
+        const keys = await caches.keys();
+        if (keys.length !== 1) return 0;
+        return (await (await caches.open(keys[0])).keys()).length; })()""", await_promise=True),
+        30, "the service worker to keep its copy")
+    print(f"ok: the service worker keeps {core} files")
+    # With the manifest and the service worker it can be put on a home
+    # screen (installed as an app), as Chromium judges it.
+    errors = p.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    manifest = p.page.call("Page.getAppManifest")
+    check(not errors and not manifest.get("errors") and '"short_name": "Quorvel"' in manifest.get("data", ""),
+          f"the page can be added to a home screen ({errors}, {manifest.get('errors')})")
+    stored = p.page.eval("""(async () => JSON.stringify({
+        caches: await caches.keys(), local: localStorage.length, session: sessionStorage.length,
+        databases: (await indexedDB.databases()).length, cookies: document.cookie }))()""", await_promise=True)
+    stored = __import__("json").loads(stored)
+    check(len(stored["caches"]) == 1 and stored["caches"][0].startswith("quorvel-") and stored["local"] == 0
+          and stored["session"] == 0 and stored["databases"] == 0 and stored["cookies"] == "",
+          f"nothing stored but the service worker's copy ({stored})")
+    site.stop()
+    p.page.call("Page.reload", ignoreCache=False)
+    p.places.clear()
+    p.page.wait_running()
+    p.wait_for("selector", "fQuorvel", "the selector, with the server stopped")
+    p.page.click(*p.control_centre("fQuorvel", "rbGate3"))
+    gate_states(p, "cmos-nand")
+    print("ok: reloaded with the server stopped, the program starts and works")
+    q = Program(browser, site, "?gate=resistor-nor")
+    q.wait_for("resistor-nor-00", "fNor1", "?gate= with the server stopped")
+    print("ok: a link with ?gate= starts offline too")
+
+
+def case_missing(site):
+    """Where WebGL is missing the page says so instead of starting; it
+    always tells screen-reader users to use the desktop program."""
+    browser = open_browser(extra_args=("--disable-webgl", "--disable-3d-apis"))
+    page = browser.new_page()
+    page.navigate(site.url)
+    wait_until(lambda: page.eval("(document.documentElement && document.documentElement.dataset.quorvel) || ''")
+               == "failed", 30, "the page to give up")
+    note = page.eval("document.getElementById('missing').textContent")
+    check("WebGL" in note and not page.eval("document.getElementById('missing').hidden"),
+          f"without WebGL the page says: {note}")
+    check(not any(u.endswith("quorvel.wasm") for u in browser.requests), "and does not fetch the program")
+    reader = page.eval("document.getElementById('reader').textContent + document.getElementById('screen').ariaLabel")
+    check("screen reader" in reader and "desktop program" in reader,
+          "the page tells screen-reader users to use the desktop program")
+
+
+_browsers = []
+
+
+def open_browser(languages="en-US,en", extra_args=()):
+    b = Browser(languages, extra_args)
+    _browsers.append(b)
+    return b
+
+
+CASES = {name[5:]: f for name, f in dict(globals()).items() if name.startswith("case_")}
+
+
+def main():
+    case = sys.argv[1]
+    site = Site(SITE)
+    passed = False
+    try:
+        CASES[case](site)
+        # Nothing left 127.0.0.1: every request of every page, and of the
+        # service worker, went to the site.
+        for b in _browsers:
+            # (chrome: and devtools: are the browser's own pages, not the network)
+            foreign = [u for u in b.requests
+                       if not u.startswith((site.url, "data:", "blob:", "chrome:", "devtools:", "about:"))]
+            check(not foreign and b.requests, f"{len(b.requests)} requests, all to {site.url} ({foreign[:5]})")
+        passed = True
+    finally:
+        site.stop()
+        for b in _browsers:
+            b.close()
+        # What a failed case saw stays for a look (the page as it was, the
+        # desktop's pictures); a passed one leaves nothing behind.
+        if passed:
+            shutil.rmtree(WORK, ignore_errors=True)
+        else:
+            print(f"kept: {WORK}")
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

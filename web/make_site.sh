@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Writes the site: a folder of static files that any web server can serve.
+#   index.html, start.js         the page and its loader (ours, not Qt's)
+#   quorvel.js, quorvel.wasm     the program
+#   sw.js                        the service worker, with the list of files
+#   manifest.webmanifest, icon*  for a home screen
+#   fonts/, i18n/                fetched for one language only
+# and beside each file its .gz (and .br, where brotli is installed), for
+# servers that send precompressed files. Called by the build (target site).
+set -euo pipefail
+
+brotli=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --program) program=$2 ;;
+    --source) source=$2 ;;
+    --icon) icon=$2 ;;
+    --cjk-font) cjk=$2 ;;
+    --qt-translations) qt_translations=$2 ;;
+    --languages) languages=$2 ;;
+    --version) version=$2 ;;
+    --brotli) brotli=$2 ;;
+    --out) out=$2 ;;
+    *) echo "make_site.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift 2
+done
+IFS=';' read -r -a languages <<<"$languages"
+
+# Made in a folder beside it, then put in place whole.
+new=$out.new
+rm -rf "$new"
+mkdir -p "$new/fonts" "$new/i18n"
+
+cp "$program/quorvel.js" "$program/quorvel.wasm" "$source/start.js" "$source/manifest.webmanifest" "$new/"
+cp "$icon" "$new/icon.svg"
+for size in 180 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$icon" -o "$new/icon-$size.png"
+done
+
+# What one language needs besides the program: Qt's own texts (the OK of a
+# box), and for Chinese the CJK font. Each goes where the program reads it
+# in the page's file system.
+size() { stat -c %s "$1"; }
+extras="{"
+gates='["resistor-nand","resistor-nor","cmos-nand","cmos-nor"]'
+shipped=""
+for lang in "${languages[@]}"; do
+  shipped+="${shipped:+,}\"$lang\""
+  entries=""
+  qm=$qt_translations/qtbase_$lang.qm
+  [ -f "$qm" ] || qm=$qt_translations/qtbase_${lang%%_*}.qm
+  if [ -f "$qm" ]; then
+    name=$(basename "$qm")
+    cp "$qm" "$new/i18n/$name"
+    entries+="{\"path\":\"i18n/$name\",\"to\":\"/qt/translations/$name\",\"bytes\":$(size "$qm")}"
+  fi
+  if [ "${lang%%_*}" = zh ]; then
+    name=$(basename "$cjk")
+    cp "$cjk" "$new/fonts/$name"
+    entries+="${entries:+,}{\"path\":\"fonts/$name\",\"to\":\"/fonts/$name\",\"bytes\":$(size "$cjk")}"
+  fi
+  [ "$extras" = "{" ] || extras+=","
+  extras+="\"$lang\":[$entries]"
+done
+extras+="}"
+site_json="{\"version\":\"$version\",\"wasmBytes\":$(size "$new/quorvel.wasm"),\"languages\":[$shipped],\"gates\":$gates,\"extras\":$extras}"
+sed "s|@SITE_JSON@|$site_json|" "$source/index.html" >"$new/index.html"
+
+# The service worker's list: every file the page fetches on every visit.
+core='["./","index.html","start.js","quorvel.js","quorvel.wasm","manifest.webmanifest","icon.svg","icon-180.png","icon-192.png","icon-512.png"]'
+site_version=$(cd "$new" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
+sed -e "s|@SITE_VERSION@|$version-$site_version|" -e "s|@SITE_CORE@|$core|" "$source/sw.js" >"$new/sw.js"
+
+# Precompressed copies. The program's compression takes the longest: kept
+# by content in a cache beside the site and reused while it is unchanged.
+cache=$out.compressed
+mkdir -p "$cache"
+compress() {
+  local file=$1 sum
+  sum=$(sha256sum "$file" | cut -c1-32)
+  [ -f "$cache/$sum.gz" ] || { gzip -9 -n -c "$file" >"$cache/$sum.gz.tmp" && mv "$cache/$sum.gz.tmp" "$cache/$sum.gz"; }
+  cp "$cache/$sum.gz" "$file.gz"
+  if [ -n "$brotli" ]; then
+    [ -f "$cache/$sum.br" ] || { "$brotli" -q 11 -c "$file" >"$cache/$sum.br.tmp" && mv "$cache/$sum.br.tmp" "$cache/$sum.br"; }
+    cp "$cache/$sum.br" "$file.br"
+  fi
+}
+export -f compress
+export cache brotli
+find "$new" -type f ! -name '*.png' -print0 | xargs -0 -n 1 -P "$(nproc)" bash -c 'compress "$0"'
+
+rm -rf "$out"
+mv "$new" "$out"
+touch "$out/.made"

@@ -1,0 +1,197 @@
+// Starts the program in the page: checks that the browser can run it,
+// chooses the language, fetches the program with a progress bar (and, for
+// one language only, the files that language needs) and hands the canvas
+// to it. Everything comes from this folder.
+'use strict';
+
+(function () {
+  const site = JSON.parse(document.getElementById('site').textContent);
+  const canvas = document.getElementById('screen');
+  const progress = document.getElementById('progress');
+  const status = document.getElementById('status');
+  const missing = document.getElementById('missing');
+
+  function fail(text) {
+    missing.textContent = text;
+    missing.hidden = false;
+    progress.hidden = true;
+    status.hidden = true;
+    document.documentElement.dataset.quorvel = 'failed';
+  }
+
+  // What the program cannot do without: WebAssembly, and WebGL, with which
+  // it draws.
+  function webGL() {
+    try {
+      const c = document.createElement('canvas');
+      return !!(window.WebGLRenderingContext && (c.getContext('webgl2') || c.getContext('webgl')));
+    } catch (e) {
+      return false;
+    }
+  }
+  const lacks = [];
+  if (typeof WebAssembly !== 'object') lacks.push('WebAssembly');
+  if (!webGL()) lacks.push('WebGL');
+  if (lacks.length > 0) {
+    fail('This browser has no ' + lacks.join(' and no ') + ', which the program needs. ' +
+         'A current Chrome, Edge, Firefox or Safari has both (WebGL may be switched off in its settings), ' +
+         'or use the desktop program for Linux or Windows.');
+    return;
+  }
+
+  // The language: ?lang=xx, else the browser's languages, most wanted
+  // first; the first the program speaks, as the desktop program chooses
+  // from the desktop's languages (same language and script, the same
+  // territory first). English where none is spoken, or English comes
+  // first.
+  const params = new URLSearchParams(location.search);
+  function chooseLanguage(wanted) {
+    for (const tag of wanted) {
+      const parts = tag.replace(/_/g, '-').split('-');
+      const language = parts[0].toLowerCase();
+      if (language === 'en') return '';
+      let script = '';
+      let territory = '';
+      for (const p of parts.slice(1)) {
+        if (p.length === 4) script = p.toLowerCase();
+        else if (p.length === 2 || p.length === 3) territory = p.toUpperCase();
+      }
+      // Chinese of Taiwan, Hong Kong and Macao is written in traditional
+      // characters, which the Chinese translation is not.
+      if (language === 'zh' && !script) script = ['TW', 'HK', 'MO'].includes(territory) ? 'hant' : 'hans';
+      let sameLanguage = '';
+      for (const name of site.languages) {
+        const [haveLanguage, haveTerritory] = name.split('_');
+        if (haveLanguage !== language) continue;
+        if (language === 'zh' && script !== 'hans') continue;
+        if (haveTerritory && haveTerritory === territory) return name;
+        if (!sameLanguage) sameLanguage = name;
+      }
+      if (sameLanguage) return sameLanguage;
+    }
+    return '';
+  }
+  const asked = params.get('lang');
+  const language = chooseLanguage(asked ? [asked] : (navigator.languages || [navigator.language || 'en']));
+  const extras = (site.extras[language] || []);
+  document.documentElement.lang = language ? language.replace('_', '-') : 'en';
+
+  // A gate to open at once, for a link to one gate (?gate=cmos-nand).
+  const gate = site.gates.includes(params.get('gate')) ? params.get('gate') : '';
+
+  // Fetches a file, counting its bytes into the progress bar (against the
+  // sizes the site was made with: a server that compresses sends fewer
+  // bytes than the file has).
+  const total = site.wasmBytes + extras.reduce(function (sum, e) { return sum + e.bytes; }, 0);
+  let loaded = 0;
+  async function fetchChecked(path) {
+    const response = await fetch(path);
+    if (!response.ok) throw new Error(path + ': ' + response.status + ' ' + response.statusText);
+    return response;
+  }
+  async function readCounted(response) {
+    const chunks = [];
+    let length = 0;
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      chunks.push(value);
+      length += value.length;
+      loaded += value.length;
+      progress.value = Math.min(1, loaded / total);
+    }
+    const whole = new Uint8Array(length);
+    let at = 0;
+    for (const c of chunks) {
+      whole.set(c, at);
+      at += c.length;
+    }
+    return whole;
+  }
+  async function fetchBytes(path) {
+    return readCounted(await fetchChecked(path));
+  }
+  // The program is compiled while it downloads, from the response itself
+  // (so that the browser can keep the compiled code for the next visit);
+  // a copy of the stream counts the progress. A server that sends another
+  // MIME type than application/wasm gets it compiled once complete.
+  async function fetchProgram(path) {
+    const response = await fetchChecked(path);
+    const copy = response.clone();
+    const type = response.headers.get('Content-Type') || '';
+    if (WebAssembly.compileStreaming && type.startsWith('application/wasm')) {
+      const [module] = await Promise.all([WebAssembly.compileStreaming(response), readCounted(copy)]);
+      return module;
+    }
+    return WebAssembly.compile(await readCounted(copy));
+  }
+
+  function loadScript(src) {
+    return new Promise(function (resolve, reject) {
+      const s = document.createElement('script');
+      s.src = src;
+      s.onload = resolve;
+      s.onerror = function () { reject(new Error(src + ' could not be loaded')); };
+      document.body.appendChild(s);
+    });
+  }
+
+  async function start() {
+    const [program, files] = await Promise.all([
+      fetchProgram('quorvel.wasm'),
+      // Without one of these (offline, on a first visit in another
+      // language) the program still starts: Qt's buttons then speak
+      // English, and Chinese lacks its font.
+      Promise.all(extras.map(function (e) {
+        return fetchBytes(e.path).then(function (bytes) { return { to: e.to, bytes: bytes }; },
+                                       function (error) { console.warn(error.message); return null; });
+      })).then(function (all) { return all.filter(function (f) { return f !== null; }); }),
+      loadScript('quorvel.js'),
+    ]);
+    performance.mark('quorvel-loaded');
+    status.textContent = 'Starting…';
+    await createQtAppInstance({
+      qtContainerElements: [canvas],
+      qtFontDpi: 96,
+      instantiateWasm: function (imports, done) {
+        WebAssembly.instantiate(program, imports).then(function (instance) { done(instance, program); },
+                                                       function (e) { fail('The program could not start: ' + e); });
+        return {};
+      },
+      preRun: [function (module) {
+        performance.mark('quorvel-instantiated');
+        // What the program reads at start: the language, the gate, and the
+        // files this language needs in its file system.
+        module.ENV.LANGUAGE = language || 'en';
+        if (gate) module.ENV.QUORVEL_GATE = gate;
+        for (const f of files) {
+          const folder = f.to.substring(0, f.to.lastIndexOf('/'));
+          module.FS.mkdirTree(folder);
+          module.FS.writeFile(f.to, f.bytes);
+        }
+      }],
+      postRun: [function () {
+        document.documentElement.classList.add('running');
+        document.documentElement.dataset.quorvel = 'running';
+        performance.mark('quorvel-running');
+        // The program draws its windows in the next animation frame, in
+        // which this comes after it: the first paint.
+        requestAnimationFrame(function () { performance.mark('quorvel-first-frame'); });
+        canvas.focus();
+        // After the first visit the page starts without the network: the
+        // service worker keeps a copy of the files (registered once the
+        // program runs, so as not to share the first download with it).
+        if ('serviceWorker' in navigator && window.isSecureContext)
+          navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('service worker:', e); });
+      }],
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      onAbort: function (text) {
+        document.documentElement.classList.remove('running');
+        fail('The program stopped: ' + text + '. Reload the page to start it again.');
+      },
+    });
+  }
+  start().catch(function (e) { fail('The program could not be loaded: ' + e.message); });
+})();
