@@ -98,6 +98,23 @@ constexpr const char* OnlyWithExport =
 //: png as they are.
 constexpr const char* ScaleWithoutPng =
     QT_TRANSLATE_NOOP("TCommandLine", "--scale is for PNG pictures only, and no --format png is given");
+//: An error on the command line (a terminal line): %1 is the paper asked for, %2
+//: the list of those there are ("a4 or letter", which stay as they are). Keep
+//: --paper as it is.
+constexpr const char* UnknownPaper =
+    QT_TRANSLATE_NOOP("TCommandLine", "unknown paper '%1' for --paper: choose %2");
+//: An error on the command line (a terminal line): %1 is "--paper", given
+//: without --worksheet. Keep --worksheet as it is.
+constexpr const char* OnlyWithWorksheet =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' works only with --worksheet");
+//: An error on the command line (a terminal line): %1 is "--practice", which
+//: starts the windows, given with --export. Keep --export as it is.
+constexpr const char* NotWithExport =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' is for the windows and does not go with --export");
+//: An error on the command line (a terminal line): %1 is "--format" or "--scale",
+//: given with --worksheet. Keep --worksheet and PDF as they are.
+constexpr const char* NotWithWorksheet =
+    QT_TRANSLATE_NOOP("TCommandLine", "--worksheet writes PDF files; option '%1' does not go with it");
 //: Joins two names of a list in an error message that are not the last two
 //: ("png, svg"); %1 and %2 are names that stay English.
 constexpr const char* ListJoin = QT_TRANSLATE_NOOP("TCommandLine", "%1, %2");
@@ -123,7 +140,8 @@ TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<s
 
 // Our own options that take a value, always with two dashes: "--gate
 // cmos-nand" or "--gate=cmos-nand".
-constexpr std::array<std::string_view, 5> kExportOptions{"export", "format", "scale", "gate", "inputs"};
+constexpr std::array<std::string_view, 6> kExportOptions{"export", "format", "scale",
+                                                         "gate",   "inputs", "paper"};
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -178,6 +196,10 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
   } else if (option == "gate") {
     if (!Contains(kExportGates, v)) return {text::UnknownGate, {v, Choices(tr, kExportGates)}};
     gates.push_back(v);
+  } else if (option == "paper") {
+    if (!r.Paper.empty()) return {text::GivenTwice, {named}};
+    if (!Contains(kPaperSizes, v)) return {text::UnknownPaper, {v, Choices(tr, kPaperSizes)}};
+    r.Paper = v;
   } else if (option == "inputs") {
     if (!Contains(kExportInputs, v)) return {text::BadInputs, {v}};
     inputs.push_back(v);
@@ -244,6 +266,15 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
         continue;
       }
     }
+    if (arg == "--practice") {
+      result.Practice = true;
+      continue;
+    }
+    if (arg == "--worksheet") {
+      request.Worksheet = true;
+      if (firstExportOption.empty()) firstExportOption = "--worksheet";
+      continue;
+    }
     if (arg == "--why") {
       result.Why = true;
       continue;
@@ -277,6 +308,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
     if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
   }
+  if (result.Practice) return Error(tr, text::NotWithExport, {"--practice"});
+  if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
+  if (request.Worksheet && (!formats.empty() || scaleSeen))
+    return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
   request.Formats = formats.empty()
                         ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
                         : InListOrder(names.Formats, formats);
@@ -368,6 +403,29 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           {"--why", QT_TRANSLATE_NOOP("TCommandLine",
                                       "also GATE-AB-why.png (.svg, .pdf): each picture again\n"
                                       "with the voltages, the current and the explanation")},
+          //: What --worksheet does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep GATE-worksheet.pdf and
+          //: GATE-answers.pdf as they are.
+          {"--worksheet", QT_TRANSLATE_NOOP("TCommandLine",
+                                            "instead of pictures, write GATE-worksheet.pdf (a page\n"
+                                            "for each input state to fill in) and GATE-answers.pdf")},
+          //: What --paper SIZE does, in the help's column (58 terminal columns): %1 is
+          //: the list of the sizes ("a4 or letter"); the locale is the user's setting of
+          //: country and language.
+          {"--paper SIZE",
+           QT_TRANSLATE_NOOP("TCommandLine", "%1 (default: the locale's paper)"),
+           {Choices(tr, kPaperSizes)}},
+      }) +
+      '\n' +
+      //: Heading of the practice's option in --help, one terminal line.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Practice:")) +
+      options({
+          //: What --practice does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep P, and "Gate" as the selector's menu
+          //: is named in this language.
+          {"--practice", QT_TRANSLATE_NOOP("TCommandLine",
+                                           "start with practice on: predict each transistor, the\n"
+                                           "current and the output, then check (key P, Gate menu)")},
       }) +
       '\n' +
       //: Heading of Qt's options in --help, one terminal line (at most 79 columns).

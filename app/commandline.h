@@ -34,6 +34,11 @@ struct TExportRequest {
   // "00", "01", "10", "11": switch A then B, 1 closed; all four unless
   // --inputs narrows them down.
   std::vector<std::string> Inputs;
+  // --worksheet: for each gate a worksheet and its answers as PDF, instead
+  // of the pictures; on paper of Paper ("a4", "letter"), or, empty, the
+  // size the locale uses.
+  bool Worksheet = false;
+  std::string Paper;
 };
 
 struct TCommandLine {
@@ -43,6 +48,8 @@ struct TCommandLine {
   std::string Message;
   // For Export.
   TExportRequest Export;
+  // For Run: --practice, the gate windows start with practice on.
+  bool Practice = false;
   // --why: the gate windows show why their output is what it is from the
   // start; with --export, every picture is drawn a second time so.
   bool Why = false;
@@ -68,6 +75,7 @@ inline const std::vector<std::string> kExportGates = [] {
 }();
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
+inline const std::vector<std::string> kPaperSizes{"a4", "letter"};
 
 // Reads argv[1] .. argv[argc - 1]; an error's message is in the language
 // of translate.

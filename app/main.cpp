@@ -2,8 +2,10 @@
 #include "export/pictureformats.h"
 #include "export/targetpath.h"
 #include "gates/gatepictures.h"
+#include "gates/practice.h"
 #include "gates/quorvel.h"
 #include "gates/whyview.h"
+#include "gates/worksheet.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
@@ -81,13 +83,23 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   request.Why = commandLine.Why;
 
   QString error;
-  const bool ok = WritePictures(
-      request, *fQuorvel,
-      [](const QString& path) {
-        std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
-        std::fflush(stdout);
-      },
-      &error);
+  auto print = [](const QString& path) {
+    std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
+    std::fflush(stdout);
+  };
+  if (r.Worksheet) {
+    TWorksheetRequest sheets;
+    sheets.Folder = request.Folder;
+    sheets.Gates = request.Gates;
+    sheets.Inputs = request.Inputs;
+    sheets.Paper = r.Paper.empty() ? LocalePaper() : r.Paper == "letter" ? QPageSize::Letter : QPageSize::A4;
+    if (!WriteWorksheets(sheets, print, &error)) {
+      std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
+      return 1;
+    }
+    return 0;
+  }
+  const bool ok = WritePictures(request, *fQuorvel, print, &error);
   if (!ok) {
     std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
     return 1;
@@ -156,6 +168,7 @@ int main(int argc, char** argv) try {
   app.Initialize(argc, argv);
   CreateForms(app);
   if (commandLine.Why) TWhyView::ShowEverywhere(true);
+  if (commandLine.Practice) SetPracticeOn(true);
 #ifdef Q_OS_WASM
   ChooseGateOfPage();
 #endif

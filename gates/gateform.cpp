@@ -118,18 +118,21 @@ void TGateForm::BindKeys() {
 void TGateForm::FormActivate() {
   kind_.Reset(*this);
   DescribeCircuit();
+  emit CircuitChanged();
 }
 
 void TGateForm::imSwitch1Click() {
   ToggleSwitch(Switch1, LedA);
   kind_.Evaluate(*this);
   DescribeCircuit();
+  emit CircuitChanged();
 }
 
 void TGateForm::imSwitch2Click() {
   ToggleSwitch(Switch2, LedB);
   kind_.Evaluate(*this);
   DescribeCircuit();
+  emit CircuitChanged();
 }
 
 namespace {

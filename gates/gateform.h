@@ -37,6 +37,11 @@ public:
   TMosfet M3;
   TMosfet M4;
 
+signals:
+  // After every change of the circuit's state: an activation's reset or a
+  // switch click.
+  void CircuitChanged();
+
 public:
   // Handlers the layouts name.
   void FormCreate();

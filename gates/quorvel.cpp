@@ -4,6 +4,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "gates/practice.h"
 #include "gates/whyview.h"
 #include "shell/keys.h"
 
@@ -107,6 +108,7 @@ TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 void TfQuorvel::FormCreate() {
   BindKeys();
   AddWhyMenuItem(*this);
+  AddPracticeMenuItem(*this);
 }
 
 void TfQuorvel::BindKeys() {

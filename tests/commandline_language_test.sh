@@ -73,7 +73,13 @@ if what == "help":
                                    "cmos-nor (no selector); may be repeated"),
                    ("--inputs AB", "only input states AB, such as 10; may be repeated"),
                    ("--why", "also GATE-AB-why.png (.svg, .pdf): each picture again\n"
-                             "with the voltages, the current and the explanation")]) +
+                             "with the voltages, the current and the explanation"),
+                   ("--worksheet", "instead of pictures, write GATE-worksheet.pdf (a page\n"
+                                   "for each input state to fill in) and GATE-answers.pdf"),
+                   ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter"))]) +
+          "\n" + c("Practice:") + "\n" +
+          options([("--practice", "start with practice on: predict each transistor, the\n"
+                                  "current and the output, then check (key P, Gate menu)")]) +
           "\n" + c("Qt's own options work as in every Qt program, among them:") + "\n" +
           options([("-platform NAME", "the window system: xcb, wayland or offscreen"),
                    ("-style NAME", "the widget style, such as Fusion"),

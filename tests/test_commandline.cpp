@@ -29,6 +29,8 @@ TCommandLine Parse(const QStringList& args) {
   return ParseCommandLine(static_cast<int>(owned.size()), argv.data(), Names());
 }
 
+const QStringList kAllGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
+
 }  // namespace
 
 class TestCommandLine : public QObject {
@@ -44,6 +46,8 @@ private slots:
   void exportErrors_data();
   void exportErrors();
   void toolkitArguments();
+  void worksheetRequest_data();
+  void worksheetRequest();
   void why_data();
   void why();
 };
@@ -99,6 +103,9 @@ void TestCommandLine::parse_data() {
   QTest::newRow("a Qt option's name as a prefix") << QStringList{"-reversed"} << A::Error;
   QTest::newRow("triple dash") << QStringList{"---reverse"} << A::Error;
   QTest::newRow("help with a value") << QStringList{"--help=all"} << A::Error;
+  QTest::newRow("--practice") << QStringList{"--practice", "-reverse"} << A::Run;
+  QTest::newRow("--practice with a value") << QStringList{"--practice=1"} << A::Error;
+  QTest::newRow("worksheets") << QStringList{"--export", "d", "--worksheet"} << A::Export;
   QTest::newRow("--why") << QStringList{"--why"} << A::Run;
   QTest::newRow("--why with a value") << QStringList{"--why=1"} << A::Error;
 }
@@ -173,11 +180,17 @@ void TestCommandLine::texts() {
                            : name == QLatin1String("--format") ? QStringLiteral("pdf")
                            : name == QLatin1String("--gate")   ? QStringLiteral("cmos-nor")
                            : name == QLatin1String("--inputs") ? QStringLiteral("01")
+                           : name == QLatin1String("--paper")  ? QStringLiteral("a4")
                                                                : QStringLiteral("x");
     QVERIFY2(Parse({name}).Action != TCommandLine::TAction::Error ||
                  Parse({name, sample}).Action != TCommandLine::TAction::Error ||
                  Parse({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).Action !=
-                     TCommandLine::TAction::Error,
+                     TCommandLine::TAction::Error ||
+                 Parse({QStringLiteral("--export"), QStringLiteral("d"), name}).Action !=
+                     TCommandLine::TAction::Error ||
+                 Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
+                        sample})
+                         .Action != TCommandLine::TAction::Error,
              qPrintable(name));
     ++seen;
   }
@@ -293,6 +306,27 @@ void TestCommandLine::exportErrors_data() {
       << QStringList{"-reverse", "--gate", "cmos-nor"} << "option '--gate' works only with --export" + tail;
   QTest::newRow("single dash is not ours")
       << QStringList{"-export", "d"} << "unknown option '-export'" + tail;
+  QTest::newRow("unknown paper") << QStringList{"--export", "d", "--worksheet", "--paper", "A4"}
+                                 << "unknown paper 'A4' for --paper: choose a4 or letter" + tail;
+  QTest::newRow("paper twice") << QStringList{"--export", "d", "--worksheet", "--paper=a4", "--paper=a4"}
+                               << "option '--paper' given twice" + tail;
+  QTest::newRow("paper without --worksheet") << QStringList{"--export", "d", "--paper", "letter"}
+                                             << "option '--paper' works only with --worksheet" + tail;
+  QTest::newRow("paper without --export")
+      << QStringList{"--paper", "letter"} << "option '--paper' works only with --export" + tail;
+  QTest::newRow("--worksheet without --export") << QStringList{"--worksheet", "--gate", "cmos-nor"}
+                                                << "option '--worksheet' works only with --export" + tail;
+  QTest::newRow("--worksheet alone") << QStringList{"--worksheet"}
+                                     << "option '--worksheet' works only with --export" + tail;
+  QTest::newRow("--worksheet with --format")
+      << QStringList{"--export", "d", "--worksheet", "--format", "pdf"}
+      << "--worksheet writes PDF files; option '--format' does not go with it" + tail;
+  QTest::newRow("--worksheet with --scale")
+      << QStringList{"--export", "d", "--scale", "2", "--worksheet"}
+      << "--worksheet writes PDF files; option '--scale' does not go with it" + tail;
+  QTest::newRow("--practice with --export")
+      << QStringList{"--practice", "--export", "d"}
+      << "option '--practice' is for the windows and does not go with --export" + tail;
   QTest::newRow("a wrong value beside --help")
       << QStringList{"--help", "--export", "d", "--scale", "9"} << scale.arg("9");
 }
@@ -314,6 +348,33 @@ void TestCommandLine::toolkitArguments() {
   QCOMPARE(c.ToolkitArguments,
            (std::vector<std::string>{"-style", "fusion", "-reverse", "-platform", "xcb"}));
   QCOMPARE(Parse({"--export", "d", "--help"}).Action, TCommandLine::TAction::Help);
+}
+
+void TestCommandLine::worksheetRequest_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("worksheet");
+  QTest::addColumn<QString>("paper");
+  QTest::addColumn<QStringList>("gates");
+  QTest::newRow("pictures") << QStringList{"--export", "d"} << false << "" << QStringList(kAllGates);
+  QTest::newRow("worksheets, the locale's paper")
+      << QStringList{"--export", "d", "--worksheet"} << true << "" << QStringList(kAllGates);
+  QTest::newRow("letter, one gate") << QStringList{"--worksheet", "--paper=letter", "--gate", "cmos-nor",
+                                                   "--export=d"}
+                                    << true << "letter" << QStringList{"cmos-nor"};
+  QTest::newRow("a4") << QStringList{"--export", "d", "--paper", "a4", "--worksheet"} << true << "a4"
+                      << QStringList(kAllGates);
+}
+
+void TestCommandLine::worksheetRequest() {
+  QFETCH(QStringList, args);
+  const TCommandLine c = Parse(args);
+  QCOMPARE(c.Action, TCommandLine::TAction::Export);
+  QTEST(c.Export.Worksheet, "worksheet");
+  QTEST(QString::fromStdString(c.Export.Paper), "paper");
+  QStringList gates;
+  for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
+  QTEST(gates, "gates");
+  QVERIFY(!c.Practice);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -13,6 +13,9 @@
 #include "app/commandline.h"
 #include "export/pictureformats.h"
 
+#include "gates/practice.h"
+
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
@@ -128,10 +131,11 @@ QString TsPath(const QString& lang) {
   return QStringLiteral(QUORVEL_TRANSLATIONS_DIR "/quorvel_%1.ts").arg(lang);
 }
 
-// Symbols shown as they are in every language.
+// Symbols shown as they are in every language; practice's open answer
+// and its marks (tick, cross, dash) among them.
 bool IsSymbol(const QString& text) {
-  static const QRegularExpression symbol(
-      QStringLiteral("^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}])\\s*$"));
+  static const QRegularExpression symbol(QStringLiteral(
+      "^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}]( \\?)?|[?\\x{2713}\\x{2717}\\x{2013}])\\s*$"));
   return symbol.match(text).hasMatch();
 }
 
@@ -173,6 +177,7 @@ public:
     for (auto* w : Client()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) CheckRadioButton(w);
     for (auto* w : Client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) CheckGrid(w);
     if (form_->MenuBar() != nullptr) CheckMenus(form_->MenuBar());
+    CheckPractice();
     // The "why" view's legend, and the page its panel shows the picture of.
     for (auto* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w->isHidden() || !w->objectName().startsWith(QLatin1String("why"))) continue;
@@ -192,6 +197,15 @@ public:
       if (auto* l = qobject_cast<QLabel*>(w)) f(w, l->text(), l->font());
       if (auto* m = qobject_cast<TMemo*>(w)) f(w, m->toPlainText(), m->font());
       if (auto* r = qobject_cast<TRadioButton*>(w)) f(w, r->text(), r->font());
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) f(w, b->text(), b->font());
+      // The practice panel: every text of its controls.
+      if (w->objectName() == QLatin1String("paPanel"))
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+          if (auto* l = qobject_cast<QLabel*>(c)) f(c, l->text(), l->font());
+          if (auto* b = qobject_cast<QAbstractButton*>(c)) f(c, b->text(), b->font());
+          if (!c->accessibleName().isEmpty()) f(c, c->accessibleName(), c->font());
+          if (!c->accessibleDescription().isEmpty()) f(c, c->accessibleDescription(), c->font());
+        }
       if (auto* g = qobject_cast<TStringGrid*>(w))
         for (int r = 0; r < g->rowCount(); ++r)
           for (int c = 0; c < g->columnCount(); ++c) f(w, g->Cell(c, r), g->item(r, c)->font());
@@ -217,10 +231,36 @@ private:
   // Labels stand inside the window, apart from each other, on ground that
   // no other drawn part of the schematic covers.
   void CheckLabels() {
-    const auto labels = Client()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+    // The labels shown; practice hides the transistors' states.
+    QList<TLabel*> labels;
+    for (auto* l : Client()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+      if (l->isVisibleTo(form_) || !form_->isVisible()) labels << l;
+    // Practice's answers in place of the states: boxes that must stand on
+    // clear ground as the labels do.
+    QList<QAbstractButton*> answers;
+    for (auto* b : Client()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+      if (b->objectName().startsWith(QLatin1String("pa")) && b->isVisibleTo(form_)) answers << b;
     for (auto* l : labels) l->setVisible(false);
+    for (auto* b : answers) b->setVisible(false);
     const QImage ground = Client()->grab().toImage();
     for (auto* l : labels) l->setVisible(true);
+    for (auto* b : answers) b->setVisible(true);
+    for (auto* b : answers) {
+      const QRect r = b->geometry();
+      if (!Client()->rect().contains(r)) Problem(b, QStringLiteral("reaches out of the window"));
+      if (b->width() < b->sizeHint().width()) Problem(b, QStringLiteral("narrower than its text"));
+      const QRgb first = ground.pixel(r.topLeft());
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+          if (ground.pixel(x, y) != first) {
+            Problem(b, QStringLiteral("\"%1\" %2 covers the schematic at %3,%4")
+                           .arg(b->text(), RectText(r))
+                           .arg(x)
+                           .arg(y));
+            y = r.bottom();
+            break;
+          }
+    }
     const QRect inside = Client()->rect();
     for (auto* l : labels) {
       const QRect r = l->geometry();
@@ -324,6 +364,39 @@ private:
       }
   }
 
+  // The practice panel: inside the window, each of its texts at full
+  // width (a wrapping one at full height), all of them within its height.
+  void CheckPractice() {
+    auto* panel = Client()->findChild<QWidget*>(QStringLiteral("paPanel"), Qt::FindDirectChildrenOnly);
+    if (panel == nullptr || !panel->isVisibleTo(form_)) return;
+    if (!Client()->rect().contains(panel->geometry()))
+      Problem(panel, QStringLiteral("reaches out of the window"));
+    for (QWidget* c : panel->findChildren<QWidget*>()) {
+      if (!c->isVisibleTo(panel)) continue;
+      if (!panel->rect().contains(c->geometry()))
+        Problem(c, QStringLiteral("%1 reaches out of the panel %2")
+                       .arg(RectText(c->geometry()), RectText(panel->rect())));
+      if (auto* l = qobject_cast<QLabel*>(c)) {
+        const bool cut =
+            l->wordWrap() ? l->heightForWidth(l->width()) > l->height() : l->sizeHint().width() > l->width();
+        if (cut)
+          Problem(l,
+                  QStringLiteral("\"%1\" is cut in %2x%3").arg(l->text()).arg(l->width()).arg(l->height()));
+      } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        if (b->sizeHint().width() > b->width())
+          Problem(b, QStringLiteral("\"%1\" needs %2 px, has %3")
+                         .arg(b->text())
+                         .arg(b->sizeHint().width())
+                         .arg(b->width()));
+      }
+    }
+    QLayout* layout = panel->layout();
+    const int need = layout->hasHeightForWidth() ? layout->totalHeightForWidth(panel->width())
+                                                 : layout->totalMinimumSize().height();
+    if (need > panel->height())
+      Problem(panel, QStringLiteral("needs %1 px of height, has %2").arg(need).arg(panel->height()));
+  }
+
   // The menu bar shows every menu (no extension button), each drop-down
   // every item at full width.
   void CheckMenus(QMenuBar* bar) {
@@ -381,6 +454,33 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
     f(w, QStringLiteral("A and B"));
     click("imSwitch1");
     f(w, QStringLiteral("B"));
+    // Practice: the questions open, all answered (with the longest
+    // choices), checked, and the round complete.
+    SetPracticeOn(true);
+    TGatePractice* p = TGatePractice::Find(*w);
+    QVERIFY(p != nullptr);
+    f(w, QStringLiteral("practice, open"));
+    for (int k = 0; k < Transistors(gate); ++k) {
+      p->CycleConducts(k);
+      p->CycleConducts(k);
+    }
+    p->CycleCurrent();
+    p->CycleCurrent();
+    for (int i = 0; i < (gate < 2 ? 3 : 2); ++i) p->CycleOutput();
+    f(w, QStringLiteral("practice, answered"));
+    p->Check();
+    f(w, QStringLiteral("practice, checked"));
+    for (const char* area : {"imSwitch2", "imSwitch1", "imSwitch2", "imSwitch1"}) {
+      click(area);
+      const PracticeFacts& t = p->Facts();
+      for (int k = 0; k < Transistors(gate); ++k) p->SetConducts(k, bool(t.conducts[std::size_t(k)]));
+      p->SetCurrentFlows(t.currentFlows);
+      p->SetOutput(t.output);
+      p->Check();
+    }
+    QVERIFY(p->Round().complete());
+    f(w, QStringLiteral("practice, round complete"));
+    SetPracticeOn(false);
   }
   TWhyView::ShowEverywhere(true);
   for (int gate = 0; gate < 4; ++gate) {

@@ -179,6 +179,51 @@ with the voltages, the current and the explanation</source>
         <translation>también GATE-AB-why.png (.svg, .pdf): cada imagen otra
 vez con las tensiones, la corriente y la explicación</translation>
     </message>
+    <message>
+        <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
+        <translation>papel desconocido «%1» para --paper: elija %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --worksheet</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--paper&quot;, given without --worksheet. Keep --worksheet as it is.</extracomment>
+        <translation>la opción «%1» solo funciona con --worksheet</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is for the windows and does not go with --export</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--practice&quot;, which starts the windows, given with --export. Keep --export as it is.</extracomment>
+        <translation>la opción «%1» es para las ventanas y no funciona con --export</translation>
+    </message>
+    <message>
+        <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
+        <translation>--worksheet escribe archivos PDF; la opción «%1» no funciona con ella</translation>
+    </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>en vez de imágenes, escribe GATE-worksheet.pdf (una
+página por estado de entradas, para rellenar) y
+GATE-answers.pdf</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (por defecto, según la región)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Práctica:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>empieza con la práctica: predecir cada transistor, la
+corriente y la salida, y comprobar (tecla P, menú Puerta)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -359,6 +404,169 @@ vez con las tensiones, la corriente y la explicación</translation>
     <message>
         <source>does not conduct</source>
         <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
+        <translation>en corte</translation>
+    </message>
+</context>
+<context>
+    <name>TGatePractice</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>Checkable item of the selector&apos;s Gate menu (15 px), above Exit: while it is ticked, every gate window asks the student to predict the transistors, the current and the output before it shows them. One or two words.
+----------
+Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracomment>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Output lamp, hidden until you check</source>
+        <extracomment>Screen readers&apos; name of the output lamp while practice hides what it shows.</extracomment>
+        <translation>Lámpara de salida, oculta hasta comprobar</translation>
+    </message>
+    <message>
+        <source>Practice questions</source>
+        <extracomment>Screen readers&apos; name of the panel of practice questions beside the schematic.</extracomment>
+        <translation>Preguntas de práctica</translation>
+    </message>
+    <message>
+        <source>Current from +5V to 0V?</source>
+        <extracomment>A practice question, 15 px, wraps in 155 px (two lines at most); keep +5V and 0V as they are.</extracomment>
+        <translation>¿Corriente de +5V a 0V?</translation>
+    </message>
+    <message>
+        <source>flows</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: a current flows. 15 px, about 8 letters.</extracomment>
+        <translation>circula</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: no current. 15 px, about 8 letters.</extracomment>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Output?</source>
+        <extracomment>A practice question, 15 px, one line of at most 130 px.</extracomment>
+        <translation>¿Salida?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the practice answers (Enter does the same). 15 px, at most 155 px.</extracomment>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>or press Enter</source>
+        <extracomment>What a screen reader adds to the Check button: the key that does the same.</extracomment>
+        <translation>o pulse Intro</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to %1 transistors, I current, O output, Enter check</source>
+        <extracomment>The practice keys, the hint of the practice panel and what screen readers add to it: one line of a tooltip. Keep the keys&apos; names 1, I, O as they are, and %1 (the last transistor&apos;s number); &quot;Enter&quot; is the key&apos;s name.</extracomment>
+        <translation>Teclas: 1 a %1 transistores, I corriente, O salida, Intro comprobar</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <extracomment>Short name of the current question, before its answer and mark for screen readers (&quot;Current: flows, right&quot;).</extracomment>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <extracomment>Short name of the output question, before its answer and mark for screen readers (&quot;Output: high, wrong&quot;).</extracomment>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <extracomment>Answer to &quot;Output?&quot;: high (5 V). 15 px beside a radio button, at most 125 px.</extracomment>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>low: 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
+        <translation>baja: 0 V</translation>
+    </message>
+    <message>
+        <source>low: above 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
+        <translation>baja: sobre 0 V</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A student&apos;s answer for a transistor: it conducts. Shown in place of its status, in the same black box of 17-px monospaced type: at most 5 letters, the same word as the window&apos;s &quot;on&quot;.</extracomment>
+        <translation>cond.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>corte</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A practice mark: the answer is right. Screen readers say it after the answer; on screen a tick stands for it.</extracomment>
+        <translation>correcto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>A practice mark: the answer is wrong. As &quot;right&quot;; on screen a cross.</extracomment>
+        <translation>incorrecto</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>A practice mark: the question was not answered. As &quot;right&quot;; on screen a dash.</extracomment>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>This round: %1 of %2 right</source>
+        <extracomment>The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers right of %2 answers given since the round began.</extracomment>
+        <translation>Esta ronda: %1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>States all right: %1 of %2</source>
+        <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
+        <translation>Estados correctos: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, on or off? Your answer: %2</source>
+        <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
+        <translation>%1, ¿conduce o en corte? Su respuesta: %2</translation>
+    </message>
+    <message>
+        <source>Click or press %1: on or off</source>
+        <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
+        <translation>Haga clic o pulse %1: conduce o corte</translation>
+    </message>
+    <message>
+        <source>on / off</source>
+        <extracomment>On a printed worksheet, in place of a transistor&apos;s answer: the two answers to circle, &quot;on&quot; and &quot;off&quot; as the window says them. At most 12 letters.</extracomment>
+        <translation>cond. / corte</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>Screen readers&apos; name of a practice mark: %1 the question (M1, Current, Output), %2 the answer given, %3 the mark (&quot;right&quot;, &quot;wrong&quot;, &quot;not answered&quot;).</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Round complete: every state answered right.</source>
+        <extracomment>Shown once every input state of the gate has been answered all right: the round is complete. Bold 15 px, wraps in 155 px, at most three lines.</extracomment>
+        <translation>Ronda completa: todos los estados respondidos bien.</translation>
+    </message>
+    <message>
+        <source>Out = %1 V, current %2 mA</source>
+        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
+        <translation>S = %1 V, corriente %2 mA</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>After a check: how many answers of this question were right. %1 of %2.</extracomment>
+        <translation>%1 de %2 correctas</translation>
+    </message>
+    <message>
+        <source>conducts</source>
+        <extracomment>A student&apos;s answer for a transistor as screen readers say it (&quot;M1, on or off? Your answer: conducts&quot;): the window&apos;s whole words for &quot;on&quot;, no length limit.</extracomment>
+        <translation>conduce</translation>
+    </message>
+    <message>
+        <source>does not conduct</source>
         <translation>en corte</translation>
     </message>
 </context>
@@ -673,6 +881,39 @@ vez con las tensiones, la corriente y la explicación</translation>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
         <translation>La tecla V en una ventana de puerta, o Puerta &gt; Mostrar el porqué, muestra la tensión de cada cable, la corriente y por qué la salida es la que es. Modelo: fuente de +5V, R₁ = 10 kΩ, cada MOSFET en conducción 100 Ω, |V_T| = 1 V; puertas y lámparas no consumen corriente.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>closed</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch A closed&quot;.</extracomment>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch B open&quot;.</extracomment>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>Switch A %1, switch B %2</source>
+        <extracomment>The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1 and %2 are &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Interruptor A %1, interruptor B %2</translation>
+    </message>
+    <message>
+        <source>%1: answers</source>
+        <extracomment>Heading of a worksheet page: %1 is the gate&apos;s title. 14 pt on A4 or Letter, about 60 letters.</extracomment>
+        <translation>%1: soluciones</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the top right of a worksheet page.</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
+        <translation>Nombre:</translation>
     </message>
 </context>
 <context>

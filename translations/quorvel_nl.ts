@@ -180,6 +180,51 @@ with the voltages, the current and the explanation</source>
         <translation>ook GATE-AB-why.png (.svg, .pdf): elke afbeelding nog
 eens met de spanningen, de stroom en de uitleg</translation>
     </message>
+    <message>
+        <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
+        <translation>onbekend papier ‘%1’ voor --paper: kies %2</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --worksheet</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--paper&quot;, given without --worksheet. Keep --worksheet as it is.</extracomment>
+        <translation>optie ‘%1’ werkt alleen met --worksheet</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is for the windows and does not go with --export</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--practice&quot;, which starts the windows, given with --export. Keep --export as it is.</extracomment>
+        <translation>optie ‘%1’ is voor de vensters en werkt niet met --export</translation>
+    </message>
+    <message>
+        <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
+        <translation>--worksheet schrijft PDF-bestanden; optie ‘%1’ werkt daar niet mee</translation>
+    </message>
+    <message>
+        <source>instead of pictures, write GATE-worksheet.pdf (a page
+for each input state to fill in) and GATE-answers.pdf</source>
+        <extracomment>What --worksheet does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-worksheet.pdf and GATE-answers.pdf as they are.</extracomment>
+        <translation>in plaats van afbeeldingen GATE-worksheet.pdf (een pagina
+per ingangstoestand, om in te vullen) en GATE-answers.pdf
+schrijven</translation>
+    </message>
+    <message>
+        <source>%1 (default: the locale&apos;s paper)</source>
+        <extracomment>What --paper SIZE does, in the help&apos;s column (58 terminal columns): %1 is the list of the sizes (&quot;a4 or letter&quot;); the locale is the user&apos;s setting of country and language.</extracomment>
+        <translation>%1 (standaard: het papier van de landinstelling)</translation>
+    </message>
+    <message>
+        <source>Practice:</source>
+        <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
+        <translation>Oefenen:</translation>
+    </message>
+    <message>
+        <source>start with practice on: predict each transistor, the
+current and the output, then check (key P, Gate menu)</source>
+        <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
+        <translation>starten met oefenen: elke transistor, de stroom en de
+uitgang voorspellen, dan controleren (toets P, menu Poort)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -360,6 +405,169 @@ eens met de spanningen, de stroom en de uitleg</translation>
     <message>
         <source>does not conduct</source>
         <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
+        <translation>spert</translation>
+    </message>
+</context>
+<context>
+    <name>TGatePractice</name>
+    <message>
+        <source>Practice</source>
+        <extracomment>Checkable item of the selector&apos;s Gate menu (15 px), above Exit: while it is ticked, every gate window asks the student to predict the transistors, the current and the output before it shows them. One or two words.
+----------
+Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracomment>
+        <translation>Oefenen</translation>
+    </message>
+    <message>
+        <source>Output lamp, hidden until you check</source>
+        <extracomment>Screen readers&apos; name of the output lamp while practice hides what it shows.</extracomment>
+        <translation>Uitgangslamp, verborgen tot de controle</translation>
+    </message>
+    <message>
+        <source>Practice questions</source>
+        <extracomment>Screen readers&apos; name of the panel of practice questions beside the schematic.</extracomment>
+        <translation>Oefenvragen</translation>
+    </message>
+    <message>
+        <source>Current from +5V to 0V?</source>
+        <extracomment>A practice question, 15 px, wraps in 155 px (two lines at most); keep +5V and 0V as they are.</extracomment>
+        <translation>Stroom van +5V naar 0V?</translation>
+    </message>
+    <message>
+        <source>flows</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: a current flows. 15 px, about 8 letters.</extracomment>
+        <translation>loopt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <extracomment>Answer to &quot;Current from +5V to 0V?&quot;: no current. 15 px, about 8 letters.</extracomment>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>Output?</source>
+        <extracomment>A practice question, 15 px, one line of at most 130 px.</extracomment>
+        <translation>Uitgang?</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The button that checks the practice answers (Enter does the same). 15 px, at most 155 px.</extracomment>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>or press Enter</source>
+        <extracomment>What a screen reader adds to the Check button: the key that does the same.</extracomment>
+        <translation>of druk op Enter</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to %1 transistors, I current, O output, Enter check</source>
+        <extracomment>The practice keys, the hint of the practice panel and what screen readers add to it: one line of a tooltip. Keep the keys&apos; names 1, I, O as they are, and %1 (the last transistor&apos;s number); &quot;Enter&quot; is the key&apos;s name.</extracomment>
+        <translation>Toetsen: 1 t/m %1 transistors, I stroom, O uitgang, Enter controleren</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <extracomment>Short name of the current question, before its answer and mark for screen readers (&quot;Current: flows, right&quot;).</extracomment>
+        <translation>Stroom</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <extracomment>Short name of the output question, before its answer and mark for screen readers (&quot;Output: high, wrong&quot;).</extracomment>
+        <translation>Uitgang</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <extracomment>Answer to &quot;Output?&quot;: high (5 V). 15 px beside a radio button, at most 125 px.</extracomment>
+        <translation>hoog</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
+        <translation>laag</translation>
+    </message>
+    <message>
+        <source>low: 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
+        <translation>laag: 0 V</translation>
+    </message>
+    <message>
+        <source>low: above 0 V</source>
+        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
+        <translation>laag: boven 0 V</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <extracomment>A student&apos;s answer for a transistor: it conducts. Shown in place of its status, in the same black box of 17-px monospaced type: at most 5 letters, the same word as the window&apos;s &quot;on&quot;.</extracomment>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A practice mark: the answer is right. Screen readers say it after the answer; on screen a tick stands for it.</extracomment>
+        <translation>goed</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>A practice mark: the answer is wrong. As &quot;right&quot;; on screen a cross.</extracomment>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>not answered</source>
+        <extracomment>A practice mark: the question was not answered. As &quot;right&quot;; on screen a dash.</extracomment>
+        <translation>niet beantwoord</translation>
+    </message>
+    <message>
+        <source>This round: %1 of %2 right</source>
+        <extracomment>The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers right of %2 answers given since the round began.</extracomment>
+        <translation>Deze ronde: %1 van %2 goed</translation>
+    </message>
+    <message>
+        <source>States all right: %1 of %2</source>
+        <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
+        <translation>Toestanden helemaal goed: %1 van %2</translation>
+    </message>
+    <message>
+        <source>%1, on or off? Your answer: %2</source>
+        <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
+        <translation>%1, aan of uit? Jouw antwoord: %2</translation>
+    </message>
+    <message>
+        <source>Click or press %1: on or off</source>
+        <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
+        <translation>Klik of druk op %1: aan of uit</translation>
+    </message>
+    <message>
+        <source>on / off</source>
+        <extracomment>On a printed worksheet, in place of a transistor&apos;s answer: the two answers to circle, &quot;on&quot; and &quot;off&quot; as the window says them. At most 12 letters.</extracomment>
+        <translation>aan / uit</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>Screen readers&apos; name of a practice mark: %1 the question (M1, Current, Output), %2 the answer given, %3 the mark (&quot;right&quot;, &quot;wrong&quot;, &quot;not answered&quot;).</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Round complete: every state answered right.</source>
+        <extracomment>Shown once every input state of the gate has been answered all right: the round is complete. Bold 15 px, wraps in 155 px, at most three lines.</extracomment>
+        <translation>Ronde voltooid: elke toestand goed beantwoord.</translation>
+    </message>
+    <message>
+        <source>Out = %1 V, current %2 mA</source>
+        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
+        <translation>Y = %1 V, stroom %2 mA</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <extracomment>After a check: how many answers of this question were right. %1 of %2.</extracomment>
+        <translation>%1 van %2 goed</translation>
+    </message>
+    <message>
+        <source>conducts</source>
+        <extracomment>A student&apos;s answer for a transistor as screen readers say it (&quot;M1, on or off? Your answer: conducts&quot;): the window&apos;s whole words for &quot;on&quot;, no length limit.</extracomment>
+        <translation>geleidt</translation>
+    </message>
+    <message>
+        <source>does not conduct</source>
         <translation>spert</translation>
     </message>
 </context>
@@ -674,6 +882,39 @@ eens met de spanningen, de stroom en de uitleg</translation>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
         <translation>De toets V in een poortvenster, of Poort &gt; Toon waarom, toont de spanning van elke draad, de stroom en waarom de uitgang is wat hij is. Model: voeding +5V, R₁ = 10 kΩ, elke geleidende MOSFET 100 Ω, |V_T| = 1 V; gates en lampen trekken geen stroom.</translation>
+    </message>
+</context>
+<context>
+    <name>TWorksheet</name>
+    <message>
+        <source>closed</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch A closed&quot;.</extracomment>
+        <translation>gesloten</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>A switch&apos;s state on a worksheet page, as in &quot;switch B open&quot;.</extracomment>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>Switch A %1, switch B %2</source>
+        <extracomment>The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1 and %2 are &quot;closed&quot; or &quot;open&quot;.</extracomment>
+        <translation>Schakelaar A %1, schakelaar B %2</translation>
+    </message>
+    <message>
+        <source>%1: answers</source>
+        <extracomment>Heading of a worksheet page: %1 is the gate&apos;s title. 14 pt on A4 or Letter, about 60 letters.</extracomment>
+        <translation>%1: antwoorden</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>The page number at the top right of a worksheet page.</extracomment>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
+        <translation>Naam:</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,40 @@
+// Worksheets on paper: for a gate, a page for each state of its switches
+// with the schematic, the transistors' states, the lamp and the output
+// left blank and the practice questions beside it; and the same pages with
+// the true answers filled in. Written as PDF, A4 or Letter.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TGateForm;
+
+struct TWorksheetRequest {
+  QString Folder;
+  // File names of the gates (GateFileNames()), in the order written.
+  QStringList Gates;
+  // Switch states "AB" ("00" ... "11"; 1 = closed), one page each.
+  QStringList Inputs;
+  QPageSize::PageSizeId Paper = QPageSize::A4;
+};
+
+// The paper the user's locale prints on: Letter where the locale's
+// territory uses it (the United States, Canada, Mexico and the other
+// countries of the Americas that do, the Philippines), A4 elsewhere. The
+// locale is LC_ALL, else LC_PAPER, else LANG, as the C library takes it;
+// where none is set (Windows), the system's locale.
+QPageSize::PageSizeId LocalePaper();
+QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName);
+
+// The two PDF files of one gate: the worksheet and its answers.
+QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
+                        bool answers);
+
+// Writes GATE-worksheet.pdf and GATE-answers.pdf for every gate asked for;
+// calls written with each path once its file is complete. Stops at the
+// first file that cannot be written and returns false with the reason.
+bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
+                     QString* error);

@@ -1,0 +1,428 @@
+// Practice in the gate windows: what stays hidden until a check, the
+// marks a check gives a table of answers in states of each gate (right,
+// wrong, partly right, left open), the round that completes once every
+// state has been answered right, the keys, and that with practice off
+// (and after it) every window shows exactly what it did.
+#include "support/gatewindows.h"
+
+#include "gates/practice.h"
+#include "gates/whyview.h"
+#include "gates/worksheet.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// The truth, worked out by hand from the schematics: N-channel M1, M2
+// follow inputs A and B, P-channel M3, M4 invert them; a resistor gate's
+// low output lies a little above 0 V, with current from +5V through R1;
+// a CMOS gate draws none.
+struct TTruth {
+  QString conducts;  // '1' on, '0' off, by transistor
+  bool current;
+  QChar output;  // 'H' high, 'L' CMOS low, 'A' a little above 0 V
+};
+
+TTruth TruthOf(int gate, bool a, bool b) {
+  TTruth t;
+  t.conducts = QStringLiteral("%1%2").arg(int(a)).arg(int(b));
+  if (Transistors(gate) == 4) t.conducts += QStringLiteral("%1%2").arg(int(!a)).arg(int(!b));
+  const bool high = OutputLit(gate, a, b);
+  t.current = gate < 2 && !high;
+  t.output = high ? u'H' : gate < 2 ? u'A' : u'L';
+  return t;
+}
+
+TGatePractice* PracticeOf(TGateForm* w) { return TGatePractice::Find(*w); }
+
+QWidget* Child(TGateForm* w, const QString& name) { return w->findChild<QWidget*>(name); }
+
+QAbstractButton* AnswerButton(TGateForm* w, int k) {
+  return qobject_cast<QAbstractButton*>(Child(w, QStringLiteral("paM%1Answer").arg(k)));
+}
+
+// The output choice for an answer letter, as the panel offers it.
+QRadioButton* OutputButton(TGateForm* w, int gate, QChar answer) {
+  int index = 0;
+  if (gate < 2)
+    index = answer == u'H' ? 0 : answer == u'Z' ? 1 : 2;
+  else
+    index = answer == u'H' ? 0 : 1;
+  return qobject_cast<QRadioButton*>(Child(w, QStringLiteral("paOutput%1").arg(index)));
+}
+
+// Answers as a student does with the mouse: each transistor's box clicked
+// once for "on", twice for "off"; the current's and the output's choices
+// clicked. '?' leaves a question open.
+void AnswerByMouse(TGateForm* w, int gate, const QString& answers) {
+  const QStringList parts = answers.split(u'|');
+  for (int k = 1; k <= parts[0].size(); ++k) {
+    const QChar c = parts[0].at(k - 1);
+    if (c == u'?') continue;
+    for (int i = 0; i < (c == u'1' ? 1 : 2); ++i) QTest::mouseClick(AnswerButton(w, k), Qt::LeftButton);
+  }
+  if (parts[1] != u'?')
+    QTest::mouseClick(
+        Child(w, parts[1] == u'1' ? QStringLiteral("paCurrentFlows") : QStringLiteral("paCurrentNone")),
+        Qt::LeftButton, {}, QPoint(8, 10));
+  if (parts[2] != u'?')
+    QTest::mouseClick(OutputButton(w, gate, parts[2].at(0)), Qt::LeftButton, {}, QPoint(8, 10));
+}
+
+void Key(TGateForm* w, Qt::Key key) { QTest::keyClick(w->windowHandle(), key); }
+
+// The same answers by keys alone: the transistor's number once for "on",
+// twice for "off"; I once for "flows", twice for "none"; O through the
+// output's choices; Enter checks.
+void AnswerByKeys(TGateForm* w, int gate, const TTruth& t) {
+  for (int k = 1; k <= t.conducts.size(); ++k)
+    for (int i = 0; i < (t.conducts.at(k - 1) == u'1' ? 1 : 2); ++i) Key(w, Qt::Key(Qt::Key_0 + k));
+  for (int i = 0; i < (t.current ? 1 : 2); ++i) Key(w, Qt::Key_I);
+  const int presses = t.output == u'H' ? 1 : gate < 2 && t.output == u'A' ? 3 : 2;
+  for (int i = 0; i < presses; ++i) Key(w, Qt::Key_O);
+  Key(w, Qt::Key_Return);
+}
+
+// The marks the panel shows, as a string in the answers' shape: R right,
+// W wrong, O open; each read from its sign and from what a screen reader
+// is told.
+QString ShownMarks(TGateForm* w, int gate) {
+  QString marks;
+  auto read = [&](const QString& name) {
+    auto* l = qobject_cast<QLabel*>(Child(w, name));
+    if (l == nullptr) return u'x';
+    if (l->text().isEmpty() && l->accessibleName().isEmpty()) return u'-';
+    const QString spoken = l->accessibleName();
+    if (l->text() == QStringLiteral("\u2713") && spoken.endsWith(QStringLiteral(", right"))) return u'R';
+    if (l->text() == QStringLiteral("\u2717") && spoken.endsWith(QStringLiteral(", wrong"))) return u'W';
+    if (l->text() == QStringLiteral("\u2013") && spoken.endsWith(QStringLiteral(", not answered")))
+      return u'O';
+    return u'x';
+  };
+  for (int k = 1; k <= Transistors(gate); ++k) marks += read(QStringLiteral("paM%1Mark").arg(k));
+  marks += u'|';
+  marks += read(QStringLiteral("paCurrentMark"));
+  marks += u'|';
+  marks += read(QStringLiteral("paOutputMark"));
+  return marks;
+}
+
+void SetInputs(TGateForm* w, bool a, bool b) {
+  if (w->Switch1.Closed != a) ClickSwitch(w, 1);
+  if (w->Switch2.Closed != b) ClickSwitch(w, 2);
+}
+
+// What practice hides while the question is open, and shows after the
+// check.
+// Screen readers are told as little: a hidden status is "M1 ?", the
+// hidden lamp has no name; after the check, what the window shows.
+void CheckHidden(TGateForm* w, int gate, bool hidden) {
+  for (int k = 1; k <= Transistors(gate); ++k) {
+    auto* status = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+    QCOMPARE(status->isVisible(), !hidden);
+    QCOMPARE(AnswerButton(w, k)->isVisible(), hidden);
+    const QString name = QStringLiteral("M%1").arg(QChar(0x2080 + k));
+    // The window says the state in whole words.
+    const QString state = status->text().trimmed() == QLatin1String("on")
+                              ? QStringLiteral("conducts")
+                              : QStringLiteral("does not conduct");
+    QCOMPARE(AccessibleName(status), hidden ? name + QStringLiteral(" ?") : name + u' ' + state);
+  }
+  auto* led = w->Control<TShape>("shLed3");
+  QCOMPARE(led->isVisible(), !hidden);
+  QCOMPARE(led->accessibleName(),
+           hidden ? QString()
+                  : QStringLiteral("Output lamp, %1").arg(led->BrushStyle() == bsSolid ? "lit" : "dark"));
+  QCOMPARE(Child(w, QStringLiteral("paLamp"))->isVisible(), hidden);
+}
+
+QLabel* Label(TGateForm* w, const char* name) {
+  return qobject_cast<QLabel*>(Child(w, QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+class TestPractice : public QObject {
+  Q_OBJECT
+private slots:
+  void init();
+  void cleanup();
+  void nothingMadeUntilTurnedOn();
+  void marksOfAnswers_data();
+  void marksOfAnswers();
+  void roundCompletesAfterEveryState_data();
+  void roundCompletesAfterEveryState();
+  void switchStartsNextQuestion();
+  void keyAndMenuItemTurnItOnEverywhere();
+  void offLeavesThePixelsAsDesigned_data();
+  void offLeavesThePixelsAsDesigned();
+  void viewKeyKeepsTheAnswersHidden();
+  void paperOfTheLocale_data();
+  void paperOfTheLocale();
+
+private:
+  std::unique_ptr<TApplication> app_;
+};
+
+void TestPractice::init() {
+  app_ = StartProgram();
+  QVERIFY(WaitUntilActive(fQuorvel));
+}
+
+void TestPractice::cleanup() {
+  SetPracticeOn(false);
+  app_.reset();
+}
+
+void TestPractice::nothingMadeUntilTurnedOn() {
+  for (int g = 0; g < 4; ++g) QVERIFY(PracticeOf(GateWindow(g)) == nullptr);
+  auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
+  QVERIFY(item != nullptr);
+  QVERIFY(item->isCheckable());
+  QVERIFY(!item->isChecked());
+}
+
+void TestPractice::marksOfAnswers_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<QString>("inputs");
+  // Transistors M1.. | current (1 flows, 0 none) | output (H high, L low,
+  // Z exactly 0 V, A a little above 0 V); '?' open.
+  QTest::addColumn<QString>("answers");
+  QTest::addColumn<QString>("marks");
+  QTest::addColumn<int>("right");
+  QTest::newRow("resistor NAND 11 all right") << 0 << "11"
+                                              << "11|1|A"
+                                              << "RR|R|R" << 4;
+  QTest::newRow("resistor NAND 11 low but not 0 V") << 0 << "11"
+                                                    << "11|1|Z"
+                                                    << "RR|R|W" << 3;
+  QTest::newRow("resistor NAND 00 all wrong") << 0 << "00"
+                                              << "11|1|A"
+                                              << "WW|W|W" << 0;
+  QTest::newRow("resistor NAND 10 partly right") << 0 << "10"
+                                                 << "11|0|H"
+                                                 << "RW|R|R" << 3;
+  QTest::newRow("resistor NOR 01 current forgotten") << 1 << "01"
+                                                     << "01|0|A"
+                                                     << "RR|W|R" << 3;
+  QTest::newRow("resistor NOR 11 parallel, low") << 1 << "11"
+                                                 << "11|1|A"
+                                                 << "RR|R|R" << 4;
+  QTest::newRow("resistor NOR 10 nothing answered") << 1 << "10"
+                                                    << "??|?|?"
+                                                    << "OO|O|O" << 0;
+  QTest::newRow("CMOS NAND 11 all right") << 2 << "11"
+                                          << "1100|0|L"
+                                          << "RRRR|R|R" << 6;
+  QTest::newRow("CMOS NAND 01 all right") << 2 << "01"
+                                          << "0110|0|H"
+                                          << "RRRR|R|R" << 6;
+  QTest::newRow("CMOS NAND 01 partly right") << 2 << "01"
+                                             << "1110|1|L"
+                                             << "WRRR|W|W" << 3;
+  QTest::newRow("CMOS NOR 00 current where none flows") << 3 << "00"
+                                                        << "0011|1|L"
+                                                        << "RRRR|W|W" << 4;
+  QTest::newRow("CMOS NOR 10 one left open") << 3 << "10"
+                                             << "1?01|0|L"
+                                             << "RORR|R|R" << 5;
+}
+
+void TestPractice::marksOfAnswers() {
+  QFETCH(int, gate);
+  QFETCH(QString, inputs);
+  QFETCH(QString, answers);
+  QFETCH(QString, marks);
+  QFETCH(int, right);
+  SetPracticeOn(true);
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  SetInputs(w, inputs[0] == u'1', inputs[1] == u'1');
+  CheckHidden(w, gate, true);
+  for (int k = 1; k <= Transistors(gate); ++k) QCOMPARE(AnswerButton(w, k)->text(), QStringLiteral("?"));
+  QCOMPARE(ShownMarks(w, gate),
+           QString(marks).replace(QRegularExpression(QStringLiteral("[RWO]")), QStringLiteral("-")));
+
+  AnswerByMouse(w, gate, answers);
+  QTest::mouseClick(Child(w, QStringLiteral("paCheck")), Qt::LeftButton);
+  CheckHidden(w, gate, false);
+  QCOMPARE(ShownMarks(w, gate), marks);
+  // The check shows the true state, as the window does without practice.
+  CheckState(w, gate, inputs[0] == u'1', inputs[1] == u'1');
+  QCOMPARE(Label(w, "paTally")->text(),
+           QStringLiteral("This round: %1 of %2 right").arg(right).arg(Transistors(gate) + 2));
+  QVERIFY(Label(w, "paResult")
+              ->text()
+              .startsWith(QStringLiteral("%1 of %2 right").arg(right).arg(Transistors(gate) + 2)));
+  // A second check of the same question counts nothing more.
+  Key(w, Qt::Key_Return);
+  QCOMPARE(PracticeOf(w)->Round().asked(), Transistors(gate) + 2);
+}
+
+void TestPractice::roundCompletesAfterEveryState_data() { AddGateRows(); }
+
+void TestPractice::roundCompletesAfterEveryState() {
+  QFETCH(int, gate);
+  SetPracticeOn(true);
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  const int questions = Transistors(gate) + 2;
+  // A wrong check first: it counts in the tally, not as a state done.
+  TTruth wrong = TruthOf(gate, false, false);
+  wrong.current = !wrong.current;
+  AnswerByKeys(w, gate, wrong);
+  QCOMPARE(PracticeOf(w)->Round().statesDone(), 0);
+  QCOMPARE(Label(w, "paStates")->text(), QStringLiteral("States all right: 0 of 4"));
+  int asked = questions;
+  int right = questions - 1;
+  const bool states[4][2] = {{false, true}, {true, true}, {true, false}, {false, false}};
+  for (int i = 0; i < 4; ++i) {
+    const auto [a, b] = states[i];
+    SetInputs(w, a, b);
+    CheckHidden(w, gate, true);
+    AnswerByKeys(w, gate, TruthOf(gate, a, b));
+    asked += questions;
+    right += questions;
+    QCOMPARE(ShownMarks(w, gate).count(u'R'), questions);
+    QCOMPARE(Label(w, "paTally")->text(), QStringLiteral("This round: %1 of %2 right").arg(right).arg(asked));
+    QCOMPARE(PracticeOf(w)->Round().complete(), i == 3);
+    QCOMPARE(Label(w, "paComplete")->isVisible(), i == 3);
+    if (i < 3) QCOMPARE(Label(w, "paStates")->text(), QStringLiteral("States all right: %1 of 4").arg(i + 1));
+  }
+  QCOMPARE(Label(w, "paComplete")->text(), QStringLiteral("Round complete: every state answered right."));
+  // The next question starts a new round.
+  ClickSwitch(w, 1);
+  QCOMPARE(PracticeOf(w)->Round().asked(), 0);
+  QVERIFY(!Label(w, "paComplete")->isVisible());
+  QCOMPARE(Label(w, "paTally")->text(), QStringLiteral("This round: 0 of 0 right"));
+}
+
+void TestPractice::switchStartsNextQuestion() {
+  SetPracticeOn(true);
+  TGateForm* w = OpenGate(2);
+  QVERIFY(w != nullptr);
+  Key(w, Qt::Key_1);
+  Key(w, Qt::Key_Return);
+  CheckHidden(w, 2, false);
+  // Answers are held once checked.
+  Key(w, Qt::Key_2);
+  QCOMPARE(PracticeOf(w)->Answers().conducts[1], std::optional<bool>());
+  // The key B, as a click, changes the switch: a new question, all open.
+  Key(w, Qt::Key_B);
+  CheckHidden(w, 2, true);
+  QCOMPARE(PracticeOf(w)->Phase(), TGatePractice::TPhase::Answering);
+  QCOMPARE(AnswerButton(w, 1)->text(), QStringLiteral("?"));
+  QVERIFY(!PracticeOf(w)->Answers().currentFlows.has_value());
+  QCOMPARE(ShownMarks(w, 2), QStringLiteral("----|-|-"));
+  // The tally stays for the run of the window.
+  QCOMPARE(PracticeOf(w)->Round().asked(), 6);
+}
+
+void TestPractice::keyAndMenuItemTurnItOnEverywhere() {
+  TGateForm* w = OpenGate(1);
+  QVERIFY(w != nullptr);
+  auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
+  Key(w, Qt::Key_P);
+  QTRY_VERIFY(PracticeOn());
+  QVERIFY(item->isChecked());
+  for (int g = 0; g < 4; ++g)
+    QVERIFY(PracticeOf(GateWindow(g)) != nullptr && PracticeOf(GateWindow(g))->Active());
+  CheckHidden(w, 1, true);
+  item->trigger();
+  QVERIFY(!PracticeOn());
+  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Active());
+  CheckState(w, 1, false, false);
+  QVERIFY(w->Control<TLabel>("laM1Status")->isVisible());
+  QVERIFY(!Child(w, QStringLiteral("paPanel"))->isVisible());
+  // The number keys are the practice's alone: off, they do nothing.
+  Key(w, Qt::Key_1);
+  QCOMPARE(PracticeOf(w)->Answers().conducts[0], std::optional<bool>());
+}
+
+void TestPractice::offLeavesThePixelsAsDesigned_data() { AddGateRows(); }
+
+void TestPractice::offLeavesThePixelsAsDesigned() {
+  QFETCH(int, gate);
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  ClickSwitch(w, 1);
+  const QImage before = ClientPixels(w);
+  SetPracticeOn(true);
+  // Practice shows the "why" view's frame, its size a 1024x768 screen's
+  // (a window designed taller keeps its height); the questions stand
+  // where the truth table did.
+  const TWhyView* view = TWhyView::Of(*w);
+  QVERIFY(view != nullptr && view->IsShown());
+  QCOMPARE(w->size(), view->ShownSize());
+  QVERIFY(w->width() <= 1012);
+  QCOMPARE(w->height(), std::max(730, LayoutOf(gate).ClientHeight));
+  QVERIFY(w->rect().contains(Child(w, QStringLiteral("paPanel"))->geometry()));
+  // The view's levels, current and explanation wait for the check.
+  QVERIFY(!view->Schematic()->isVisible());
+  QVERIFY(!view->Panel()->isVisible());
+  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
+  Key(w, Qt::Key_Return);
+  QVERIFY(view->Schematic()->isVisible());
+  QVERIFY(view->Panel()->isVisible());
+  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
+  QVERIFY(ClientPixels(w) != before);
+  SetPracticeOn(false);
+  QCOMPARE(w->size(), QSize(LayoutOf(gate).ClientWidth, LayoutOf(gate).ClientHeight));
+  QCOMPARE(ClientPixels(w), before);
+}
+
+// The view's own key shows it whole; while a question is open, practice
+// keeps its levels hidden all the same; with practice off, the view is
+// as the key left it.
+void TestPractice::viewKeyKeepsTheAnswersHidden() {
+  SetPracticeOn(true);
+  TGateForm* w = OpenGate(0);
+  QVERIFY(w != nullptr);
+  const TWhyView* view = TWhyView::Of(*w);
+  QVERIFY(view != nullptr);
+  for (int i = 0; i < 2; ++i) {
+    Key(w, Qt::Key_V);
+    QTRY_VERIFY(view->IsShown());
+    QVERIFY(!view->Schematic()->isVisible());
+    QVERIFY(!view->Panel()->isVisible());
+  }
+  Key(w, Qt::Key_V);
+  QVERIFY(TWhyView::ShownEverywhere());
+  SetPracticeOn(false);
+  QVERIFY(view->IsShown());
+  QTRY_VERIFY(view->Schematic()->isVisible());
+  QVERIFY(view->Panel()->isVisible());
+  TWhyView::ShowEverywhere(false);
+}
+
+void TestPractice::paperOfTheLocale_data() {
+  QTest::addColumn<QString>("locale");
+  QTest::addColumn<int>("paper");
+  const int a4 = QPageSize::A4, letter = QPageSize::Letter;
+  QTest::newRow("United States") << "en_US.UTF-8" << letter;
+  QTest::newRow("Canada, French") << "fr_CA.UTF-8" << letter;
+  QTest::newRow("Mexico, with a modifier") << "es_MX.UTF-8@euro" << letter;
+  QTest::newRow("Chile") << "es_CL" << letter;
+  QTest::newRow("the Philippines") << "en_PH.UTF-8" << letter;
+  QTest::newRow("Spain") << "es_ES.UTF-8" << a4;
+  QTest::newRow("United Kingdom") << "en_GB.UTF-8" << a4;
+  QTest::newRow("Brazil") << "pt_BR.UTF-8" << a4;
+  QTest::newRow("China") << "zh_CN.UTF-8" << a4;
+  QTest::newRow("a language alone") << "en" << a4;
+  QTest::newRow("C") << "C.UTF-8" << a4;
+  QTest::newRow("POSIX") << "POSIX" << a4;
+  QTest::newRow("nothing") << "" << a4;
+}
+
+void TestPractice::paperOfTheLocale() {
+  QFETCH(QString, locale);
+  QTEST(int(PaperFromLocaleName(locale)), "paper");
+}
+
+QTEST_MAIN(TestPractice)
+#include "test_practice.moc"
