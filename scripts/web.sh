@@ -58,42 +58,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Unpacks tarball $1 under build-web/qt, once per content, and prints the
-# Qt folder in it.
-unpack_qt() {
-  local tarball=$1 sum dir
-  sum=$(sha256sum "$tarball" | cut -d' ' -f1)
-  dir=$root/build-web/qt/qt6-wasm-6.4.2-${sum:0:12}
-  if [ ! -f "$dir/unpacked" ]; then
-    rm -rf "$dir"
-    mkdir -p "$dir"
-    tar -C "$dir" -xJf "$tarball"
-    touch "$dir/unpacked"
-  fi
-  echo "$dir/opt/qt6-wasm"
-}
-
-if [ -n "${QUORVEL_QT_WASM:-}" ]; then
-  if [ -f "$QUORVEL_QT_WASM" ]; then
-    qt=$(unpack_qt "$(cd "$(dirname "$QUORVEL_QT_WASM")" && pwd)/$(basename "$QUORVEL_QT_WASM")")
-  elif [ -d "$QUORVEL_QT_WASM/opt/qt6-wasm" ]; then
-    qt=$QUORVEL_QT_WASM/opt/qt6-wasm
-  else
-    qt=$QUORVEL_QT_WASM
-  fi
-elif [ -f ../shared/web/qt6-wasm-6.4.2.tar.xz ]; then
-  tarball=$(cd ../shared/web && pwd)/qt6-wasm-6.4.2.tar.xz
-  echo "$QT_TARBALL_SHA256  $tarball" | sha256sum -c --quiet - ||
-    { echo "web.sh: $tarball is not the Qt build it should be (sha256)" >&2; exit 1; }
-  qt=$(unpack_qt "$tarball")
-else
-  built=$cache/qt-wasm-build/qt6-wasm-6.4.2.tar.xz
-  if [ ! -f "$built" ]; then
-    echo "web.sh: no Qt for WebAssembly at hand; building it from Debian's qt6-base source into $cache" >&2
-    bash tools/build-qt-wasm.sh "$cache/qt-wasm-build"
-  fi
-  qt=$(unpack_qt "$built")
-fi
+. scripts/prebuilt-qt.sh
+find_prebuilt_qt web.sh wasm WebAssembly web "$root/build-web/qt/qt6-wasm-6.4.2" "$QT_TARBALL_SHA256" "$cache"
 [ -x "$qt/bin/qt-cmake" ] && [ -d "$qt/emsdk" ] ||
   { echo "web.sh: no Qt for WebAssembly in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)

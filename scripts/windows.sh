@@ -52,42 +52,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Unpacks tarball $1 into the cache, once per content, and prints the Qt
-# folder in it.
-unpack_qt() {
-  local tarball=$1 sum dir
-  sum=$(sha256sum "$tarball" | cut -d' ' -f1)
-  dir=$cache/qt6-mingw-6.4.2-${sum:0:12}
-  if [ ! -f "$dir/unpacked" ]; then
-    rm -rf "$dir"
-    mkdir -p "$dir"
-    tar -C "$dir" -xJf "$tarball"
-    touch "$dir/unpacked"
-  fi
-  echo "$dir/opt/qt6-mingw"
-}
-
-if [ -n "${QUORVEL_QT_MINGW:-}" ]; then
-  if [ -f "$QUORVEL_QT_MINGW" ]; then
-    qt=$(unpack_qt "$QUORVEL_QT_MINGW")
-  elif [ -d "$QUORVEL_QT_MINGW/opt/qt6-mingw" ]; then
-    qt=$QUORVEL_QT_MINGW/opt/qt6-mingw
-  else
-    qt=$QUORVEL_QT_MINGW
-  fi
-elif [ -f ../shared/windows/qt6-mingw-6.4.2.tar.xz ]; then
-  tarball=$(cd ../shared/windows && pwd)/qt6-mingw-6.4.2.tar.xz
-  echo "$QT_TARBALL_SHA256  $tarball" | sha256sum -c --quiet - ||
-    { echo "windows.sh: $tarball is not the Qt build it should be (sha256)" >&2; exit 1; }
-  qt=$(unpack_qt "$tarball")
-else
-  built=$cache/qt-mingw-build/qt6-mingw-6.4.2.tar.xz
-  if [ ! -f "$built" ]; then
-    echo "windows.sh: no Qt for MinGW at hand; building it from Debian's qt6-base source into $cache" >&2
-    bash tools/build-qt-mingw.sh "$cache/qt-mingw-build"
-  fi
-  qt=$(unpack_qt "$built")
-fi
+. scripts/prebuilt-qt.sh
+find_prebuilt_qt windows.sh mingw MinGW windows "$cache/qt6-mingw-6.4.2" "$QT_TARBALL_SHA256" "$cache"
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] ||
   { echo "windows.sh: no Qt for MinGW in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)

@@ -21,6 +21,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
 import xml.etree.ElementTree as ET  # noqa: E402
 
 BOXES = sys.argv[1]
@@ -97,18 +98,6 @@ def check(cond, msg):
     return cond
 
 
-def pump(seconds=0.0):
-    """Delivers the AT-SPI events that have arrived, for a while."""
-    ctx = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while ctx.pending():
-            ctx.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
 def settle(o):
     """Delivers every event the program sent before now: it answers a call
     on its bus connection after the events it sent there before, so once
@@ -126,20 +115,6 @@ def wait_for(what, probe, tries=150):
         pump(0.05)
     fail("never: " + what)
     return None
-
-
-def showing(o):
-    return o.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def children(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
-
-
-def descendants(o):
-    for c in children(o):
-        yield c
-        yield from descendants(c)
 
 
 def find(o, role, name=None):
@@ -259,14 +234,6 @@ pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessi
 
 
 # --- the program -------------------------------------------------------
-
-
-def the_app():
-    desk = pyatspi.Registry.getDesktop(0)
-    for a in children(desk):
-        if a is not None and a.name == "quorvel":
-            return a
-    return None
 
 
 app = wait_for("the program on the accessibility bus", the_app)

@@ -13,14 +13,14 @@
 import os
 import re
 import sys
-import time
 import xml.etree.ElementTree as ET
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
 
 LANG = os.environ.get("QUORVEL_LANG", "")
 TRANSLATIONS = {}
@@ -34,33 +34,6 @@ def tr(source, context="TGatePractice"):
     return TRANSLATIONS.get((context, source)) or source
 
 
-def pump(seconds=0.0):
-    ctx = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while ctx.pending():
-            ctx.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-def children(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
-
-
-def descendants(o):
-    for c in children(o):
-        if c is None:
-            continue
-        yield c
-        yield from descendants(c)
-
-
-def showing(o):
-    return o.getState().contains(pyatspi.STATE_SHOWING)
-
-
 def wait_for(what, probe, tries=200):
     for _ in range(tries):
         got = probe()
@@ -68,13 +41,6 @@ def wait_for(what, probe, tries=200):
             return got
         pump(0.05)
     sys.exit("FAIL: never: " + what)
-
-
-def the_app():
-    for a in children(pyatspi.Registry.getDesktop(0)):
-        if a is not None and a.name == "quorvel":
-            return a
-    return None
 
 
 app = wait_for("the program on the accessibility bus", the_app)

@@ -10,14 +10,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session (run under dbus-run-session)"
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
-BUSPID=$!
-trap 'kill "$BUSPID" 2>/dev/null || true; cleanup' EXIT
-bus_up() {
-  [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *"boolean true"* ]]
-}
-poll bus_up || { cat "$WORK/atspi.log" >&2; fail "the AT-SPI bus did not start"; }
+start_atspi_bus
 
 # In another language (QUORVEL_LANG, with LANGUAGE set to match) the
 # windows carry their translated caption.

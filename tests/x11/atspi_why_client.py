@@ -8,13 +8,13 @@
 # off (the schematic is gone from the window) and Exit ends the program.
 # Usage: atspi_why_client.py
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
+from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
 
 failures = []
 
@@ -30,17 +30,6 @@ def check(cond, msg):
     return cond
 
 
-def pump(seconds=0.0):
-    ctx = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while True:
-        while ctx.pending():
-            ctx.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
 def wait_for(what, probe, tries=200):
     for _ in range(tries):
         got = probe()
@@ -49,18 +38,6 @@ def wait_for(what, probe, tries=200):
         pump(0.05)
     fail("never: " + what)
     return None
-
-
-def children(o):
-    return [o.getChildAtIndex(i) for i in range(o.childCount)]
-
-
-def descendants(o):
-    for c in children(o):
-        if c is None:
-            continue
-        yield c
-        yield from descendants(c)
 
 
 def find(o, role, name=None):
@@ -75,10 +52,6 @@ def find_named(o, name):
         if d.name == name:
             return d
     return None
-
-
-def showing(o):
-    return o.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def press(o, action):
@@ -98,13 +71,6 @@ def on_event(e):
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description")
-
-
-def the_app():
-    for a in children(pyatspi.Registry.getDesktop(0)):
-        if a is not None and a.name == "quorvel":
-            return a
-    return None
 
 
 app = wait_for("the program on the accessibility bus", the_app)

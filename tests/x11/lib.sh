@@ -15,6 +15,7 @@ TITLE="MOSFET logic gates"
 WORK=$(mktemp -d)
 QPID=""
 WMPID=""
+BUSPID=""
 
 # How long any wait below polls for its condition before it fails. The
 # waits end as soon as the condition holds: a long deadline costs only a
@@ -57,11 +58,24 @@ expected() {
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cleanup() {
+  [ -n "$BUSPID" ] && kill "$BUSPID" 2>/dev/null || true
   [ -n "$QPID" ] && kill "$QPID" 2>/dev/null || true
   [ -n "$WMPID" ] && kill "$WMPID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+
+# The AT-SPI bus of this D-Bus session, for the tests that meet the
+# program as a screen reader does; cleanup ends it.
+bus_up() {
+  [[ $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null) == *"boolean true"* ]]
+}
+start_atspi_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/atspi.log" 2>&1 &
+  BUSPID=$!
+  poll bus_up || { cat "$WORK/atspi.log" >&2; fail "the AT-SPI bus did not start"; }
+}
 
 wm_running() { wmctrl -m >/dev/null 2>&1; }
 
