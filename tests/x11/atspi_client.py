@@ -21,7 +21,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
+from atspi_common import children, descendants, find, poll, pump, showing, the_app  # noqa: E402
 import xml.etree.ElementTree as ET  # noqa: E402
 
 BOXES = sys.argv[1]
@@ -108,19 +108,10 @@ def settle(o):
 
 def wait_for(what, probe, tries=150):
     """Polls probe() until it gives something true; fails with what."""
-    for _ in range(tries):
-        got = probe()
-        if got:
-            return got
-        pump(0.05)
+    got = poll(probe, tries)
+    if got:
+        return got
     fail("never: " + what)
-    return None
-
-
-def find(o, role, name=None):
-    for d in descendants(o):
-        if d.getRoleName() == role and (name is None or d.name == name):
-            return d
     return None
 
 

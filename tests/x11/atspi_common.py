@@ -1,6 +1,6 @@
 # What the AT-SPI clients of tests/x11 share: delivering the bus's events,
-# walking the accessibility tree, and finding the program and its windows
-# on the bus.
+# walking the accessibility tree, waiting for what it shows, and finding
+# the program and its windows on the bus.
 import time
 
 import gi
@@ -44,4 +44,23 @@ def the_app():
     for a in children(pyatspi.Registry.getDesktop(0)):
         if a is not None and a.name == "quorvel":
             return a
+    return None
+
+
+def poll(probe, tries):
+    """Calls probe() until it gives something true, delivering the bus's
+    events between tries; what it gave, or None after tries calls."""
+    for _ in range(tries):
+        got = probe()
+        if got:
+            return got
+        pump(0.05)
+    return None
+
+
+def find(o, role, name=None):
+    """The first object below o of that role (and name), or None."""
+    for d in descendants(o):
+        if d.getRoleName() == role and (name is None or d.name == name):
+            return d
     return None

@@ -20,7 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
+from atspi_common import children, descendants, poll, showing, the_app  # noqa: E402
 
 LANG = os.environ.get("QUORVEL_LANG", "")
 TRANSLATIONS = {}
@@ -35,11 +35,9 @@ def tr(source, context="TGatePractice"):
 
 
 def wait_for(what, probe, tries=200):
-    for _ in range(tries):
-        got = probe()
-        if got:
-            return got
-        pump(0.05)
+    got = poll(probe, tries)
+    if got:
+        return got
     sys.exit("FAIL: never: " + what)
 
 

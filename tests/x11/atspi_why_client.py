@@ -14,7 +14,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 import pyatspi  # noqa: E402
-from atspi_common import children, descendants, pump, showing, the_app  # noqa: E402
+from atspi_common import children, descendants, find, poll, pump, showing, the_app  # noqa: E402
 
 failures = []
 
@@ -31,19 +31,10 @@ def check(cond, msg):
 
 
 def wait_for(what, probe, tries=200):
-    for _ in range(tries):
-        got = probe()
-        if got:
-            return got
-        pump(0.05)
+    got = poll(probe, tries)
+    if got:
+        return got
     fail("never: " + what)
-    return None
-
-
-def find(o, role, name=None):
-    for d in descendants(o):
-        if d.getRoleName() == role and (name is None or d.name == name):
-            return d
     return None
 
 
