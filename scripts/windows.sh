@@ -4,6 +4,7 @@
 # build-windows/ and makes there
 #   quorvel-<version>-win64-setup.exe  the installer
 #   quorvel-<version>-win64.zip        the portable program
+#   quorvel-<version>-win64.msi        the Windows Installer package
 # With --test it then runs the Windows tests under Wine (CTest label
 # windows), which compare with the Linux build in build/.
 #
@@ -35,6 +36,9 @@ packages=(
   g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-l10n-tools
   # the icon from the SVG, the installer
   librsvg2-bin imagemagick nsis
+  # the Windows Installer package (wixl, wixl-heat) and its tables read
+  # and changed (msiinfo, msibuild)
+  wixl msitools
   # the tests: Wine on a virtual X server with a window manager, the
   # portable zip unpacked, the PE files read, the fonts the layouts use
   wine64 wine xvfb xauth openbox xdotool wmctrl x11-utils unzip python3-pefile
@@ -65,7 +69,10 @@ cmake --build build-windows -j"$(nproc)"
 (cd build-windows && { cpack -G NSIS >cpack-nsis.log 2>&1 & nsis=$!
   cpack -G ZIP >cpack-zip.log 2>&1 || { cat cpack-zip.log >&2; exit 1; }
   wait $nsis || { cat cpack-nsis.log >&2; exit 1; }; })
-ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip
+# The Windows Installer package, from the same install rules (a second
+# or so).
+cmake --build build-windows --target msi >build-windows/msi.log 2>&1 || { cat build-windows/msi.log >&2; exit 1; }
+ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip build-windows/quorvel-*-win64.msi
 
 if [ $run_tests = 1 ]; then
   # The Linux build the Windows one is compared with, configured as
