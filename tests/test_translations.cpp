@@ -531,6 +531,30 @@ QStringList CheckAboutBox(QString* okText) {
   return problems;
 }
 
+// What the program logs while a test looks, but the offscreen platform's
+// notes on what it cannot do (raise a window, pass size hints on), which
+// it writes whenever a window is shown.
+QStringList gLogged;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+      text.startsWith(QLatin1String("This plugin does not support ")))
+    return;
+  gLogged << text;
+}
+
+class TRecordLog {
+public:
+  TRecordLog() {
+    gLogged.clear();
+    gPreviousHandler = qInstallMessageHandler(RecordMessage);
+  }
+  ~TRecordLog() { qInstallMessageHandler(gPreviousHandler); }
+  TRecordLog(const TRecordLog&) = delete;
+  TRecordLog& operator=(const TRecordLog&) = delete;
+};
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -548,6 +572,8 @@ private slots:
   void pseudoTranslationReachesEveryText();
   void aboutBoxFits_data();
   void aboutBoxFits();
+  void aboutLogsNothing_data();
+  void aboutLogsNothing();
   void helpFitsTheTerminal_data();
   void helpFitsTheTerminal();
   void pseudoTranslationReachesTheHelp();
@@ -711,6 +737,27 @@ void TestTranslations::aboutBoxFits() {
   } else {
     QCOMPARE(ok, QStringLiteral("OK"));
   }
+}
+
+void TestTranslations::aboutLogsNothing_data() { windowsFit_data(); }
+
+// Help > About fills every placeholder of its text with as many values as
+// the text has, in every language: Qt logs nothing.
+void TestTranslations::aboutLogsNothing() {
+  QFETCH(QString, lang);
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QString text;
+  {
+    TRecordLog log;
+    TModalAnswer answer([&](QMessageBox& box) { text = box.text(); });
+    fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    QVERIFY(!answer.caption().isEmpty());
+  }
+  QVERIFY2(text.contains(QStringLiteral(QUORVEL_VERSION)), qPrintable(text));
+  VerifyNone(gLogged);
 }
 
 // The names the program hands its command line.
