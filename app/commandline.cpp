@@ -304,12 +304,14 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
       result.ToolkitArguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
     }
   }
+  // --paper without --worksheet has no page to size, with --export or
+  // without it.
+  if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
   if (request.Folder.empty()) {
     if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
   }
   if (result.Practice) return Error(tr, text::NotWithExport, {"--practice"});
-  if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
   if (request.Worksheet && (!formats.empty() || scaleSeen))
     return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
   request.Formats = formats.empty()

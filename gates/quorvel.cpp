@@ -154,7 +154,7 @@ QString AboutBoxText() {
   const QString version =
       TfQuorvel::tr(AboutLines[2])
           .arg(QStringLiteral(QUORVEL_VERSION), locale.standaloneMonthName(released.month()),
-               QString::number(released.year()), QString::number(released.month()));
+               QString::number(released.year()));
   return TfQuorvel::tr(AboutLines[0]) + QStringLiteral("\r\n") + TfQuorvel::tr(AboutLines[1]) +
          QStringLiteral("\r\n\r\n") + version;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line in the user's language, on the real program without a
-# display: --help, an error and the line that no display can be opened
+# display: --help, the errors and the line that no display can be opened
 # come, with LANGUAGE=de and LANGUAGE=zh_CN, exactly as the program's .ts
 # files translate them, laid out as in English; without a language they
 # are English. --version stays as it is.
@@ -88,6 +88,8 @@ if what == "help":
           "\n" + c("The manual page quorvel(1) lists them all."))
 elif what == "unknown":
     print("quorvel: " + c("%1; try 'quorvel --help'", c("unknown option '%1'", "--frobnicate")))
+elif what == "paper":
+    print("quorvel: " + c("%1; try 'quorvel --help'", c("option '%1' works only with --worksheet", "--paper")))
 elif what == "format":
     names = c("%1, %2", "png", c("%1 or %2", "svg", "pdf"))
     print("quorvel: " + c("%1; try 'quorvel --help'", c("unknown format '%1' for --format: choose %2", "gif", names)))
@@ -113,7 +115,7 @@ for lang in "" de zh_CN; do
   [ -z "$lang" ] || ! cmp -s "$work/out" <(expected "" help) || fail "$name --help is English"
   echo "ok $name: --help ($(head -n1 "$work/out"))"
 
-  for args in "unknown --frobnicate" "format --export $work/x --format gif"; do
+  for args in "unknown --frobnicate" "format --export $work/x --format gif" "paper --paper a4"; do
     # shellcheck disable=SC2086
     rc=$(run "$lang" "$work/out" "$work/err" ${args#* })
     [ "$rc" = 2 ] && [ ! -s "$work/out" ] || fail "$name ${args#* }: status $rc"

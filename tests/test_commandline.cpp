@@ -312,8 +312,13 @@ void TestCommandLine::exportErrors_data() {
                                << "option '--paper' given twice" + tail;
   QTest::newRow("paper without --worksheet") << QStringList{"--export", "d", "--paper", "letter"}
                                              << "option '--paper' works only with --worksheet" + tail;
-  QTest::newRow("paper without --export")
-      << QStringList{"--paper", "letter"} << "option '--paper' works only with --export" + tail;
+  QTest::newRow("paper alone") << QStringList{"--paper", "letter"}
+                               << "option '--paper' works only with --worksheet" + tail;
+  QTest::newRow("paper before --format, neither with --export")
+      << QStringList{"--paper=a4", "--format", "svg"}
+      << "option '--paper' works only with --worksheet" + tail;
+  QTest::newRow("paper and --worksheet without --export")
+      << QStringList{"--paper", "a4", "--worksheet"} << "option '--paper' works only with --export" + tail;
   QTest::newRow("--worksheet without --export") << QStringList{"--worksheet", "--gate", "cmos-nor"}
                                                 << "option '--worksheet' works only with --export" + tail;
   QTest::newRow("--worksheet alone") << QStringList{"--worksheet"}

@@ -531,6 +531,30 @@ QStringList CheckAboutBox(QString* okText) {
   return problems;
 }
 
+// What the program logs while a test looks, but the offscreen platform's
+// notes on what it cannot do (raise a window, pass size hints on), which
+// it writes whenever a window is shown.
+QStringList gLogged;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
+      text.startsWith(QLatin1String("This plugin does not support ")))
+    return;
+  gLogged << text;
+}
+
+class TRecordLog {
+public:
+  TRecordLog() {
+    gLogged.clear();
+    gPreviousHandler = qInstallMessageHandler(RecordMessage);
+  }
+  ~TRecordLog() { qInstallMessageHandler(gPreviousHandler); }
+  TRecordLog(const TRecordLog&) = delete;
+  TRecordLog& operator=(const TRecordLog&) = delete;
+};
+
 }  // namespace
 
 class TestTranslations : public QObject {
@@ -548,11 +572,15 @@ private slots:
   void pseudoTranslationReachesEveryText();
   void aboutBoxFits_data();
   void aboutBoxFits();
+  void aboutLogsNothing_data();
+  void aboutLogsNothing();
   void helpFitsTheTerminal_data();
   void helpFitsTheTerminal();
   void pseudoTranslationReachesTheHelp();
   void sourcesComplete_data();
   void sourcesComplete();
+  void termsChosen_data();
+  void termsChosen();
   void sourcesCurrent();
 
 private:
@@ -713,6 +741,27 @@ void TestTranslations::aboutBoxFits() {
   }
 }
 
+void TestTranslations::aboutLogsNothing_data() { windowsFit_data(); }
+
+// Help > About fills every placeholder of its text with as many values as
+// the text has, in every language: Qt logs nothing.
+void TestTranslations::aboutLogsNothing() {
+  QFETCH(QString, lang);
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
+  QVERIFY(WaitUntilActive(fQuorvel));
+  QString text;
+  {
+    TRecordLog log;
+    TModalAnswer answer([&](QMessageBox& box) { text = box.text(); });
+    fQuorvel->findChild<QAction*>(QStringLiteral("mHelpAbout"))->trigger();
+    QVERIFY(!answer.caption().isEmpty());
+  }
+  QVERIFY2(text.contains(QStringLiteral(QUORVEL_VERSION)), qPrintable(text));
+  VerifyNone(gLogged);
+}
+
 // The names the program hands its command line.
 TCommandLineNames Names() {
   TCommandLineNames names;
@@ -821,6 +870,125 @@ void TestTranslations::sourcesComplete() {
         trail.match(m.Source).captured() != trail.match(m.Translation).captured())
       problems << what + QStringLiteral("blanks at its ends differ");
   }
+  VerifyNone(problems);
+}
+
+void TestTranslations::termsChosen_data() {
+  QTest::addColumn<QString>("lang");
+  QTest::addColumn<QString>("context");
+  QTest::addColumn<QString>("source");  // empty: every message of the context
+  QTest::addColumn<QString>("term");    // a regular expression
+  QTest::addColumn<bool>("present");
+  const QString model = QStringLiteral(
+      "Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates "
+      "and "
+      "lamps draw no current.");
+  const QString about = QStringLiteral(
+      "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the current and why the "
+      "output "
+      "is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates "
+      "and "
+      "lamps draw no current.");
+  const QString ask = QStringLiteral("%1, on or off? Your answer: %2");
+  const QString hint = QStringLiteral("Click or press %1: on or off");
+  const QString power = QStringLiteral("Power from the supply: %1");
+  auto row = [](const char* name, const QString& lang, const QString& context, const QString& source,
+                const QString& term,
+                bool present) { QTest::newRow(name) << lang << context << source << term << present; };
+  // The switch drawn is a simple on/off switch, not a changeover one.
+  row("pl: no changeover switch", "pl", {}, {}, "[Pp]rzełącznik", false);
+  row("pl: switch of the explanation", "pl", "TWhyView", "switch %1 is closed: %1 = %2", "^wyłącznik ", true);
+  row("pl: switch of the worksheet", "pl", "TWorksheet", "Switch A %1, switch B %2", "^Wyłącznik A", true);
+  row("ru: no changeover switch", "ru", {}, {}, "[Пп]ереключател", false);
+  row("ru: one word for the switch", "ru", {}, {}, "(?<!\\w)[Кк]люч", false);
+  row("ru: switch of the explanation", "ru", "TWhyView", "switch %1 is open: %1 = %2", "^выключатель ", true);
+  row("ru: switch of the worksheet", "ru", "TWorksheet", "Switch A %1, switch B %2", "^Выключатель A", true);
+  // The output is Y, as the schematic and the truth table name it.
+  row("nl: no Uitg.", "nl", {}, {}, "Uitg\\.", false);
+  row("nl: Y floats", "nl", "TWhyView", "Out is floating: its level is not defined", "^Y zweeft", true);
+  row("pl: no Wyj.", "pl", {}, {}, "Wyj\\.", false);
+  row("pl: Y is low", "pl", "TWhyView", "Out = %1: low", "^Y\u00a0=", true);
+  // Exit is not the output.
+  row("tr: Exit", "tr", "TfQuorvel", "Exit", "^Çık$", true);
+  row("tr: the lamp does not shine", "tr", {}, {}, "sönük", false);
+  row("tr: dark lamp", "tr", "TWhyView", "The output lamp is dark.", "yanmıyor", true);
+  // An undriven node floats; "potenzialfrei" is an isolated contact.
+  row("de: no potenzialfrei", "de", {}, {}, "potenzialfrei", false);
+  row("de: floating node", "de", "TWhyView", "floating", "^floatend$", true);
+  row("de: Y floats", "de", "TWhyView", "Out is floating: its level is not defined", "^Y floatet", true);
+  // French sets a non-breaking space before its high punctuation and
+  // inside its quotation marks.
+  row("fr: no ordinary space before : ; ? ! or inside « »", "fr", {}, {}, " [:;?!»]|« ", false);
+  // The supply is not the MOSFET's source, the MOSFET's gates not the
+  // logic gates of the title.
+  row("es: the supply", "es", "TWhyView", power, "fuente de alimentación", true);
+  row("es: the MOSFET's gates", "es", "TWhyView", model, "puertas de los MOSFET", true);
+  row("es: the MOSFET's gates, About", "es", "TWhyView", about, "puertas de los MOSFET", true);
+  row("pt_BR: the supply", "pt_BR", "TWhyView", power, "fonte de alimentação", true);
+  row("pt_BR: the MOSFET's gates", "pt_BR", "TWhyView", model, "portas dos MOSFETs", true);
+  row("pt_BR: the MOSFET's gates, About", "pt_BR", "TWhyView", about, "portas dos MOSFETs", true);
+  row("pl: the transistors' gates", "pl", "TWhyView", model, "bramki tranzystorów", true);
+  row("tr: the supply", "tr", "TWhyView", power, "^Beslemeden", true);
+  // Two states alike in form.
+  row("es: conduce o en corte", "es", "TGatePractice", hint, "conduce o en corte", true);
+  row("pt_BR: conduz ou em corte", "pt_BR", "TGatePractice", ask, "conduz ou em corte", true);
+  row("pt_BR: conduz ou em corte, hint", "pt_BR", "TGatePractice", hint, "conduz ou em corte", true);
+  row("pl: the explanation's off", "pl", "TWhyView", "off", "^nie przewodzi$", true);
+  row("pl: no zatkany", "pl", {}, {}, "zatkany", false);
+  // Czech says H and L for the levels, in practice as everywhere.
+  row("cs: high", "cs", "TGatePractice", "high", "^úroveň H$", true);
+  row("cs: low above 0 V", "cs", "TGatePractice", "low: above 0 V", "^úroveň L: ", true);
+  // What a screen reader says is whole words, not the box's abbreviations.
+  row("pl: spoken question", "pl", "TGatePractice", ask, "przewodzi czy nie przewodzi", true);
+  row("pl: spoken hint", "pl", "TGatePractice", hint, "wł\\.|wył\\.", false);
+  row("cs: spoken question", "cs", "TGatePractice", ask, "vede, nebo nevede", true);
+  row("cs: spoken hint", "cs", "TGatePractice", hint, "zap\\.|vyp\\.", false);
+  row("ru: spoken question", "ru", "TGatePractice", ask, "открыт или закрыт", true);
+  row("ru: spoken hint", "ru", "TGatePractice", hint, "откр\\.|закр\\.", false);
+  // The panel calls the networks what the schematic's labels call them.
+  row("ru: no workshop jargon", "ru", {}, {}, "(?<!\\w)(подтяжка|стяжка)", false);
+  // Italian speaks to the user as its older texts do.
+  row("it: the register of the older texts", "it", "TGatePractice", {}, "(?<!\\w)(premi|Clicca|tua)(?!\\w)",
+      false);
+  // The bar before a language's own threshold symbol holds to it.
+  for (const char* lang : {"de", "pl", "cs", "ru"}) {
+    const QString name = QStringLiteral("%1: bars of the threshold").arg(QLatin1String(lang));
+    row(qPrintable(name), QLatin1String(lang), "TWhyView", model, "\\|\u2060U_[^|]+\\|\u2060", true);
+    row(qPrintable(name + QStringLiteral(", About")), QLatin1String(lang), "TWhyView", about,
+        "\\|\u2060U_[^|]+\\|\u2060", true);
+  }
+  // A number keeps its unit, and "=" what stands either side of it, on
+  // its line; a bar before it, after which a line may end, holds to it by
+  // a word joiner.
+  for (const QString& lang : kShipped)
+    for (const char* context : {"TWhyView", "TGatePractice"}) {
+      const QString name = QStringLiteral("%1 %2: units and = held").arg(lang, QLatin1String(context));
+      row(qPrintable(name), lang, QLatin1String(context), {},
+          "(\\d|%\\d) (V|mA|mW|W|kΩ|Ω)(?!\\w)| =|= |\\|\u00a0", false);
+    }
+}
+
+// The words the teachers of each language chose, and the ones they ruled
+// out, in the .ts files.
+void TestTranslations::termsChosen() {
+  QFETCH(QString, lang);
+  QFETCH(QString, context);
+  QFETCH(QString, source);
+  QFETCH(QString, term);
+  QFETCH(bool, present);
+  const QRegularExpression re(term, QRegularExpression::UseUnicodePropertiesOption);
+  QVERIFY2(re.isValid(), qPrintable(re.errorString()));
+  int looked = 0;
+  QStringList problems;
+  for (const TMessage& m : ReadTs(TsPath(lang), nullptr)) {
+    if ((!context.isEmpty() && m.Context != context) || (!source.isEmpty() && m.Source != source)) continue;
+    ++looked;
+    if (re.match(m.Translation).hasMatch() != present)
+      problems << QStringLiteral("%1 \"%2\": \"%3\" %4 %5")
+                      .arg(m.Context, m.Source, m.Translation,
+                           present ? QStringLiteral("lacks") : QStringLiteral("has"), term);
+  }
+  QVERIFY2(looked > 0, "no such message");
   VerifyNone(problems);
 }
 

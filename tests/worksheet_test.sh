@@ -161,6 +161,8 @@ done <<EOF2
 --export $work/bad --worksheet --paper a5|unknown paper 'a5' for --paper: choose a4 or letter
 --export $work/bad --worksheet --paper a4 --paper letter|option '--paper' given twice
 --export $work/bad --paper a4|option '--paper' works only with --worksheet
+--paper a4|option '--paper' works only with --worksheet
+--paper letter --gate cmos-nor|option '--paper' works only with --worksheet
 --worksheet --gate cmos-nor|option '--worksheet' works only with --export
 --export $work/bad --worksheet --format png|option '--format' does not go with it
 --export $work/bad --worksheet --scale 2|option '--scale' does not go with it

@@ -473,22 +473,22 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>high</source>
         <extracomment>Answer to &quot;Output?&quot;: high (5 V). 15 px beside a radio button, at most 125 px.</extracomment>
-        <translation>vysoká</translation>
+        <translation>úroveň H</translation>
     </message>
     <message>
         <source>low</source>
         <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
-        <translation>nízká</translation>
+        <translation>úroveň L</translation>
     </message>
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>nízká: 0 V</translation>
+        <translation>úroveň L: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>nízká: nad 0 V</translation>
+        <translation>úroveň L: nad 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -522,17 +522,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>Stavy zcela správně: %1 z %2</translation>
+        <translation>Zcela správné stavy: %1 z %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
         <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
-        <translation>%1, zap. nebo vyp.? Vaše odpověď: %2</translation>
+        <translation>%1, vede, nebo nevede? Vaše odpověď: %2</translation>
     </message>
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Klikněte nebo stiskněte %1: zap. nebo vyp.</translation>
+        <translation>Klikněte nebo stiskněte %1: vede, nebo nevede</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -552,7 +552,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, proud %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, proud %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -649,27 +649,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (kanál N): U_GS = %2 ≥ %3: vede</translation>
+        <translation>%1 (kanál N): U_GS&#xa0;=&#xa0;%2 ≥ %3: vede</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (kanál N): U_GS = %2 &lt; %3: nevede</translation>
+        <translation>%1 (kanál N): U_GS&#xa0;=&#xa0;%2 &lt; %3: nevede</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (kanál P): U_SG = %2 ≥ %3: vede</translation>
+        <translation>%1 (kanál P): U_SG&#xa0;=&#xa0;%2 ≥ %3: vede</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (kanál P): U_SG = %2 &lt; %3: nevede</translation>
+        <translation>%1 (kanál P): U_SG&#xa0;=&#xa0;%2 &lt; %3: nevede</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>spínač %1 je sepnutý: %1 = %2</translation>
+        <translation>spínač %1 je sepnutý: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>spínač %1 je rozepnutý: %1 = %2</translation>
+        <translation>spínač %1 je rozepnutý: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -744,11 +744,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Y = %1: H</translation>
+        <translation>Y&#xa0;=&#xa0;%1: H</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Y = %1: L</translation>
+        <translation>Y&#xa0;=&#xa0;%1: L</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -782,12 +782,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Model: zdroj +5V, R₁ = 10 kΩ, každý vedoucí MOSFET 100 Ω, |U_T| = 1 V pro kanál N i P; gate a žárovky neodebírají proud.</translation>
+        <translation>Model: zdroj +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, každý vedoucí MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V pro kanál N i P; gate a žárovky neodebírají proud.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -879,7 +879,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Klávesa V v okně hradla nebo Hradlo &gt; Ukázat proč ukáže napětí každého vodiče, proud a proč je výstup takový, jaký je. Model: zdroj +5V, R₁ = 10 kΩ, každý vedoucí MOSFET 100 Ω, |U_T| = 1 V; gate a žárovky neodebírají proud.</translation>
+        <translation>Klávesa V v okně hradla nebo Hradlo &gt; Ukázat proč ukáže napětí každého vodiče, proud a proč je výstup takový, jaký je. Model: zdroj +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, každý vedoucí MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V; gate a žárovky neodebírají proud.</translation>
     </message>
 </context>
 <context>

@@ -41,7 +41,7 @@
     <message>
         <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;</source>
         <extracomment>An error on the command line (a terminal line): %1 is the highest scale (4), %2 the value given. Keep --scale as it is.</extracomment>
-        <translation>--scale nimmt eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
+        <translation>--scale erwartet eine ganze Zahl von 1 bis %1, nicht „%2“</translation>
     </message>
     <message>
         <source>unknown gate &apos;%1&apos; for --gate: choose %2</source>
@@ -51,7 +51,7 @@
     <message>
         <source>--inputs takes the states of switches A and B, each 0 (open) or 1 (closed), such as 10, not &apos;%1&apos;</source>
         <extracomment>An error on the command line (a terminal line): %1 is the value given. Keep --inputs, A, B, 0, 1 and 10 as they are.</extracomment>
-        <translation>--inputs nimmt die Stellungen der Schalter A und B, je 0 (offen) oder 1 (geschlossen), etwa 10, nicht „%1“</translation>
+        <translation>--inputs erwartet die Stellungen der Schalter A und B, je 0 (offen) oder 1 (geschlossen), etwa 10, nicht „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; works only with --export</source>
@@ -170,7 +170,7 @@ in a gate window and Gate &gt; Show why turn it on and off)</source>
         <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
         <translation>zeigt in jedem Gatterfenster die Spannung jeder Leitung,
 den Strom und warum der Ausgang so ist (die Taste V im
-Gatterfenster und Gatter &gt; Warum zeigen schalten es um)</translation>
+Fenster und Gatter &gt; Erklärung zeigen schalten es um)</translation>
     </message>
     <message>
         <source>also GATE-AB-why.png (.svg, .pdf): each picture again
@@ -182,7 +182,7 @@ einmal mit Spannungen, Strom und Erklärung</translation>
     <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
-        <translation>unbekanntes Papier „%1“ für --paper: möglich sind %2</translation>
+        <translation>unbekanntes Papierformat „%1“ für --paper: möglich sind %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; works only with --worksheet</source>
@@ -192,12 +192,12 @@ einmal mit Spannungen, Strom und Erklärung</translation>
     <message>
         <source>option &apos;%1&apos; is for the windows and does not go with --export</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--practice&quot;, which starts the windows, given with --export. Keep --export as it is.</extracomment>
-        <translation>Option „%1“ ist für die Fenster und gilt nicht mit --export</translation>
+        <translation>Option „%1“ ist für die Fenster und lässt sich nicht mit --export kombinieren</translation>
     </message>
     <message>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
-        <translation>--worksheet schreibt PDF-Dateien; Option „%1“ gilt nicht damit</translation>
+        <translation>--worksheet schreibt PDF-Dateien; Option „%1“ lässt sich damit nicht kombinieren</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page
@@ -483,12 +483,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>Low: 0 V</translation>
+        <translation>Low: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>Low: über 0 V</translation>
+        <translation>Low: über 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -522,7 +522,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>Zustände ganz richtig: %1 von %2</translation>
+        <translation>Fehlerfreie Zustände: %1 von %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
@@ -552,7 +552,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, Strom %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, Strom %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -630,12 +630,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>%1 (N channel): gate at %2, source floating: %3</source>
         <extracomment>Why an N-channel MOSFET conducts or not when nothing holds its source (the node it shares with a transistor that is off): %1 its name (M₁), %2 the voltage at its gate (&quot;5.00 V&quot;), %3 &quot;on&quot; or &quot;off&quot;. In the side panel (at least 270 px wide, it wraps) and on the transistor&apos;s tooltip.</extracomment>
-        <translation>%1 (N-Kanal): Gate bei %2, Source potenzialfrei: %3</translation>
+        <translation>%1 (N-Kanal): Gate bei %2, Source floatend: %3</translation>
     </message>
     <message>
         <source>%1 (P channel): gate at %2, source floating: %3</source>
         <extracomment>As the text for an N-channel MOSFET whose source floats, for a P-channel one.</extracomment>
-        <translation>%1 (P-Kanal): Gate bei %2, Source potenzialfrei: %3</translation>
+        <translation>%1 (P-Kanal): Gate bei %2, Source floatend: %3</translation>
     </message>
     <message>
         <source>on</source>
@@ -649,32 +649,32 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (N-Kanal): U_GS = %2 ≥ %3: leitet</translation>
+        <translation>%1 (N-Kanal): U_GS&#xa0;=&#xa0;%2 ≥ %3: leitet</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (N-Kanal): U_GS = %2 &lt; %3: sperrt</translation>
+        <translation>%1 (N-Kanal): U_GS&#xa0;=&#xa0;%2 &lt; %3: sperrt</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (P-Kanal): U_SG = %2 ≥ %3: leitet</translation>
+        <translation>%1 (P-Kanal): U_SG&#xa0;=&#xa0;%2 ≥ %3: leitet</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (P-Kanal): U_SG = %2 &lt; %3: sperrt</translation>
+        <translation>%1 (P-Kanal): U_SG&#xa0;=&#xa0;%2 &lt; %3: sperrt</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>Schalter %1 ist geschlossen: %1 = %2</translation>
+        <translation>Schalter %1 ist geschlossen: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>Schalter %1 ist offen: %1 = %2</translation>
+        <translation>Schalter %1 ist offen: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
         <extracomment>A node that no conducting path joins to a rail or an input; beside the node on the schematic (12 px, about 80 px of room) and in the explanation.</extracomment>
-        <translation>potenzialfrei</translation>
+        <translation>floatend</translation>
     </message>
     <message>
         <source>%1 (weak)</source>
@@ -714,7 +714,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Power from the supply: %1</source>
         <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
-        <translation>Leistung aus der Versorgung: %1</translation>
+        <translation>Von der Versorgung gelieferte Leistung: %1</translation>
     </message>
     <message>
         <source>Pull-up network (%1): conducts</source>
@@ -740,15 +740,15 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out is floating: its level is not defined</source>
         <extracomment>A step of the explanation: nothing holds the output. &quot;Out&quot; as the schematic names it.</extracomment>
-        <translation>Y ist potenzialfrei: sein Pegel ist nicht definiert</translation>
+        <translation>Y floatet: sein Pegel ist nicht definiert</translation>
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Y = %1: High</translation>
+        <translation>Y&#xa0;=&#xa0;%1: High</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Y = %1: Low</translation>
+        <translation>Y&#xa0;=&#xa0;%1: Low</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -777,17 +777,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Neither network conducts: the output floats.</source>
         <extracomment>Fourth case: neither conducts.</extracomment>
-        <translation>Keines der Netze leitet: der Ausgang ist potenzialfrei.</translation>
+        <translation>Keines der Netze leitet: der Ausgang floatet.</translation>
     </message>
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Modell: Versorgung +5V, R₁ = 10 kΩ, jeder leitende MOSFET 100 Ω, |U_th| = 1 V für N- und P-Kanal; Gates und Lampen ziehen keinen Strom.</translation>
+        <translation>Modell: Versorgung +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, jeder leitende MOSFET 100&#xa0;Ω, |⁠U_th|⁠&#xa0;=&#xa0;1&#xa0;V für N- und P-Kanal; Gates und Lampen ziehen keinen Strom.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -807,7 +807,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>floating: grey, dashed</source>
         <extracomment>Legend: a floating node, drawn grey and dashed.</extracomment>
-        <translation>potenzialfrei: grau, gestrichelt</translation>
+        <translation>floatend: grau, gestrichelt</translation>
     </message>
     <message>
         <source>conventional current</source>
@@ -852,7 +852,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>neither → Out floats</source>
         <extracomment>Fourth case in the legend column: neither conducts.</extracomment>
-        <translation>keines → Y potenzialfrei</translation>
+        <translation>keines → Y floatet</translation>
     </message>
     <message>
         <source>Why</source>
@@ -861,7 +861,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Why the output floats</source>
-        <translation>Warum der Ausgang potenzialfrei ist</translation>
+        <translation>Warum der Ausgang floatet</translation>
     </message>
     <message>
         <source>Why the output is high</source>
@@ -874,12 +874,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Show why (V)</source>
         <extracomment>Checkable item of the selector&apos;s Gate menu (15 px): shows in every gate window the voltages, the current and why the output is what it is. The key V in a gate window does the same.</extracomment>
-        <translation>Warum zeigen (V)</translation>
+        <translation>Erklärung zeigen (V)</translation>
     </message>
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Die Taste V in einem Gatterfenster oder Gatter &gt; Warum zeigen zeigt die Spannung jeder Leitung, den Strom und warum der Ausgang so ist, wie er ist. Das Modell: Versorgung +5V, R₁ = 10 kΩ, jeder leitende MOSFET 100 Ω, |U_th| = 1 V; Gates und Lampen ziehen keinen Strom.</translation>
+        <translation>Die Taste V in einem Gatterfenster oder Gatter &gt; Erklärung zeigen zeigt die Spannung jeder Leitung, den Strom und warum der Ausgang so ist, wie er ist. Das Modell: Versorgung +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, jeder leitende MOSFET 100&#xa0;Ω, |⁠U_th|⁠&#xa0;=&#xa0;1&#xa0;V; Gates und Lampen ziehen keinen Strom.</translation>
     </message>
 </context>
 <context>

@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>baja: 0 V</translation>
+        <translation>baja: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>baja: sobre 0 V</translation>
+        <translation>baja: sobre 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -533,7 +533,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Haga clic o pulse %1: conduce o corte</translation>
+        <translation>Haga clic o pulse %1: conduce o en corte</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -553,7 +553,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>S = %1 V, corriente %2 mA</translation>
+        <translation>S&#xa0;=&#xa0;%1&#xa0;V, corriente %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -650,27 +650,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (canal N): V_GS = %2 ≥ %3: conduce</translation>
+        <translation>%1 (canal N): V_GS&#xa0;=&#xa0;%2 ≥ %3: conduce</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (canal N): V_GS = %2 &lt; %3: en corte</translation>
+        <translation>%1 (canal N): V_GS&#xa0;=&#xa0;%2 &lt; %3: en corte</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (canal P): V_SG = %2 ≥ %3: conduce</translation>
+        <translation>%1 (canal P): V_SG&#xa0;=&#xa0;%2 ≥ %3: conduce</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (canal P): V_SG = %2 &lt; %3: en corte</translation>
+        <translation>%1 (canal P): V_SG&#xa0;=&#xa0;%2 &lt; %3: en corte</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>interruptor %1 cerrado: %1 = %2</translation>
+        <translation>interruptor %1 cerrado: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>interruptor %1 abierto: %1 = %2</translation>
+        <translation>interruptor %1 abierto: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -715,7 +715,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Power from the supply: %1</source>
         <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
-        <translation>Potencia de la fuente: %1</translation>
+        <translation>Potencia de la fuente de alimentación: %1</translation>
     </message>
     <message>
         <source>Pull-up network (%1): conducts</source>
@@ -745,11 +745,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>S = %1: alto</translation>
+        <translation>S&#xa0;=&#xa0;%1: alto</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>S = %1: bajo</translation>
+        <translation>S&#xa0;=&#xa0;%1: bajo</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -783,12 +783,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Modelo: fuente de +5V, R₁ = 10 kΩ, cada MOSFET en conducción 100 Ω, |V_T| = 1 V para canal N y P; puertas y lámparas no consumen corriente.</translation>
+        <translation>Modelo: fuente de +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, cada MOSFET en conducción 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V para canal N y P; las puertas de los MOSFET y las lámparas no consumen corriente.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -880,7 +880,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>La tecla V en una ventana de puerta, o Puerta &gt; Mostrar el porqué, muestra la tensión de cada cable, la corriente y por qué la salida es la que es. Modelo: fuente de +5V, R₁ = 10 kΩ, cada MOSFET en conducción 100 Ω, |V_T| = 1 V; puertas y lámparas no consumen corriente.</translation>
+        <translation>La tecla V en una ventana de puerta, o Puerta &gt; Mostrar el porqué, muestra la tensión de cada cable, la corriente y por qué la salida es la que es. Modelo: fuente de +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, cada MOSFET en conducción 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; las puertas de los MOSFET y las lámparas no consumen corriente.</translation>
     </message>
 </context>
 <context>

@@ -177,28 +177,28 @@ fil, le courant et pourquoi la sortie est ce qu’elle est
         <source>also GATE-AB-why.png (.svg, .pdf): each picture again
 with the voltages, the current and the explanation</source>
         <extracomment>What --why does beside --export, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline; keep GATE-AB-why.png, .svg and .pdf.</extracomment>
-        <translation>aussi GATE-AB-why.png (.svg, .pdf) : chaque image à
+        <translation>aussi GATE-AB-why.png (.svg, .pdf)&#xa0;: chaque image à
 nouveau avec les tensions, le courant et l’explication</translation>
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
-        <translation>papier inconnu « %1 » pour --paper : choisissez %2</translation>
+        <translation>papier inconnu «&#xa0;%1&#xa0;» pour --paper&#xa0;: choisissez %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; works only with --worksheet</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--paper&quot;, given without --worksheet. Keep --worksheet as it is.</extracomment>
-        <translation>l’option « %1 » ne va qu’avec --worksheet</translation>
+        <translation>l’option «&#xa0;%1&#xa0;» ne va qu’avec --worksheet</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; is for the windows and does not go with --export</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--practice&quot;, which starts the windows, given with --export. Keep --export as it is.</extracomment>
-        <translation>l’option « %1 » est pour les fenêtres et ne va pas avec --export</translation>
+        <translation>l’option «&#xa0;%1&#xa0;» est pour les fenêtres et ne va pas avec --export</translation>
     </message>
     <message>
         <source>--worksheet writes PDF files; option &apos;%1&apos; does not go with it</source>
         <extracomment>An error on the command line (a terminal line): %1 is &quot;--format&quot; or &quot;--scale&quot;, given with --worksheet. Keep --worksheet and PDF as they are.</extracomment>
-        <translation>--worksheet écrit des fichiers PDF ; l’option « %1 » ne va pas avec</translation>
+        <translation>--worksheet écrit des fichiers PDF&#xa0;; l’option «&#xa0;%1&#xa0;» n’est pas compatible avec elle</translation>
     </message>
     <message>
         <source>instead of pictures, write GATE-worksheet.pdf (a page
@@ -215,13 +215,13 @@ par état des entrées, à remplir) et GATE-answers.pdf</translation>
     <message>
         <source>Practice:</source>
         <extracomment>Heading of the practice&apos;s option in --help, one terminal line.</extracomment>
-        <translation>Exercice :</translation>
+        <translation>Exercice&#xa0;:</translation>
     </message>
     <message>
         <source>start with practice on: predict each transistor, the
 current and the output, then check (key P, Gate menu)</source>
         <extracomment>What --practice does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep P, and &quot;Gate&quot; as the selector&apos;s menu is named in this language.</extracomment>
-        <translation>démarrer avec l’exercice : prévoir chaque transistor, le
+        <translation>démarrer avec l’exercice&#xa0;: prévoir chaque transistor, le
 courant et la sortie, puis vérifier (touche P, menu Porte)</translation>
     </message>
 </context>
@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>bas&#xa0;: 0 V</translation>
+        <translation>bas&#xa0;: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>bas&#xa0;: &gt; 0 V</translation>
+        <translation>bas&#xa0;: &gt;&#xa0;0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -523,7 +523,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>États tout justes&#xa0;: %1 sur %2</translation>
+        <translation>États entièrement justes&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
@@ -553,7 +553,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>S = %1 V, courant %2 mA</translation>
+        <translation>S&#xa0;=&#xa0;%1&#xa0;V, courant %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -631,12 +631,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>%1 (N channel): gate at %2, source floating: %3</source>
         <extracomment>Why an N-channel MOSFET conducts or not when nothing holds its source (the node it shares with a transistor that is off): %1 its name (M₁), %2 the voltage at its gate (&quot;5.00 V&quot;), %3 &quot;on&quot; or &quot;off&quot;. In the side panel (at least 270 px wide, it wraps) and on the transistor&apos;s tooltip.</extracomment>
-        <translation>%1 (canal N) : grille à %2, source flottante : %3</translation>
+        <translation>%1 (canal N)&#xa0;: grille à %2, source flottante&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 (P channel): gate at %2, source floating: %3</source>
         <extracomment>As the text for an N-channel MOSFET whose source floats, for a P-channel one.</extracomment>
-        <translation>%1 (canal P) : grille à %2, source flottante : %3</translation>
+        <translation>%1 (canal P)&#xa0;: grille à %2, source flottante&#xa0;: %3</translation>
     </message>
     <message>
         <source>on</source>
@@ -650,27 +650,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (canal N) : V_GS = %2 ≥ %3 : passant</translation>
+        <translation>%1 (canal N)&#xa0;: V_GS&#xa0;=&#xa0;%2 ≥ %3&#xa0;: passant</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (canal N) : V_GS = %2 &lt; %3 : bloqué</translation>
+        <translation>%1 (canal N)&#xa0;: V_GS&#xa0;=&#xa0;%2 &lt; %3&#xa0;: bloqué</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (canal P) : V_SG = %2 ≥ %3 : passant</translation>
+        <translation>%1 (canal P)&#xa0;: V_SG&#xa0;=&#xa0;%2 ≥ %3&#xa0;: passant</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (canal P) : V_SG = %2 &lt; %3 : bloqué</translation>
+        <translation>%1 (canal P)&#xa0;: V_SG&#xa0;=&#xa0;%2 &lt; %3&#xa0;: bloqué</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>interrupteur %1 fermé : %1 = %2</translation>
+        <translation>interrupteur %1 fermé&#xa0;: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>interrupteur %1 ouvert : %1 = %2</translation>
+        <translation>interrupteur %1 ouvert&#xa0;: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -685,71 +685,71 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>pull-up: conducts</source>
         <extracomment>On the schematic, beside the frame round the pull-up network (12 px, about 150 px of room): it joins +5V to the output.</extracomment>
-        <translation>pull-up : conduit</translation>
+        <translation>pull-up&#xa0;: conduit</translation>
     </message>
     <message>
         <source>pull-up: open</source>
         <extracomment>As &quot;pull-up: conducts&quot;, for a network that does not.</extracomment>
-        <translation>pull-up : ouvert</translation>
+        <translation>pull-up&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>pull-down: conducts</source>
         <extracomment>On the schematic, beside the frame round the pull-down network (12 px, about 150 px of room): it joins the output to 0V.</extracomment>
-        <translation>pull-down : conduit</translation>
+        <translation>pull-down&#xa0;: conduit</translation>
     </message>
     <message>
         <source>pull-down: open</source>
         <extracomment>As &quot;pull-down: conducts&quot;, for a network that does not.</extracomment>
-        <translation>pull-down : ouvert</translation>
+        <translation>pull-down&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Conventional current from +5V to 0V: %1</source>
         <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.49 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
-        <translation>Courant conventionnel de +5V à 0V : %1</translation>
+        <translation>Courant conventionnel de +5V à 0V&#xa0;: %1</translation>
     </message>
     <message>
         <source>No current: no path from +5V to 0V</source>
         <extracomment>The side panel&apos;s line on the current when none flows (bold, 13 px, wraps).</extracomment>
-        <translation>Aucun courant : pas de chemin de +5V à 0V</translation>
+        <translation>Aucun courant&#xa0;: pas de chemin de +5V à 0V</translation>
     </message>
     <message>
         <source>Power from the supply: %1</source>
         <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
-        <translation>Puissance fournie par l’alimentation : %1</translation>
+        <translation>Puissance fournie par l’alimentation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Pull-up network (%1): conducts</source>
-        <translation>Réseau pull-up (%1) : conduit</translation>
+        <translation>Réseau pull-up (%1)&#xa0;: conduit</translation>
     </message>
     <message>
         <source>Pull-up network (%1): open</source>
-        <translation>Réseau pull-up (%1) : ouvert</translation>
+        <translation>Réseau pull-up (%1)&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Pull-down network (%1): conducts</source>
-        <translation>Réseau pull-down (%1) : conduit</translation>
+        <translation>Réseau pull-down (%1)&#xa0;: conduit</translation>
     </message>
     <message>
         <source>Pull-down network (%1): open</source>
-        <translation>Réseau pull-down (%1) : ouvert</translation>
+        <translation>Réseau pull-down (%1)&#xa0;: ouvert</translation>
     </message>
     <message>
         <source>Conventional current flows from +5V through %1 to 0V: %2</source>
         <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.49 mA&quot;). Conventional current: from + to −.</extracomment>
-        <translation>Le courant conventionnel va de +5V par %1 vers 0V : %2</translation>
+        <translation>Le courant conventionnel circule de +5V à 0V en passant par %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Out is floating: its level is not defined</source>
         <extracomment>A step of the explanation: nothing holds the output. &quot;Out&quot; as the schematic names it.</extracomment>
-        <translation>S est flottante : son niveau n’est pas défini</translation>
+        <translation>S est flottante&#xa0;: son niveau n’est pas défini</translation>
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>S = %1 : haut</translation>
+        <translation>S&#xa0;=&#xa0;%1&#xa0;: haut</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>S = %1 : bas</translation>
+        <translation>S&#xa0;=&#xa0;%1&#xa0;: bas</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -763,32 +763,32 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Only the pull-up network conducts: the output is high.</source>
         <extracomment>The four cases of the two networks, in the legend (12 px, at least 270 px, it wraps) and as a step of the explanation. First: only the pull-up conducts.</extracomment>
-        <translation>Seul le réseau pull-up conduit : la sortie est au niveau haut.</translation>
+        <translation>Seul le réseau pull-up conduit&#xa0;: la sortie est au niveau haut.</translation>
     </message>
     <message>
         <source>Only the pull-down network conducts: the output is low.</source>
         <extracomment>Second case: only the pull-down network conducts.</extracomment>
-        <translation>Seul le réseau pull-down conduit : la sortie est au niveau bas.</translation>
+        <translation>Seul le réseau pull-down conduit&#xa0;: la sortie est au niveau bas.</translation>
     </message>
     <message>
         <source>Both networks conduct: current flows and the output is a voltage divider.</source>
         <extracomment>Third case: both conduct; the output voltage is that of a voltage divider.</extracomment>
-        <translation>Les deux réseaux conduisent : un courant circule et la sortie est un diviseur de tension.</translation>
+        <translation>Les deux réseaux conduisent&#xa0;: un courant circule et la sortie est un diviseur de tension.</translation>
     </message>
     <message>
         <source>Neither network conducts: the output floats.</source>
         <extracomment>Fourth case: neither conducts.</extracomment>
-        <translation>Aucun réseau ne conduit : la sortie est flottante.</translation>
+        <translation>Aucun réseau ne conduit&#xa0;: la sortie est flottante.</translation>
     </message>
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Modèle : alimentation +5V, R₁ = 10 kΩ, chaque MOSFET passant 100 Ω, |V_T| = 1 V pour canal N et P ; grilles et lampes ne consomment aucun courant.</translation>
+        <translation>Modèle&#xa0;: alimentation +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, chaque MOSFET passant 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V pour canal N et P&#xa0;; grilles et lampes ne consomment aucun courant.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -803,12 +803,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>weak: lighter</source>
         <extracomment>Legend: a weak level, drawn in a lighter colour.</extracomment>
-        <translation>faible : plus clair</translation>
+        <translation>faible&#xa0;: plus clair</translation>
     </message>
     <message>
         <source>floating: grey, dashed</source>
         <extracomment>Legend: a floating node, drawn grey and dashed.</extracomment>
-        <translation>flottant : gris, tirets</translation>
+        <translation>flottant&#xa0;: gris, tirets</translation>
     </message>
     <message>
         <source>conventional current</source>
@@ -880,7 +880,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>La touche V dans une fenêtre de porte, ou Porte &gt; Montrer pourquoi, montre la tension de chaque fil, le courant et pourquoi la sortie est ce qu’elle est. Modèle : alimentation +5V, R₁ = 10 kΩ, chaque MOSFET passant 100 Ω, |V_T| = 1 V ; grilles et lampes ne consomment aucun courant.</translation>
+        <translation>La touche V dans une fenêtre de porte, ou Porte &gt; Montrer pourquoi, montre la tension de chaque fil, le courant et pourquoi la sortie est ce qu’elle est. Modèle&#xa0;: alimentation +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, chaque MOSFET passant 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V&#xa0;; grilles et lampes ne consomment aucun courant.</translation>
     </message>
 </context>
 <context>

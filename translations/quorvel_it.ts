@@ -454,7 +454,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>or press Enter</source>
         <extracomment>What a screen reader adds to the Check button: the key that does the same.</extracomment>
-        <translation>o premi Invio</translation>
+        <translation>o premere Invio</translation>
     </message>
     <message>
         <source>Keys: 1 to %1 transistors, I current, O output, Enter check</source>
@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>bassa: 0 V</translation>
+        <translation>bassa: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>bassa: sopra 0 V</translation>
+        <translation>bassa: sopra 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -523,17 +523,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>Stati tutti giusti: %1 su %2</translation>
+        <translation>Stati senza errori: %1 su %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
         <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
-        <translation>%1, on o off? La tua risposta: %2</translation>
+        <translation>%1, on o off? Risposta data: %2</translation>
     </message>
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Clicca o premi %1: on o off</translation>
+        <translation>Fare clic o premere %1: on o off</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -553,7 +553,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>U = %1 V, corrente %2 mA</translation>
+        <translation>U&#xa0;=&#xa0;%1&#xa0;V, corrente %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -650,27 +650,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (canale N): V_GS = %2 ≥ %3: conduce</translation>
+        <translation>%1 (canale N): V_GS&#xa0;=&#xa0;%2 ≥ %3: conduce</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (canale N): V_GS = %2 &lt; %3: interdetto</translation>
+        <translation>%1 (canale N): V_GS&#xa0;=&#xa0;%2 &lt; %3: interdetto</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (canale P): V_SG = %2 ≥ %3: conduce</translation>
+        <translation>%1 (canale P): V_SG&#xa0;=&#xa0;%2 ≥ %3: conduce</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (canale P): V_SG = %2 &lt; %3: interdetto</translation>
+        <translation>%1 (canale P): V_SG&#xa0;=&#xa0;%2 &lt; %3: interdetto</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>interruttore %1 chiuso: %1 = %2</translation>
+        <translation>interruttore %1 chiuso: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>interruttore %1 aperto: %1 = %2</translation>
+        <translation>interruttore %1 aperto: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -715,7 +715,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Power from the supply: %1</source>
         <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
-        <translation>Potenza dall’alimentazione: %1</translation>
+        <translation>Potenza erogata dall’alimentazione: %1</translation>
     </message>
     <message>
         <source>Pull-up network (%1): conducts</source>
@@ -745,11 +745,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>U = %1: alto</translation>
+        <translation>U&#xa0;=&#xa0;%1: alto</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>U = %1: basso</translation>
+        <translation>U&#xa0;=&#xa0;%1: basso</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -783,12 +783,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Modello: alimentazione +5V, R₁ = 10 kΩ, ogni MOSFET in conduzione 100 Ω, |V_T| = 1 V per canale N e P; gate e lampade non assorbono corrente.</translation>
+        <translation>Modello: alimentazione +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, ogni MOSFET in conduzione 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V per canale N e P; gate e lampade non assorbono corrente.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -880,7 +880,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Il tasto V in una finestra di porta, o Porta &gt; Mostra il perché, mostra la tensione di ogni filo, la corrente e perché l’uscita è quella che è. Modello: alimentazione +5V, R₁ = 10 kΩ, ogni MOSFET in conduzione 100 Ω, |V_T| = 1 V; gate e lampade non assorbono corrente.</translation>
+        <translation>Il tasto V in una finestra di porta, o Porta &gt; Mostra il perché, mostra la tensione di ogni filo, la corrente e perché l’uscita è quella che è. Modello: alimentazione +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, ogni MOSFET in conduzione 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; gate e lampade non assorbono corrente.</translation>
     </message>
 </context>
 <context>

@@ -171,7 +171,7 @@ in a gate window and Gate &gt; Show why turn it on and off)</source>
         <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
         <translation>toont in elk poortvenster de spanning van elke draad, de
 stroom en waarom de uitgang is wat hij is (de toets V of
-Poort &gt; Toon waarom zetten het aan en uit)</translation>
+Poort &gt; Toon waarom zet het aan en uit)</translation>
     </message>
     <message>
         <source>also GATE-AB-why.png (.svg, .pdf): each picture again
@@ -485,12 +485,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>laag: 0 V</translation>
+        <translation>laag: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>laag: boven 0 V</translation>
+        <translation>laag: boven 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -554,7 +554,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, stroom %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, stroom %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -651,27 +651,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (N-kanaal): V_GS = %2 ≥ %3: geleidt</translation>
+        <translation>%1 (N-kanaal): V_GS&#xa0;=&#xa0;%2 ≥ %3: geleidt</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (N-kanaal): V_GS = %2 &lt; %3: spert</translation>
+        <translation>%1 (N-kanaal): V_GS&#xa0;=&#xa0;%2 &lt; %3: spert</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (P-kanaal): V_SG = %2 ≥ %3: geleidt</translation>
+        <translation>%1 (P-kanaal): V_SG&#xa0;=&#xa0;%2 ≥ %3: geleidt</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (P-kanaal): V_SG = %2 &lt; %3: spert</translation>
+        <translation>%1 (P-kanaal): V_SG&#xa0;=&#xa0;%2 &lt; %3: spert</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>schakelaar %1 is gesloten: %1 = %2</translation>
+        <translation>schakelaar %1 is gesloten: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>schakelaar %1 is open: %1 = %2</translation>
+        <translation>schakelaar %1 is open: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -742,15 +742,15 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out is floating: its level is not defined</source>
         <extracomment>A step of the explanation: nothing holds the output. &quot;Out&quot; as the schematic names it.</extracomment>
-        <translation>Uitg. zweeft: het niveau is niet bepaald</translation>
+        <translation>Y zweeft: het niveau is niet bepaald</translation>
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Uitg. = %1: hoog</translation>
+        <translation>Y&#xa0;=&#xa0;%1: hoog</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Uitg. = %1: laag</translation>
+        <translation>Y&#xa0;=&#xa0;%1: laag</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -784,12 +784,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Model: voeding +5V, R₁ = 10 kΩ, elke geleidende MOSFET 100 Ω, |V_T| = 1 V voor N- en P-kanaal; gates en lampen trekken geen stroom.</translation>
+        <translation>Model: voeding +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, elke geleidende MOSFET 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V voor N- en P-kanaal; gates en lampen trekken geen stroom.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -849,12 +849,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>both → current flows, Out is a divider</source>
         <extracomment>Third case in the legend column: both conduct; current flows and the output is a voltage divider.</extracomment>
-        <translation>beide → stroom, Uitg. is een deler</translation>
+        <translation>beide → stroom, Y is een deler</translation>
     </message>
     <message>
         <source>neither → Out floats</source>
         <extracomment>Fourth case in the legend column: neither conducts.</extracomment>
-        <translation>geen → Uitg. zweeft</translation>
+        <translation>geen → Y zweeft</translation>
     </message>
     <message>
         <source>Why</source>
@@ -881,7 +881,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>De toets V in een poortvenster, of Poort &gt; Toon waarom, toont de spanning van elke draad, de stroom en waarom de uitgang is wat hij is. Model: voeding +5V, R₁ = 10 kΩ, elke geleidende MOSFET 100 Ω, |V_T| = 1 V; gates en lampen trekken geen stroom.</translation>
+        <translation>De toets V in een poortvenster, of Poort &gt; Toon waarom, toont de spanning van elke draad, de stroom en waarom de uitgang is wat hij is. Model: voeding +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, elke geleidende MOSFET 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; gates en lampen trekken geen stroom.</translation>
     </message>
 </context>
 <context>

@@ -483,12 +483,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>niski: 0 V</translation>
+        <translation>niski: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>niski: ponad 0 V</translation>
+        <translation>niski: ponad 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -522,17 +522,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>Stany w pełni dobrze: %1 z %2</translation>
+        <translation>Stany bez błędów: %1 z %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
         <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
-        <translation>%1, wł. czy wył.? Twoja odpowiedź: %2</translation>
+        <translation>%1, przewodzi czy nie przewodzi? Twoja odpowiedź: %2</translation>
     </message>
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Kliknij lub naciśnij %1: wł. czy wył.</translation>
+        <translation>Kliknij lub naciśnij %1: przewodzi czy nie przewodzi</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -552,7 +552,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, prąd %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, prąd %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -645,31 +645,31 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>off</source>
         <extracomment>A transistor that does not conduct, in the side panel&apos;s explanation.</extracomment>
-        <translation>zatkany</translation>
+        <translation>nie przewodzi</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (kanał N): U_GS = %2 ≥ %3: przewodzi</translation>
+        <translation>%1 (kanał N): U_GS&#xa0;=&#xa0;%2 ≥ %3: przewodzi</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (kanał N): U_GS = %2 &lt; %3: zatkany</translation>
+        <translation>%1 (kanał N): U_GS&#xa0;=&#xa0;%2 &lt; %3: nie przewodzi</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (kanał P): U_SG = %2 ≥ %3: przewodzi</translation>
+        <translation>%1 (kanał P): U_SG&#xa0;=&#xa0;%2 ≥ %3: przewodzi</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (kanał P): U_SG = %2 &lt; %3: zatkany</translation>
+        <translation>%1 (kanał P): U_SG&#xa0;=&#xa0;%2 &lt; %3: nie przewodzi</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>przełącznik %1 zamknięty: %1 = %2</translation>
+        <translation>wyłącznik %1 zamknięty: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>przełącznik %1 otwarty: %1 = %2</translation>
+        <translation>wyłącznik %1 otwarty: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -740,15 +740,15 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out is floating: its level is not defined</source>
         <extracomment>A step of the explanation: nothing holds the output. &quot;Out&quot; as the schematic names it.</extracomment>
-        <translation>Wyj. jest pływające: jego stan nie jest określony</translation>
+        <translation>Wyjście Y pływa: jego stan nie jest określony</translation>
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Wyj. = %1: wysoki</translation>
+        <translation>Y&#xa0;=&#xa0;%1: wysoki</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Wyj. = %1: niski</translation>
+        <translation>Y&#xa0;=&#xa0;%1: niski</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -782,12 +782,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Model: zasilanie +5V, R₁ = 10 kΩ, każdy przewodzący MOSFET 100 Ω, |U_T| = 1 V dla kanału N i P; bramki i lampki nie pobierają prądu.</translation>
+        <translation>Model: zasilanie +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, każdy przewodzący MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V dla kanału N i P; bramki tranzystorów i lampki nie pobierają prądu.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -847,12 +847,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>both → current flows, Out is a divider</source>
         <extracomment>Third case in the legend column: both conduct; current flows and the output is a voltage divider.</extracomment>
-        <translation>obie → płynie prąd, Wyj. to dzielnik</translation>
+        <translation>obie → płynie prąd, Y to dzielnik</translation>
     </message>
     <message>
         <source>neither → Out floats</source>
         <extracomment>Fourth case in the legend column: neither conducts.</extracomment>
-        <translation>żadna → Wyj. pływa</translation>
+        <translation>żadna → Y pływa</translation>
     </message>
     <message>
         <source>Why</source>
@@ -879,7 +879,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Klawisz V w oknie bramki lub Bramka &gt; Pokaż dlaczego pokazuje napięcie każdego przewodu, prąd i to, dlaczego wyjście jest takie, jakie jest. Model: zasilanie +5V, R₁ = 10 kΩ, każdy przewodzący MOSFET 100 Ω, |U_T| = 1 V; bramki i lampki nie pobierają prądu.</translation>
+        <translation>Klawisz V w oknie bramki lub Bramka &gt; Pokaż dlaczego pokazuje napięcie każdego przewodu, prąd i to, dlaczego wyjście jest takie, jakie jest. Model: zasilanie +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, każdy przewodzący MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V; bramki tranzystorów i lampki nie pobierają prądu.</translation>
     </message>
 </context>
 <context>
@@ -897,7 +897,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Switch A %1, switch B %2</source>
         <extracomment>The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1 and %2 are &quot;closed&quot; or &quot;open&quot;.</extracomment>
-        <translation>Przełącznik A %1, przełącznik B %2</translation>
+        <translation>Wyłącznik A %1, wyłącznik B %2</translation>
     </message>
     <message>
         <source>%1: answers</source>

@@ -171,7 +171,7 @@ in a gate window and Gate &gt; Show why turn it on and off)</source>
         <extracomment>What --why does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep V and &quot;Gate &gt; Show why&quot; as the program&apos;s menu names it in this language.</extracomment>
         <translation>показывает в каждом окне элемента напряжение каждого
 провода, ток и почему выход именно такой (клавиша V или
-Элемент &gt; Показать почему включают и выключают)</translation>
+Элемент &gt; Показать объяснение включает и выключает его)</translation>
     </message>
     <message>
         <source>also GATE-AB-why.png (.svg, .pdf): each picture again
@@ -183,7 +183,7 @@ with the voltages, the current and the explanation</source>
     <message>
         <source>unknown paper &apos;%1&apos; for --paper: choose %2</source>
         <extracomment>An error on the command line (a terminal line): %1 is the paper asked for, %2 the list of those there are (&quot;a4 or letter&quot;, which stay as they are). Keep --paper as it is.</extracomment>
-        <translation>неизвестная бумага «%1» для --paper: выберите %2</translation>
+        <translation>неизвестный формат бумаги «%1» для --paper: выберите %2</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; works only with --worksheet</source>
@@ -485,12 +485,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>низкий: 0 V</translation>
+        <translation>низкий: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>низкий: выше 0 V</translation>
+        <translation>низкий: выше 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -519,22 +519,22 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>This round: %1 of %2 right</source>
         <extracomment>The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers right of %2 answers given since the round began.</extracomment>
-        <translation>Этот раунд: %1 из %2 верно</translation>
+        <translation>В этом раунде верно: %1 из %2</translation>
     </message>
     <message>
         <source>States all right: %1 of %2</source>
         <extracomment>Under the tally: how many of the gate&apos;s four input states have been answered all right once. 15 px, wraps in 155 px.</extracomment>
-        <translation>Состояния полностью верно: %1 из %2</translation>
+        <translation>Состояний без ошибок: %1 из %2</translation>
     </message>
     <message>
         <source>%1, on or off? Your answer: %2</source>
         <extracomment>Screen readers&apos; name of a transistor&apos;s answer while practising: %1 is the transistor (M1 ...), %2 the answer given so far (&quot;?&quot;, &quot;on&quot; or &quot;off&quot;).</extracomment>
-        <translation>%1, откр. или закр.? Ваш ответ: %2</translation>
+        <translation>%1, открыт или закрыт? Ваш ответ: %2</translation>
     </message>
     <message>
         <source>Click or press %1: on or off</source>
         <extracomment>Hint of a transistor&apos;s answer box while practising: %1 is its number key.</extracomment>
-        <translation>Щёлкните или нажмите %1: откр. или закр.</translation>
+        <translation>Щёлкните или нажмите %1: открыт или закрыт</translation>
     </message>
     <message>
         <source>on / off</source>
@@ -554,7 +554,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, ток %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, ток %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -651,27 +651,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (n-канал): U_ЗИ = %2 ≥ %3: открыт</translation>
+        <translation>%1 (n-канал): U_ЗИ&#xa0;=&#xa0;%2 ≥ %3: открыт</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (n-канал): U_ЗИ = %2 &lt; %3: закрыт</translation>
+        <translation>%1 (n-канал): U_ЗИ&#xa0;=&#xa0;%2 &lt; %3: закрыт</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (p-канал): U_ИЗ = %2 ≥ %3: открыт</translation>
+        <translation>%1 (p-канал): U_ИЗ&#xa0;=&#xa0;%2 ≥ %3: открыт</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (p-канал): U_ИЗ = %2 &lt; %3: закрыт</translation>
+        <translation>%1 (p-канал): U_ИЗ&#xa0;=&#xa0;%2 &lt; %3: закрыт</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>ключ %1 замкнут: %1 = %2</translation>
+        <translation>выключатель %1 замкнут: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>ключ %1 разомкнут: %1 = %2</translation>
+        <translation>выключатель %1 разомкнут: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -686,22 +686,22 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>pull-up: conducts</source>
         <extracomment>On the schematic, beside the frame round the pull-up network (12 px, about 150 px of room): it joins +5V to the output.</extracomment>
-        <translation>подтяжка: проводит</translation>
+        <translation>подтяг. сеть: проводит</translation>
     </message>
     <message>
         <source>pull-up: open</source>
         <extracomment>As &quot;pull-up: conducts&quot;, for a network that does not.</extracomment>
-        <translation>подтяжка: разомкнута</translation>
+        <translation>подтяг. сеть: разомкнута</translation>
     </message>
     <message>
         <source>pull-down: conducts</source>
         <extracomment>On the schematic, beside the frame round the pull-down network (12 px, about 150 px of room): it joins the output to 0V.</extracomment>
-        <translation>стяжка: проводит</translation>
+        <translation>стяг. сеть: проводит</translation>
     </message>
     <message>
         <source>pull-down: open</source>
         <extracomment>As &quot;pull-down: conducts&quot;, for a network that does not.</extracomment>
-        <translation>стяжка: разомкнута</translation>
+        <translation>стяг. сеть: разомкнута</translation>
     </message>
     <message>
         <source>Conventional current from +5V to 0V: %1</source>
@@ -746,11 +746,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Y = %1: высокий</translation>
+        <translation>Y&#xa0;=&#xa0;%1: высокий</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Y = %1: низкий</translation>
+        <translation>Y&#xa0;=&#xa0;%1: низкий</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -784,12 +784,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Модель: источник +5V, R₁ = 10 kΩ, каждый открытый МОП-транзистор 100 Ω, |U_пор| = 1 V для n- и p-канала; затворы и лампы ток не потребляют.</translation>
+        <translation>Модель: источник +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, каждый открытый МОП-транзистор 100&#xa0;Ω, |⁠U_пор|⁠&#xa0;=&#xa0;1&#xa0;V для n- и p-канала; затворы и лампы ток не потребляют.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -839,12 +839,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>pull-up only → high</source>
         <extracomment>The four cases of the two networks, in the legend column (12 px, at least 110 px wide, wraps): first, only the pull-up network conducts.</extracomment>
-        <translation>только подтяжка → высокий</translation>
+        <translation>только подтягивающая → высокий</translation>
     </message>
     <message>
         <source>pull-down only → low</source>
         <extracomment>Second case in the legend column: only the pull-down network conducts.</extracomment>
-        <translation>только стяжка → низкий</translation>
+        <translation>только стягивающая → низкий</translation>
     </message>
     <message>
         <source>both → current flows, Out is a divider</source>
@@ -876,12 +876,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Show why (V)</source>
         <extracomment>Checkable item of the selector&apos;s Gate menu (15 px): shows in every gate window the voltages, the current and why the output is what it is. The key V in a gate window does the same.</extracomment>
-        <translation>Показать почему (V)</translation>
+        <translation>Показать объяснение (V)</translation>
     </message>
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Клавиша V в окне элемента или Элемент &gt; Показать почему показывает напряжение каждого провода, ток и почему выход именно такой. Модель: источник +5V, R₁ = 10 kΩ, каждый открытый МОП-транзистор 100 Ω, |U_пор| = 1 V; затворы и лампы ток не потребляют.</translation>
+        <translation>Клавиша V в окне элемента или Элемент &gt; Показать объяснение показывает напряжение каждого провода, ток и почему выход именно такой. Модель: источник +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, каждый открытый МОП-транзистор 100&#xa0;Ω, |⁠U_пор|⁠&#xa0;=&#xa0;1&#xa0;V; затворы и лампы ток не потребляют.</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Switch A %1, switch B %2</source>
         <extracomment>The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1 and %2 are &quot;closed&quot; or &quot;open&quot;.</extracomment>
-        <translation>Переключатель A %1, переключатель B %2</translation>
+        <translation>Выключатель A %1, выключатель B %2</translation>
     </message>
     <message>
         <source>%1: answers</source>

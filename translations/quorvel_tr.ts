@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>düşük: 0 V</translation>
+        <translation>düşük: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>düşük: 0 V üstü</translation>
+        <translation>düşük: 0&#xa0;V üstü</translation>
     </message>
     <message>
         <source>on</source>
@@ -553,7 +553,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y = %1 V, akım %2 mA</translation>
+        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, akım %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -650,27 +650,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1 (N kanal): V_GS = %2 ≥ %3: iletimde</translation>
+        <translation>%1 (N kanal): V_GS&#xa0;=&#xa0;%2 ≥ %3: iletimde</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1 (N kanal): V_GS = %2 &lt; %3: kesimde</translation>
+        <translation>%1 (N kanal): V_GS&#xa0;=&#xa0;%2 &lt; %3: kesimde</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1 (P kanal): V_SG = %2 ≥ %3: iletimde</translation>
+        <translation>%1 (P kanal): V_SG&#xa0;=&#xa0;%2 ≥ %3: iletimde</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1 (P kanal): V_SG = %2 &lt; %3: kesimde</translation>
+        <translation>%1 (P kanal): V_SG&#xa0;=&#xa0;%2 &lt; %3: kesimde</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>%1 anahtarı kapalı: %1 = %2</translation>
+        <translation>%1 anahtarı kapalı: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>%1 anahtarı açık: %1 = %2</translation>
+        <translation>%1 anahtarı açık: %1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -705,17 +705,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Conventional current from +5V to 0V: %1</source>
         <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.49 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
-        <translation>Geleneksel akım, +5V’tan 0V’a: %1</translation>
+        <translation>Geleneksel akım, +5V&apos;tan 0V&apos;a: %1</translation>
     </message>
     <message>
         <source>No current: no path from +5V to 0V</source>
         <extracomment>The side panel&apos;s line on the current when none flows (bold, 13 px, wraps).</extracomment>
-        <translation>Akım yok: +5V’tan 0V’a yol yok</translation>
+        <translation>Akım yok: +5V&apos;tan 0V&apos;a yol yok</translation>
     </message>
     <message>
         <source>Power from the supply: %1</source>
         <extracomment>The side panel&apos;s line on the power the +5V supply delivers: %1 &quot;2.45 mW&quot; or &quot;0 W&quot;.</extracomment>
-        <translation>Kaynaktan çekilen güç: %1</translation>
+        <translation>Beslemeden çekilen güç: %1</translation>
     </message>
     <message>
         <source>Pull-up network (%1): conducts</source>
@@ -736,7 +736,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Conventional current flows from +5V through %1 to 0V: %2</source>
         <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.49 mA&quot;). Conventional current: from + to −.</extracomment>
-        <translation>Geleneksel akım +5V’tan %1 üzerinden 0V’a akar: %2</translation>
+        <translation>Geleneksel akım +5V&apos;tan %1 üzerinden 0V&apos;a akar: %2</translation>
     </message>
     <message>
         <source>Out is floating: its level is not defined</source>
@@ -745,11 +745,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>Y = %1: yüksek</translation>
+        <translation>Y&#xa0;=&#xa0;%1: yüksek</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>Y = %1: düşük</translation>
+        <translation>Y&#xa0;=&#xa0;%1: düşük</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -758,7 +758,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>The output lamp is dark.</source>
-        <translation>Çıkış lambası sönük.</translation>
+        <translation>Çıkış lambası yanmıyor.</translation>
     </message>
     <message>
         <source>Only the pull-up network conducts: the output is high.</source>
@@ -783,12 +783,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Model: +5V kaynak, R₁ = 10 kΩ, iletimdeki her MOSFET 100 Ω, N ve P kanal için |V_T| = 1 V; geçitler ve lambalar akım çekmez.</translation>
+        <translation>Model: +5V kaynak, R₁&#xa0;=&#xa0;10&#xa0;kΩ, iletimdeki her MOSFET 100&#xa0;Ω, N ve P kanal için |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; geçitler ve lambalar akım çekmez.</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -880,7 +880,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>Bir kapı penceresinde V tuşu ya da Kapı &gt; Nedenini göster, her telin gerilimini, akımı ve çıkışın neden öyle olduğunu gösterir. Model: +5V kaynak, R₁ = 10 kΩ, iletimdeki her MOSFET 100 Ω, |V_T| = 1 V; geçitler ve lambalar akım çekmez.</translation>
+        <translation>Bir kapı penceresinde V tuşu ya da Kapı &gt; Nedenini göster, her telin gerilimini, akımı ve çıkışın neden öyle olduğunu gösterir. Model: +5V kaynak, R₁&#xa0;=&#xa0;10&#xa0;kΩ, iletimdeki her MOSFET 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; geçitler ve lambalar akım çekmez.</translation>
     </message>
 </context>
 <context>
@@ -976,7 +976,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Exit</source>
         <extracomment>Item of the Gate menu: ends the program.</extracomment>
-        <translation>Çıkış</translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Help</source>

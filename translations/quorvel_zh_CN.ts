@@ -484,12 +484,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>low: 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
-        <translation>低电平：0 V</translation>
+        <translation>低电平：0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
         <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
-        <translation>低电平：略高于 0 V</translation>
+        <translation>低电平：略高于 0&#xa0;V</translation>
     </message>
     <message>
         <source>on</source>
@@ -553,7 +553,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out = %1 V, current %2 mA</source>
         <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>输出 = %1 V，电流 %2 mA</translation>
+        <translation>输出&#xa0;=&#xa0;%1&#xa0;V，电流 %2&#xa0;mA</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
@@ -650,27 +650,27 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>
-        <translation>%1（N 沟道）：V_GS = %2 ≥ %3：导通</translation>
+        <translation>%1（N 沟道）：V_GS&#xa0;=&#xa0;%2 ≥ %3：导通</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 &lt; %3: off</source>
-        <translation>%1（N 沟道）：V_GS = %2 &lt; %3：截止</translation>
+        <translation>%1（N 沟道）：V_GS&#xa0;=&#xa0;%2 &lt; %3：截止</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 ≥ %3: on</source>
-        <translation>%1（P 沟道）：V_SG = %2 ≥ %3：导通</translation>
+        <translation>%1（P 沟道）：V_SG&#xa0;=&#xa0;%2 ≥ %3：导通</translation>
     </message>
     <message>
         <source>%1 (P channel): V_SG = %2 &lt; %3: off</source>
-        <translation>%1（P 沟道）：V_SG = %2 &lt; %3：截止</translation>
+        <translation>%1（P 沟道）：V_SG&#xa0;=&#xa0;%2 &lt; %3：截止</translation>
     </message>
     <message>
         <source>switch %1 is closed: %1 = %2</source>
-        <translation>开关 %1 闭合：%1 = %2</translation>
+        <translation>开关 %1 闭合：%1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>switch %1 is open: %1 = %2</source>
-        <translation>开关 %1 断开：%1 = %2</translation>
+        <translation>开关 %1 断开：%1&#xa0;=&#xa0;%2</translation>
     </message>
     <message>
         <source>floating</source>
@@ -745,11 +745,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Out = %1: high</source>
-        <translation>输出 = %1：高电平</translation>
+        <translation>输出&#xa0;=&#xa0;%1：高电平</translation>
     </message>
     <message>
         <source>Out = %1: low</source>
-        <translation>输出 = %1：低电平</translation>
+        <translation>输出&#xa0;=&#xa0;%1：低电平</translation>
     </message>
     <message>
         <source>The output lamp is lit.</source>
@@ -783,12 +783,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
         <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>模型：+5V 电源，R₁ = 10 kΩ，每个导通的 MOSFET 100 Ω，N 沟道和 P 沟道 |V_T| = 1 V；栅极和灯不取电流。</translation>
+        <translation>模型：+5V 电源，R₁&#xa0;=&#xa0;10&#xa0;kΩ，每个导通的 MOSFET 100&#xa0;Ω，N 沟道和 P 沟道 |V_T|⁠&#xa0;=&#xa0;1&#xa0;V；栅极和灯不取电流。</translation>
     </message>
     <message>
         <source>I = %1</source>
         <extracomment>Beside the arrows of the current on the schematic: %1 its value (&quot;0.49 mA&quot;). 12 px bold, about 110 px of room.</extracomment>
-        <translation>I = %1</translation>
+        <translation>I&#xa0;=&#xa0;%1</translation>
     </message>
     <message>
         <source>high</source>
@@ -880,7 +880,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
-        <translation>在门电路窗口中按 V 键，或选择“门电路 &gt; 显示原因”，可显示每根导线的电压、电流以及输出为何如此。模型：+5V 电源，R₁ = 10 kΩ，每个导通的 MOSFET 100 Ω，|V_T| = 1 V；栅极和灯不取电流。</translation>
+        <translation>在门电路窗口中按 V 键，或选择“门电路 &gt; 显示原因”，可显示每根导线的电压、电流以及输出为何如此。模型：+5V 电源，R₁&#xa0;=&#xa0;10&#xa0;kΩ，每个导通的 MOSFET 100&#xa0;Ω，|V_T|⁠&#xa0;=&#xa0;1&#xa0;V；栅极和灯不取电流。</translation>
     </message>
 </context>
 <context>
