@@ -2,13 +2,13 @@
 #include "export/pictureformats.h"
 #include "export/targetpath.h"
 #include "gates/gatepictures.h"
-#include "gates/practice.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
-#include "gates/worksheet.h"
+#include "gates/selector.h"
+#include "practice/practicepanel.h"
+#include "practice/worksheet.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
+#include "why/whyview.h"
 
 #include <QLocale>
 #ifdef Q_OS_WASM

@@ -5,7 +5,7 @@
 #include "export/picture.h"
 #include "gates/gatepictures.h"
 #include "gates/nand2.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,8 +10,8 @@
 // (the view made, the state drawn) and a later one.
 #include "bench/report.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
+#include "gates/selector.h"
+#include "why/whyview.h"
 
 #include <QApplication>
 #include <QtTest>

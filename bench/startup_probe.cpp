@@ -4,7 +4,7 @@
 // run), with only a watcher on the selector that quits once it has been
 // painted. The benchmark times this whole process against bare_qt.
 #include "bench/probe.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 int main(int argc, char** argv) {
   int rc = 0;

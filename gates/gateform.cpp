@@ -2,8 +2,8 @@
 
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
-#include "gates/whyview.h"
 #include "shell/keys.h"
+#include "why/whyview.h"
 
 #include <QtGlobal>
 

@@ -3,8 +3,8 @@
 #include "circuit/gatetables.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
+#include "gates/selector.h"
+#include "why/whyview.h"
 
 #include <QCoreApplication>
 #include <QDir>

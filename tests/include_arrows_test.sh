@@ -11,8 +11,8 @@ declare -A may=(
   [forms]="circuit"
   [shell]="forms circuit"
   [export]=""
-  [gates]="shell export forms pictures circuit"
-  [app]="gates shell export forms pictures circuit"
+  [gates]="shell export forms pictures circuit why practice"
+  [app]="gates shell export forms pictures circuit why practice"
 )
 status=0
 for folder in "${!may[@]}"; do

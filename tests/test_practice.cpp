@@ -5,9 +5,9 @@
 // (and after it) every window shows exactly what it did.
 #include "support/gatewindows.h"
 
-#include "gates/practice.h"
-#include "gates/whyview.h"
-#include "gates/worksheet.h"
+#include "practice/practicepanel.h"
+#include "practice/worksheet.h"
+#include "why/whyview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

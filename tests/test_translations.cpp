@@ -7,13 +7,13 @@
 // pseudo-translation (every text about 40 % longer, with accents) shows
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
-#include "gates/whyview.h"
 #include "support/gatewindows.h"
+#include "why/whyview.h"
 
 #include "app/commandline.h"
 #include "export/pictureformats.h"
 
-#include "gates/practice.h"
+#include "practice/practicepanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -10,8 +10,8 @@
 #include "export/picture.h"
 #include "export/picturekeys.h"
 #include "gates/gatepictures.h"
-#include "gates/whyview.h"
 #include "support/gatewindows.h"
+#include "why/whyview.h"
 
 #include <QDir>
 #include <QLabel>

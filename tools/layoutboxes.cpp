@@ -27,9 +27,9 @@
 #include "circuit/gatetables.h"
 #include "circuit/netlist.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whygeometry.h"
-#include "gates/whyview.h"
+#include "gates/selector.h"
+#include "why/whygeometry.h"
+#include "why/whyview.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 
 #include "export/filedialog.h"
 #include "forms/messagebox.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 #include "support/gatewindows.h"
 
 #include <QtTest>

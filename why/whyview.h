@@ -10,7 +10,7 @@
 #pragma once
 
 #include "circuit/solver.h"
-#include "gates/whyexplain.h"
+#include "why/whyexplain.h"
 
 #include <QObject>
 

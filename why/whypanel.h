@@ -2,7 +2,7 @@
 // marks. Inside the gates folder only.
 #pragma once
 
-#include "gates/whypaint.h"
+#include "why/whypaint.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -8,7 +8,7 @@
 // The practice controls are made the first time practice is turned on.
 #pragma once
 
-#include "circuit/practice.h"
+#include "circuit/practicemarks.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,12 +1,12 @@
-#include "gates/practice.h"
+#include "practice/practicepanel.h"
 
 #include "forms/appearance.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whyexplain.h"
-#include "gates/whygeometry.h"
-#include "gates/whyview.h"
+#include "gates/selector.h"
 #include "shell/keys.h"
+#include "why/whyexplain.h"
+#include "why/whygeometry.h"
+#include "why/whyview.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,12 +1,12 @@
-#include "gates/whyview.h"
+#include "why/whyview.h"
 
 #include "forms/forms.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whygeometry.h"
-#include "gates/whypaint.h"
-#include "gates/whypanel.h"
-#include "gates/whyschematic.h"
+#include "gates/selector.h"
+#include "why/whygeometry.h"
+#include "why/whypaint.h"
+#include "why/whypanel.h"
+#include "why/whyschematic.h"
 
 #include <QAccessible>
 #include <QAction>

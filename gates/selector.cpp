@@ -1,12 +1,12 @@
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
-#include "gates/practice.h"
-#include "gates/whyview.h"
+#include "practice/practicepanel.h"
 #include "shell/keys.h"
+#include "why/whyview.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "gates/whygeometry.h"
+#include "why/whygeometry.h"
 
 #include "circuit/netlist.h"
 

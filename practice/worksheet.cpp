@@ -1,10 +1,10 @@
-#include "gates/worksheet.h"
+#include "practice/worksheet.h"
 
 #include "export/picturefile.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/gatepictures.h"
-#include "gates/practice.h"
+#include "practice/practicepanel.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

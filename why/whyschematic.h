@@ -2,8 +2,8 @@
 // their levels, the nodes' voltages, the currents' arrows. Inside the gates folder only.
 #pragma once
 
-#include "gates/whygeometry.h"
-#include "gates/whypaint.h"
+#include "why/whygeometry.h"
+#include "why/whypaint.h"
 
 #include <QFontMetrics>
 #include <QPainterPath>

@@ -2,8 +2,8 @@
 // pictures its widgets draw for each input state. Inside the gates folder only.
 #pragma once
 
-#include "gates/whygeometry.h"
-#include "gates/whyview.h"
+#include "why/whygeometry.h"
+#include "why/whyview.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "gates/whypaint.h"
+#include "why/whypaint.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>

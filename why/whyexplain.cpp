@@ -1,4 +1,4 @@
-#include "gates/whyexplain.h"
+#include "why/whyexplain.h"
 
 #include "shell/application.h"
 
