@@ -2,180 +2,50 @@
 
 #include "forms/appearance.h"
 #include "gates/gateform.h"
-#include "gates/selector.h"
-#include "shell/keys.h"
+#include "gates/pixelfont.h"
+#include "practice/answerwidgets.h"
 #include "why/whyexplain.h"
-#include "why/whygeometry.h"
-#include "why/whyview.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-bool practiceOn = false;
-QPointer<QAction> practiceItem;  // the selector's menu item, while it exists
-
-constexpr int kStatusHeight = 20;  // the transistor status labels' height
-constexpr int kPanelFont = 15;     // the panel's type, as the memos'
+constexpr int kPanelFont = 15;  // the panel's type, as the memos'
 constexpr int kPanelMargin = 4;
 const QColor kRight(0, 128, 0);
 const QColor kWrong(200, 0, 0);
 
-QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
-  QFont f = base;
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
-}
-
 }  // namespace
 
 QRect TGatePractice::PanelRect(const TGateForm& window) {
-  // The schematic's frame: the largest rectangle of the window's shapes.
-  QRect frame;
-  for (const auto* shape : window.Client()->findChildren<TShape*>(Qt::FindDirectChildrenOnly))
-    if (shape->ShapeType() == stRectangle &&
-        shape->width() * shape->height() > frame.width() * frame.height())
-      frame = shape->geometry();
+  const QRect frame = window.Frame()->geometry();
   const int left = frame.right() + 10;
   return {left, frame.top(), window.Spec().ClientWidth - left - 4, frame.height()};
 }
 
-// A transistor's answer, in the place of its status label: "?" until
-// answered, then the student's "on" or "off"; a click (or Space, or the
-// transistor's number key) turns it on, then off, and so on. On paper an
-// empty box to write in.
-class TAnswerButton : public QAbstractButton {
-public:
-  TAnswerButton(QWidget* parent, const QFont& font) : QAbstractButton(parent) {
-    setFont(font);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-  }
-  bool paper = false;
-
-  // As a status label: as wide as its text, no wider than the room the
-  // longest state has beside its symbol.
-  QSize sizeHint() const override {
-    const QFontMetrics m = fontMetrics();
-    return {std::max(m.horizontalAdvance(QStringLiteral(" ? ")), m.horizontalAdvance(text()) + 2),
-            kStatusHeight};
-  }
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect box = rect().adjusted(0, 0, -1, -1);
-    if (paper) {
-      p.setPen(Qt::black);
-      p.setBrush(Qt::white);
-      p.drawRect(box);
-      return;
-    }
-    p.fillRect(rect(), Qt::black);
-    p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter, text());
-    if (hasFocus()) {
-      p.setPen(QPen(Qt::yellow, 1, Qt::DotLine));
-      p.setBrush(Qt::NoBrush);
-      p.drawRect(box);
-    }
-  }
-};
-
-// The output lamp while its state is hidden: neither lit nor hatched, a
-// question mark in a grey disc (on paper, an empty circle).
-class TUnknownLamp : public QWidget {
-public:
-  explicit TUnknownLamp(QWidget* parent) : QWidget(parent) {}
-  bool paper = false;
-
-protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.setBrush(paper ? QColor(Qt::white) : QColor(192, 192, 192));
-    p.drawEllipse(rect().adjusted(0, 0, -1, -1));
-    if (paper) return;
-    p.setFont(PixelFont(font(), 28, true));
-    p.drawText(rect(), Qt::AlignCenter, QStringLiteral("?"));
-  }
-};
-
-bool PracticeOn() { return practiceOn; }
-
-void SetPracticeOn(bool on) {
-  practiceOn = on;
-  if (practiceItem != nullptr && practiceItem->isChecked() != on) practiceItem->setChecked(on);
-  for (int gate = 0; gate < static_cast<int>(gateDefinitions().size()); ++gate) {
-    TGateForm* w = GateWindow(gate);
-    if (w == nullptr) continue;
-    if (on)
-      TGatePractice::Of(*w)->SetActive(true);
-    else if (TGatePractice* p = TGatePractice::Find(*w))
-      p->SetActive(false);
-  }
+TGatePractice* TGatePractice::Of(const TGateForm& window) {
+  return dynamic_cast<TGatePractice*>(window.PracticePart());
 }
 
-void AddPracticeMenuItem(TForm& selector) {
-  auto* gateMenu = selector.findChild<QMenu*>(QStringLiteral("mGate"));
-  auto* exitItem = selector.findChild<QAction*>(QStringLiteral("mGateExit"));
-  if (gateMenu == nullptr) return;
-  //: Checkable item of the selector's Gate menu (15 px), above Exit: while it is
-  //: ticked, every gate window asks the student to predict the transistors, the
-  //: current and the output before it shows them. One or two words.
-  practiceItem = new QAction(TGatePractice::tr("Practice"), gateMenu);
-  practiceItem->setObjectName(QStringLiteral("mGatePractice"));
-  practiceItem->setCheckable(true);
-  practiceItem->setChecked(practiceOn);
-  gateMenu->insertAction(exitItem, practiceItem);
-  QObject::connect(practiceItem, &QAction::toggled, [](bool on) {
-    if (on != practiceOn) SetPracticeOn(on);
-  });
-  // P from every window of the program, as the item.
-  AddApplicationKey(practiceItem, QKeySequence(Qt::Key_P), &selector);
-}
-
-TGatePractice* TGatePractice::Find(const TGateForm& window) {
-  return window.findChild<TGatePractice*>(QStringLiteral("practice"), Qt::FindDirectChildrenOnly);
-}
-
-TGatePractice* TGatePractice::Of(TGateForm& window) {
-  if (TGatePractice* p = Find(window)) return p;
-  return new TGatePractice(window);
-}
-
-TGatePractice::TGatePractice(TGateForm& window) : QObject(&window), window_(window) {
+TGatePractice::TGatePractice(TGateForm& window)
+    : QObject(&window), window_(window), session_(window.Definition()) {
   setObjectName(QStringLiteral("practice"));
-  gate_ = gateNamed(window.objectName().toStdString());
-  if (gate_ == nullptr) qFatal("no gate definition for %s", qPrintable(window.objectName()));
-  outputChoices_ = outputChoices(*gate_);
-  answers_.conducts.assign(static_cast<std::size_t>(gate_->transistors()), std::nullopt);
-  Build();
-  connect(&window_, &TGateForm::CircuitChanged, this, &TGatePractice::NewQuestion);
 }
 
 void TGatePractice::Build() {
-  const int n = gate_->transistors();
+  const int n = session_.transistors();
   // Over the schematic: an answer in the place of each status label, the
   // lamp that hides the output.
   for (int k = 1; k <= n; ++k) {
-    auto* status = window_.Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+    const TLabel* status = window_.MosfetStatus(k);
     auto* b = new TAnswerButton(window_.Client(), status->font());
     b->setObjectName(QStringLiteral("paM%1Answer").arg(k));
     b->move(status->pos());
@@ -183,7 +53,7 @@ void TGatePractice::Build() {
     b->hide();
     answerButtons_.push_back(b);
   }
-  auto* led = window_.Control<TShape>("shLed3");
+  const TShape* led = window_.OutputLamp();
   lamp_ = new TUnknownLamp(window_.Client());
   lamp_->setObjectName(QStringLiteral("paLamp"));
   lamp_->setGeometry(led->geometry());
@@ -271,14 +141,14 @@ void TGatePractice::Build() {
   grid->addWidget(outputQuestion, row, 0, 1, 2);
   grid->addWidget(outputMark, row++, 2);
   output_ = new QButtonGroup(panel_);
-  for (std::size_t i = 0; i < outputChoices_.size(); ++i) {
+  for (std::size_t i = 0; i < session_.outputChoices().size(); ++i) {
     auto* r = new QRadioButton(panel_);
     r->setObjectName(QStringLiteral("paOutput%1").arg(i));
     output_->addButton(r, static_cast<int>(i));
     wide(r);
   }
   connect(output_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && !syncing_) SetOutput(outputChoices_.at(static_cast<std::size_t>(id)));
+    if (on && !syncing_) SetOutput(session_.outputChoices().at(static_cast<std::size_t>(id)));
   });
   markLabels_.push_back(currentMark);
   markLabels_.push_back(outputMark);
@@ -289,7 +159,7 @@ void TGatePractice::Build() {
   check_->setObjectName(QStringLiteral("paCheck"));
   //: What a screen reader adds to the Check button: the key that does the same.
   check_->setAccessibleDescription(tr("or press Enter"));
-  connect(check_, &QPushButton::clicked, this, &TGatePractice::Check);
+  connect(check_, &QPushButton::clicked, this, [this] { Check(); });
   wide(check_);
   result_ = text(QString(), "paResult");
   wide(result_);
@@ -325,21 +195,21 @@ void TGatePractice::Build() {
     auto* s = new QShortcut(k, &window_);
     s->setContext(Qt::WindowShortcut);
     s->setAutoRepeat(false);
-    s->setEnabled(false);
+    s->setEnabled(Active());
     connect(s, &QShortcut::activated, this, action);
     shortcuts_.push_back(s);
   };
   for (int k = 0; k < n; ++k) key(QKeySequence(Qt::Key_1 + k), [this, k] { CycleConducts(k); });
-  key(QKeySequence(Qt::Key_I), &TGatePractice::CycleCurrent);
-  key(QKeySequence(Qt::Key_O), &TGatePractice::CycleOutput);
-  key(QKeySequence(Qt::Key_Return), &TGatePractice::Check);
-  key(QKeySequence(Qt::Key_Enter), &TGatePractice::Check);
+  key(QKeySequence(Qt::Key_I), [this] { CycleCurrent(); });
+  key(QKeySequence(Qt::Key_O), [this] { CycleOutput(); });
+  key(QKeySequence(Qt::Key_Return), [this] { Check(); });
+  key(QKeySequence(Qt::Key_Enter), [this] { Check(); });
 
   ShowAnswers();
 }
 
 QString TGatePractice::QuestionName(int question) const {
-  const int n = static_cast<int>(answers_.conducts.size());
+  const int n = session_.transistors();
   if (question < n) return SubscriptDigit(QStringLiteral("M%1").arg(question + 1), question + 1);
   if (question == n)
     //: Short name of the current question, before its answer and mark for screen
@@ -372,10 +242,11 @@ QString OutputText(OutputLevel level) {
 
 // The answer to a question as the student gave it; "?" while open.
 QString TGatePractice::AnswerText(int question) const {
-  const int n = static_cast<int>(answers_.conducts.size());
+  const PracticeAnswers& answers = session_.answers();
+  const int n = session_.transistors();
   const QString open = QStringLiteral("?");
   if (question < n) {
-    const auto& a = answers_.conducts.at(static_cast<std::size_t>(question));
+    const auto& a = answers.conducts.at(static_cast<std::size_t>(question));
     if (!a.has_value()) return open;
     //: A student's answer for a transistor: it conducts. Shown in place of its
     //: status, in the same black box of 17-px monospaced type: at most 5 letters,
@@ -385,18 +256,19 @@ QString TGatePractice::AnswerText(int question) const {
               : tr("off");
   }
   if (question == n) {
-    if (!answers_.currentFlows.has_value()) return open;
-    return *answers_.currentFlows ? tr("flows") : tr("none");
+    if (!answers.currentFlows.has_value()) return open;
+    return *answers.currentFlows ? tr("flows") : tr("none");
   }
-  return answers_.output.has_value() ? OutputText(*answers_.output) : open;
+  return answers.output.has_value() ? OutputText(*answers.output) : open;
 }
 
 // The same answer as screen readers say it: a transistor's state in whole
 // words, as the window tells them for its status labels.
 QString TGatePractice::SpokenAnswerText(int question) const {
-  const int n = static_cast<int>(answers_.conducts.size());
+  const PracticeAnswers& answers = session_.answers();
+  const int n = session_.transistors();
   if (question >= n) return AnswerText(question);
-  const auto& a = answers_.conducts.at(static_cast<std::size_t>(question));
+  const auto& a = answers.conducts.at(static_cast<std::size_t>(question));
   if (!a.has_value()) return QStringLiteral("?");
   //: A student's answer for a transistor as screen readers say it ("M1, on or
   //: off? Your answer: conducts"): the window's whole words for "on", no length
@@ -408,12 +280,8 @@ QString TGatePractice::SpokenAnswerText(int question) const {
 }
 
 QString TGatePractice::MarkText(int question) const {
-  if (phase_ != TPhase::Checked) return {};
-  const int n = static_cast<int>(marks_.conducts.size());
-  const Mark m = question < n    ? marks_.conducts.at(static_cast<std::size_t>(question))
-                 : question == n ? marks_.currentFlows
-                                 : marks_.output;
-  switch (m) {
+  if (session_.phase() != PracticeSession::Phase::Checked) return {};
+  switch (session_.markOf(question)) {
     //: A practice mark: the answer is right. Screen readers say it after the
     //: answer; on screen a tick stands for it.
     case Mark::Right: return tr("right");
@@ -428,211 +296,88 @@ QString TGatePractice::MarkText(int question) const {
 QString TGatePractice::TallyText() const {
   //: The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers
   //: right of %2 answers given since the round began.
-  return tr("This round: %1 of %2 right").arg(round_.right()).arg(round_.asked());
+  return tr("This round: %1 of %2 right").arg(session_.round().right()).arg(session_.round().asked());
 }
 
 QString TGatePractice::RoundText() const {
   //: Under the tally: how many of the gate's four input states have been answered
   //: all right once. 15 px, wraps in 155 px.
-  QString s = tr("States all right: %1 of %2").arg(round_.statesDone()).arg(4);
+  QString s = tr("States all right: %1 of %2").arg(session_.round().statesDone()).arg(4);
   return s;
 }
 
-void TGatePractice::SetActive(bool on) {
-  active_ = on;
-  for (QObject* s : shortcuts_) static_cast<QShortcut*>(s)->setEnabled(on);
-  if (on) NewQuestion();
-  ShowPhase();
+bool TGatePractice::Active() const {
+  const GateMode m = window_.Mode();
+  return m == GateMode::PracticeAsking || m == GateMode::PracticeChecked || m == GateMode::Paper;
 }
 
-void TGatePractice::NewQuestion() {
-  if (!active_) return;
-  if (round_.complete()) round_.restart();
-  phase_ = TPhase::Answering;
-  std::fill(answers_.conducts.begin(), answers_.conducts.end(), std::nullopt);
-  answers_.currentFlows.reset();
-  answers_.output.reset();
-  marks_ = {};
-  solution_ = solveGate(*gate_, window_.Switch1.Closed, window_.Switch2.Closed);
-  facts_ = practiceFacts(*gate_, solution_);
-  if (paper_ == TPaper::Answers) {
-    for (std::size_t k = 0; k < facts_.conducts.size(); ++k) answers_.conducts[k] = facts_.conducts[k];
-    answers_.currentFlows = facts_.currentFlows;
-    answers_.output = facts_.output;
-    marks_ = checkAnswers(facts_, answers_);
-    phase_ = TPhase::Checked;
-  }
-  ShowPhase();
+void TGatePractice::showMode(GateMode mode, PaperSheet sheet) {
+  const bool active =
+      mode == GateMode::PracticeAsking || mode == GateMode::PracticeChecked || mode == GateMode::Paper;
+  if (!active && panel_ == nullptr) return;
+  if (panel_ == nullptr) Build();
+  paper_ = mode != GateMode::Paper        ? TPaper::Screen
+           : sheet == PaperSheet::Answers ? TPaper::Answers
+                                          : TPaper::Worksheet;
+  for (auto* b : answerButtons_) b->paper = paper_ != TPaper::Screen;
+  lamp_->paper = paper_ != TPaper::Screen;
+  for (QObject* s : shortcuts_) static_cast<QShortcut*>(s)->setEnabled(active);
+  // The answers wait in place of the transistors' states and the lamp,
+  // which the window hides, until the check.
+  const bool hidden =
+      mode == GateMode::PracticeAsking || (mode == GateMode::Paper && sheet == PaperSheet::Worksheet);
+  for (auto* b : answerButtons_) b->setVisible(hidden);
+  lamp_->setVisible(hidden);
+  panel_->setVisible(active);
+  ShowAnswers();
+}
+
+void TGatePractice::circuitChanged() {
+  const bool a = window_.Switch1.Closed, b = window_.Switch2.Closed;
+  // The answers to a worksheet: each page filled in and checked.
+  if (window_.Mode() == GateMode::Paper && window_.Sheet() == PaperSheet::Answers)
+    session_.askAnswered(a, b);
+  else
+    session_.ask(a, b);
 }
 
 void TGatePractice::SetConducts(int transistor, std::optional<bool> conducts) {
-  if (phase_ != TPhase::Answering || transistor < 0 ||
-      transistor >= static_cast<int>(answers_.conducts.size()))
-    return;
-  answers_.conducts[static_cast<std::size_t>(transistor)] = conducts;
-  ShowAnswers();
+  if (session_.setConducts(transistor, conducts)) ShowAnswers();
 }
 
 void TGatePractice::SetCurrentFlows(std::optional<bool> flows) {
-  if (phase_ != TPhase::Answering) return;
-  answers_.currentFlows = flows;
-  ShowAnswers();
+  if (session_.setCurrentFlows(flows)) ShowAnswers();
 }
 
 void TGatePractice::SetOutput(std::optional<OutputLevel> level) {
-  if (phase_ != TPhase::Answering) return;
-  answers_.output = level;
-  ShowAnswers();
+  if (session_.setOutput(level)) ShowAnswers();
 }
 
 void TGatePractice::CycleConducts(int transistor) {
-  if (transistor < 0 || transistor >= static_cast<int>(answers_.conducts.size())) return;
-  const auto& a = answers_.conducts[static_cast<std::size_t>(transistor)];
-  SetConducts(transistor, !a.has_value() ? true : !*a);
+  if (session_.cycleConducts(transistor)) ShowAnswers();
 }
 
 void TGatePractice::CycleCurrent() {
-  SetCurrentFlows(!answers_.currentFlows.has_value() ? true : !*answers_.currentFlows);
+  if (session_.cycleCurrent()) ShowAnswers();
 }
 
 void TGatePractice::CycleOutput() {
-  std::size_t next = 0;
-  if (answers_.output.has_value()) {
-    const auto at = std::find(outputChoices_.begin(), outputChoices_.end(), *answers_.output);
-    next = (static_cast<std::size_t>(at - outputChoices_.begin()) + 1) % outputChoices_.size();
-  }
-  SetOutput(outputChoices_[next]);
+  if (session_.cycleOutput()) ShowAnswers();
 }
 
 void TGatePractice::Check() {
-  if (!active_ || phase_ != TPhase::Answering) return;
-  marks_ = checkAnswers(facts_, answers_);
-  round_.record(window_.Switch1.Closed, window_.Switch2.Closed, marks_);
-  phase_ = TPhase::Checked;
-  ShowPhase();
+  if (window_.Mode() != GateMode::PracticeAsking || !session_.check()) return;
+  window_.SetMode(GateMode::PracticeChecked);
   // The focus leaves the hidden answers for the result.
   if (QWidget* f = window_.focusWidget(); f != nullptr && !f->isVisible()) check_->setFocus();
 }
 
-void TGatePractice::SetPaper(TPaper paper) {
-  paper_ = paper;
-  for (auto* b : answerButtons_) b->paper = paper != TPaper::Screen;
-  lamp_->paper = paper != TPaper::Screen;
-  NewQuestion();
-}
-
-void TGatePractice::ShowPhase() {
-  const bool hidden = active_ && phase_ == TPhase::Answering;
-  const int n = static_cast<int>(answerButtons_.size());
-  // What the hidden controls tell assistive technology is hidden too: a
-  // status label is named "M1 ?", the lamp has no name, which leaves it
-  // out as the drawn decoration is. Their names, as the window gave them
-  // for this state, come back with the check.
-  auto* led = window_.Control<TShape>("shLed3");
-  std::vector<QWidget*> told{led};
-  for (int k = 1; k <= n; ++k) {
-    auto* status = window_.Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
-    status->setVisible(!hidden);
-    answerButtons_[static_cast<std::size_t>(k - 1)]->setVisible(hidden);
-    told.push_back(status);
-  }
-  trueNames_.resize(told.size());
-  for (std::size_t i = 0; i < told.size(); ++i) {
-    const QString hiddenName =
-        i == 0 ? QString() : QuestionName(static_cast<int>(i) - 1) + QStringLiteral(" ?");
-    if (hidden) {
-      if (told[i]->accessibleName() != hiddenName) trueNames_[i] = told[i]->accessibleName();
-      told[i]->setAccessibleName(hiddenName);
-    } else if (told[i]->accessibleName() == hiddenName && !trueNames_[i].isEmpty()) {
-      told[i]->setAccessibleName(trueNames_[i]);
-    }
-  }
-  led->setVisible(!hidden);
-  lamp_->setVisible(hidden);
-  // The truth table would tell the output: the panel takes its place.
-  for (const char* c : {"sgTruthTable", "StaticText1"})
-    if (auto* w = window_.Client()->findChild<QWidget*>(QString::fromLatin1(c), Qt::FindDirectChildrenOnly))
-      w->setVisible(!active_);
-  panel_->setVisible(active_);
-  ShowView();
-  ShowAnswers();
-}
-
-// Practice reveals with the "why" view: while practice is on, the view is
-// shown (the window has the view's size throughout), but its voltages, its
-// current and its explanation only once the answers are checked. Its
-// explanation moves to the column the view adds, in place of its legend,
-// since the questions stand under the truth table. Off, the view is as
-// the user chose it.
-void TGatePractice::ShowView() {
-  TWhyView* view = TWhyView::Of(window_);
-  if (view == nullptr && !active_) return;
-  if (view == nullptr) view = new TWhyView(window_);
-  QWidget* legend =
-      window_.Client()->findChild<QWidget*>(QStringLiteral("whyLegend"), Qt::FindDirectChildrenOnly);
-  // The key to the wires' colours, which wait for the check with them.
-  QWidget* swatches =
-      window_.Client()->findChild<QWidget*>(QStringLiteral("whySwatches"), Qt::FindDirectChildrenOnly);
-  if (!viewWatched_) {
-    viewWatched_ = true;
-    viewPanelPlace_ = view->Panel()->geometry();
-    // The view's own key (V) and menu item show and hide it: put back
-    // what practice keeps hidden once that is done.
-    for (QWidget* w : {view->Schematic(), view->Panel(), legend, swatches})
-      if (w != nullptr) w->installEventFilter(this);
-    // Hidden ones tell nothing when the view is turned off; the window's
-    // size does.
-    window_.installEventFilter(this);
-  }
-  applyingView_ = true;
-  if (!active_) {
-    view->Panel()->setGeometry(viewPanelPlace_);
-    const bool shown = TWhyView::ShownEverywhere();
-    view->SetShown(shown);
-    for (QWidget* w : {view->Schematic(), view->Panel(), legend, swatches})
-      if (w != nullptr) w->setVisible(shown);
-    if (shown) view->Refresh();
-    applyingView_ = false;
-    return;
-  }
-  view->SetShown(true);
-  const TFormSpec& spec = window_.Spec();
-  const QSize size = view->ShownSize();
-  view->Panel()->setGeometry(spec.ClientWidth + 4, 48, size.width() - spec.ClientWidth - 12,
-                             size.height() - 56);
-  if (legend != nullptr) legend->hide();
-  const bool hidden = phase_ == TPhase::Answering;
-  for (QWidget* w : {view->Schematic(), view->Panel(), swatches})
-    if (w != nullptr) w->setVisible(!hidden);
-  if (hidden) {
-    // The transistors' pictures tell why each conducts: not yet.
-    if (const TWhyGeometry* g = WhyGeometryOf(window_.objectName().toStdString()))
-      for (const TWhyElement& el : g->Elements)
-        if (auto* pic =
-                window_.Client()->findChild<QWidget*>(QLatin1String(el.Picture), Qt::FindDirectChildrenOnly))
-          pic->setToolTip(QString());
-  } else {
-    view->Refresh();
-  }
-  applyingView_ = false;
-}
-
-bool TGatePractice::eventFilter(QObject* watched, QEvent* e) {
-  const bool viewChanged = watched == &window_ ? e->type() == QEvent::Resize
-                                               : e->type() == QEvent::Show || e->type() == QEvent::Hide;
-  if (viewChanged && active_ && !applyingView_ && !viewQueued_) {
-    viewQueued_ = true;
-    QTimer::singleShot(0, this, [this] {
-      viewQueued_ = false;
-      ShowView();
-    });
-  }
-  return QObject::eventFilter(watched, e);
-}
-
 void TGatePractice::ShowAnswers() {
-  const int n = static_cast<int>(answers_.conducts.size());
-  const bool checked = phase_ == TPhase::Checked;
+  const PracticeAnswers& answers = session_.answers();
+  const PracticeMarks& marks = session_.marks();
+  const std::vector<OutputLevel>& choices = session_.outputChoices();
+  const int n = session_.transistors();
+  const bool checked = session_.phase() == PracticeSession::Phase::Checked;
   const bool screen = paper_ == TPaper::Screen;
   for (int k = 0; k < n; ++k) {
     const QString answer = AnswerText(k);
@@ -655,28 +400,28 @@ void TGatePractice::ShowAnswers() {
     g->setExclusive(true);
     for (QAbstractButton* b : g->buttons()) b->setEnabled(true);
   };
-  setGroup(current_, answers_.currentFlows.has_value() ? int(*answers_.currentFlows) : -1);
+  setGroup(current_, answers.currentFlows.has_value() ? int(*answers.currentFlows) : -1);
   int outputId = -1;
-  for (std::size_t i = 0; i < outputChoices_.size(); ++i) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
     auto* r = output_->button(static_cast<int>(i));
-    r->setText(OutputText(outputChoices_[i]));
+    r->setText(OutputText(choices[i]));
     r->setAccessibleName(QStringLiteral("%1 %2").arg(tr("Output?"), r->text()));
-    if (answers_.output == outputChoices_[i]) outputId = static_cast<int>(i);
+    if (answers.output == choices[i]) outputId = static_cast<int>(i);
   }
   setGroup(output_, outputId);
   for (QAbstractButton* b : current_->buttons()) b->setEnabled(!checked || !screen);
   for (QAbstractButton* b : output_->buttons()) b->setEnabled(!checked || !screen);
   syncing_ = false;
 
-  for (int q = 0; q < Questions(); ++q) {
+  for (int q = 0; q < session_.questions(); ++q) {
     QLabel* mark = markLabels_[static_cast<std::size_t>(q)];
     const QString spoken = MarkText(q);
     QString sign;
     QColor colour = mark->palette().color(QPalette::WindowText);
     if (checked && screen) {
-      const Mark m = q < n    ? marks_.conducts[static_cast<std::size_t>(q)]
-                     : q == n ? marks_.currentFlows
-                              : marks_.output;
+      const Mark m = q < n    ? marks.conducts[static_cast<std::size_t>(q)]
+                     : q == n ? marks.currentFlows
+                              : marks.output;
       sign = m == Mark::Right   ? QStringLiteral("\u2713")
              : m == Mark::Wrong ? QStringLiteral("\u2717")
                                 : QStringLiteral("\u2013");
@@ -696,8 +441,8 @@ void TGatePractice::ShowAnswers() {
   check_->setVisible(screen);
   check_->setEnabled(!checked);
   tally_->setVisible(screen);
-  complete_->setVisible(screen && round_.complete());
-  states_->setVisible(screen && !round_.complete());
+  complete_->setVisible(screen && session_.round().complete());
+  states_->setVisible(screen && !session_.round().complete());
   //: Shown once every input state of the gate has been answered all right: the
   //: round is complete. Bold 15 px, wraps in 155 px, at most three lines.
   complete_->setText(tr("Round complete: every state answered right."));
@@ -705,8 +450,8 @@ void TGatePractice::ShowAnswers() {
   states_->setText(RoundText());
   QString result;
   if (checked) {
-    const double outVolts = solution_.nodes.at(kNodeOut).volts;
-    const double amps = solution_.supplyAmps;
+    const double outVolts = session_.solution().nodes.at(kNodeOut).volts;
+    const double amps = session_.solution().supplyAmps;
     // Three decimals, as the table of voltages has them, in the language's
     // own way of writing numbers, as the view writes its values.
     QLocale locale = WhyLocale();
@@ -718,11 +463,20 @@ void TGatePractice::ShowAnswers() {
                               .arg(locale.toString(outVolts, 'f', 3), locale.toString(amps * 1000.0, 'f', 3));
     if (screen)
       //: After a check: how many answers of this question were right. %1 of %2.
-      result =
-          tr("%1 of %2 right").arg(marks_.right()).arg(marks_.questions()) + QStringLiteral("\n") + facts;
+      result = tr("%1 of %2 right").arg(marks.right()).arg(marks.questions()) + QStringLiteral("\n") + facts;
     else
       result = facts;
   }
   result_->setText(result);
   result_->setVisible(checked);
+}
+
+void AttachPractice() {
+  AttachPracticeParts({
+      .Make = [](TGateForm& window) -> TPracticePart* { return new TGatePractice(window); },
+      //: Checkable item of the selector's Gate menu (15 px), above Exit: while it is
+      //: ticked, every gate window asks the student to predict the transistors, the
+      //: current and the output before it shows them. One or two words.
+      .ChoiceText = [] { return TGatePractice::tr("Practice"); },
+  });
 }

@@ -6,9 +6,11 @@
 
 #include <cmath>
 
+QString whyparts::Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+using whyparts::Tr;
 
 // Below this a current is no current: the solver's zero, whatever its
 // rounding.
