@@ -25,6 +25,16 @@ const QColor kWrong(200, 0, 0);
 
 }  // namespace
 
+void AttachPractice() {
+  AttachPracticeParts({
+      .Make = [](TGateForm& window) -> TPracticePart* { return new TGatePractice(window); },
+      //: Checkable item of the selector's Gate menu (15 px), above Exit: while it is
+      //: ticked, every gate window asks the student to predict the transistors, the
+      //: current and the output before it shows them. One or two words.
+      .ChoiceText = [] { return TGatePractice::tr("Practice"); },
+  });
+}
+
 QRect TGatePractice::PanelRect(const TGateForm& window) {
   const QRect frame = window.Frame()->geometry();
   const int left = frame.right() + 10;
@@ -469,14 +479,4 @@ void TGatePractice::ShowAnswers() {
   }
   result_->setText(result);
   result_->setVisible(checked);
-}
-
-void AttachPractice() {
-  AttachPracticeParts({
-      .Make = [](TGateForm& window) -> TPracticePart* { return new TGatePractice(window); },
-      //: Checkable item of the selector's Gate menu (15 px), above Exit: while it is
-      //: ticked, every gate window asks the student to predict the transistors, the
-      //: current and the output before it shows them. One or two words.
-      .ChoiceText = [] { return TGatePractice::tr("Practice"); },
-  });
 }
