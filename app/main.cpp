@@ -1,18 +1,17 @@
 #include "app/commandline.h"
+#include "app/program.h"
 #include "export/pictureformats.h"
 #include "export/targetpath.h"
-#include "gates/gatepictures.h"
-#include "gates/practice.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
-#include "gates/worksheet.h"
+#include "gates/gateexport.h"
+#include "gates/gatemode.h"
+#include "gates/selector.h"
+#include "practice/worksheet.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
 
 #include <QLocale>
 #ifdef Q_OS_WASM
-#include <QRadioButton>
 #include <QTimer>
 #endif
 
@@ -69,7 +68,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   const TRuntimeFolder runtime;
   TApplication app;
   app.Initialize(argc, argv.data());
-  CreateForms(app);
+  CreateProgram(app);
 
   TPictureRequest request;
   request.Folder = folder;
@@ -122,10 +121,7 @@ TCommandLineNames CommandLineNames() {
 void ChooseGateOfPage() {
   const int gate = GateFileNames().indexOf(QString::fromUtf8(qgetenv("QUORVEL_GATE")));
   if (gate < 0) return;
-  QTimer::singleShot(0, fQuorvel, [gate] {
-    const QByteArray name = "rbGate" + QByteArray::number(gate + 1);
-    if (auto* button = fQuorvel->Control<QRadioButton>(name.constData())) button->click();
-  });
+  QTimer::singleShot(0, fQuorvel, [gate] { fQuorvel->ChooseGate(gate); });
 }
 #endif
 
@@ -166,9 +162,9 @@ int main(int argc, char** argv) try {
 
   TApplication app;
   app.Initialize(argc, argv);
-  CreateForms(app);
-  if (commandLine.Why) TWhyView::ShowEverywhere(true);
-  if (commandLine.Practice) SetPracticeOn(true);
+  CreateProgram(app);
+  if (commandLine.Why) WhyChoice()->setChecked(true);
+  if (commandLine.Practice) PracticeChoice()->setChecked(true);
 #ifdef Q_OS_WASM
   ChooseGateOfPage();
 #endif

@@ -2,10 +2,11 @@
 // offscreen platform: the PNG at scales 1 and 4 (the largest), the SVG and
 // the PDF, each with the bytes as written. The CMOS NAND window, the
 // largest, with switch A closed. Run: build/bench/bench_export.
+#include "app/program.h"
 #include "export/picture.h"
-#include "gates/gatepictures.h"
+#include "gates/gateexport.h"
 #include "gates/nand2.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   TApplication app;
   int qtArgc = 1;
   app.Initialize(qtArgc, argv);
-  CreateForms(app);
+  CreateProgram(app);
   SetGateInputs(*fNand2, true, false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -17,7 +17,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -8,10 +8,11 @@
 // starting from rest (the switches run through 10, 11, 01, 00); the
 // medians are compared (target: at most twice). Also the first turning on
 // (the view made, the state drawn) and a later one.
+#include "app/program.h"
 #include "bench/report.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
+#include "gates/gatemode.h"
+#include "gates/selector.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -62,7 +63,7 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   TApplication app;
   int argc = 0;
   app.Initialize(argc, nullptr);
-  CreateForms(app);
+  CreateProgram(app);
   fQuorvel->show();
   TGateForm* w = GateWindow(gate);
   w->showActivated();
@@ -77,15 +78,15 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
     // The first turning on makes the view; a second one shows it again.
     Settle();
     auto t0 = Clock::now();
-    TWhyView::ShowEverywhere(true);
+    WhyChoice()->setChecked(true);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
     firstOn.push_back(MillisecondsSince(t0));
-    TWhyView::ShowEverywhere(false);
+    WhyChoice()->setChecked(false);
     QCoreApplication::processEvents();
     Settle();
     t0 = Clock::now();
-    TWhyView::ShowEverywhere(true);
+    WhyChoice()->setChecked(true);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
     againOn.push_back(MillisecondsSince(t0));
@@ -93,17 +94,17 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
     // machine's load changes both alike.
     constexpr int kBlock = 40;
     for (int done = 0; done < clicks; done += kBlock) {
-      TWhyView::ShowEverywhere(false);
+      WhyChoice()->setChecked(false);
       QCoreApplication::processEvents();
       const std::vector<double> a = TimedClicks(*w, kBlock);
-      TWhyView::ShowEverywhere(true);
+      WhyChoice()->setChecked(true);
       QCoreApplication::processEvents();
       const std::vector<double> b = TimedClicks(*w, kBlock);
       toggled = toggled && !a.empty() && !b.empty();
       off.insert(off.end(), a.begin(), a.end());
       on.insert(on.end(), b.begin(), b.end());
     }
-    TWhyView::ShowEverywhere(false);
+    WhyChoice()->setChecked(false);
     state.SetIterationTime(Median(on) / 1e3);
   }
   if (!toggled) {

@@ -3,8 +3,9 @@
 // created in start-up order, the visible ones shown and the event loop
 // run), with only a watcher on the selector that quits once it has been
 // painted. The benchmark times this whole process against bare_qt.
+#include "app/program.h"
 #include "bench/probe.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 int main(int argc, char** argv) {
   int rc = 0;
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   {
     TApplication app;
     app.Initialize(argc, argv);
-    CreateForms(app);
+    CreateProgram(app);
     fQuorvel->installEventFilter(&quitter);
     rc = app.Run();
   }

@@ -1,10 +1,11 @@
 #include "gates/gateform.h"
 
 #include "export/picturekeys.h"
-#include "gates/gatepictures.h"
-#include "gates/whyview.h"
+#include "gates/controlnames.h"
 #include "shell/keys.h"
 
+#include <QAction>
+#include <QShortcut>
 #include <QtGlobal>
 
 namespace {
@@ -42,47 +43,85 @@ T* TGateForm::Need(const char* name) const {
   return c;
 }
 
-void TGateForm::FormCreate() {
-  const int n = definition_.transistors();
-  for (int k = 1; k <= n; ++k) {
-    auto* name = Need<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
-    name->SetCaption(SubscriptDigit(name->Caption(), k));
+std::vector<const char*> TGateForm::BoundNames() const {
+  namespace gc = gatecontrol;
+  std::vector<const char*> names{gc::Title,    gc::TruthTable,  gc::TruthHeading, gc::MosfetText,
+                                 gc::Switch1H, gc::Switch1V,    gc::Switch1Area,  gc::Switch2H,
+                                 gc::Switch2V, gc::Switch2Area, gc::LampA,        gc::LampB,
+                                 gc::LampOut,  kind_.Frame};
+  for (int k = 0; k < definition_.transistors() && k < 4; ++k) {
+    names.push_back(gc::MosfetName[static_cast<std::size_t>(k)]);
+    names.push_back(gc::MosfetStatus[static_cast<std::size_t>(k)]);
   }
-  auto* memo = Need<TMemo>("edMosfet");
+  return names;
+}
+
+std::vector<const char*> MissingControls(const TFormSpec& layout, std::span<const char* const> names) {
+  std::vector<const char*> missing;
+  for (const char* name : names) {
+    bool found = false;
+    for (const TControlRow& row : layout.Controls) found = found || qstrcmp(row.Name, name) == 0;
+    if (!found) missing.push_back(name);
+  }
+  return missing;
+}
+
+void TGateForm::FormCreate() {
+  namespace gc = gatecontrol;
+  const int n = definition_.transistors();
+  for (int k = 1; k <= n && k <= 4; ++k) {
+    auto* name = Need<TLabel>(gc::MosfetName[static_cast<std::size_t>(k - 1)]);
+    name->SetCaption(SubscriptDigit(name->Caption(), k));
+    mosfetNames_[static_cast<std::size_t>(k - 1)] = name;
+  }
+  auto* memo = Need<TMemo>(gc::MosfetText);
   QString text = memo->toPlainText();
   for (int k = 1; k <= n; ++k) text = SubscriptDigit(text, k);
   memo->setPlainText(text);
 
-  Switch1.BarH = Need<TShape>("shSwitch1H");
-  Switch1.BarV = Need<TShape>("shSwitch1V");
-  Switch1.ClickArea = Need<TImage>("imSwitch1");
+  Switch1.BarH = Need<TShape>(gc::Switch1H);
+  Switch1.BarV = Need<TShape>(gc::Switch1V);
+  Switch1.ClickArea = Need<TImage>(gc::Switch1Area);
   Switch1.RestTopH = Top(*Switch1.BarH);
   Switch1.RestTopV = Top(*Switch1.BarV);
   Switch1.Closed = false;
-  Switch2.BarH = Need<TShape>("shSwitch2H");
-  Switch2.BarV = Need<TShape>("shSwitch2V");
-  Switch2.ClickArea = Need<TImage>("imSwitch2");
+  Switch2.BarH = Need<TShape>(gc::Switch2H);
+  Switch2.BarV = Need<TShape>(gc::Switch2V);
+  Switch2.ClickArea = Need<TImage>(gc::Switch2Area);
   Switch2.RestTopH = Top(*Switch2.BarH);
   Switch2.RestTopV = Top(*Switch2.BarV);
-  LedA.Shape = Need<TShape>("shLed1");
-  LedB.Shape = Need<TShape>("shLed2");
-  LedOut.Shape = Need<TShape>("shLed3");
+  Switch2.Closed = false;
+  LedA.Shape = Need<TShape>(gc::LampA);
+  LedB.Shape = Need<TShape>(gc::LampB);
+  LedOut.Shape = Need<TShape>(gc::LampOut);
+  title_ = Need<TStaticText>(gc::Title);
+  truthTable_ = Need<TStringGrid>(gc::TruthTable);
+  truthHeading_ = Need<TStaticText>(gc::TruthHeading);
+  frame_ = Need<TShape>(kind_.Frame);
   // Each transistor record as the gate defines it: M1, M2 N channel,
   // M3, M4 P channel in CMOS.
   TMosfet* records[] = {&M1, &M2, &M3, &M4};
   for (int k = 0; k < n && k < 4; ++k) {
-    records[k]->StatusLabel = Need<TLabel>(QStringLiteral("laM%1Status").arg(k + 1).toLatin1().constData());
+    mosfetStatus_[static_cast<std::size_t>(k)] = Need<TLabel>(gc::MosfetStatus[static_cast<std::size_t>(k)]);
+    records[k]->StatusLabel = mosfetStatus_[static_cast<std::size_t>(k)];
     records[k]->Channel = definition_.mosfets[k].channel == Channel::N ? 'N' : 'P';
   }
   BindKeys();
   DescribeCircuit();
+  // The parts, each binding what it names now; then the mode the
+  // program-wide choices give, and every change of them.
+  if (const TPracticeAttachment* p = PracticeAttachment()) practice_ = p->Make(*this);
+  if (const TWhyAttachment* w = WhyAttachment()) why_ = w->Make(*this);
+  for (QAction* choice : {WhyChoice(), PracticeChoice()})
+    if (choice != nullptr) connect(choice, &QAction::toggled, this, &TGateForm::FollowChoices);
+  FollowChoices();
 }
 
 void TGateForm::BindKeys() {
   // Each switch also answers to the letter of its input, as a click does;
   // the title names the window for assistive technology, where the
   // caption is the same for every gate.
-  QString title = Need<TStaticText>("stTitle")->text().trimmed();
+  QString title = title_->text().trimmed();
   if (title.endsWith(u'.')) title.chop(1);
   setAccessibleName(title);
   auto* keys = new TClickKeys(this);
@@ -102,37 +141,106 @@ void TGateForm::BindKeys() {
   // whole words.
   //: Spoken, not shown: the truth table's heading as a screen reader says it.
   //: No length limit: the whole words, where the heading shown is shortened.
-  Need<TStaticText>("StaticText1")->setAccessibleName(tr("Truth table", "spoken"));
+  truthHeading_->setAccessibleName(tr("Truth table", "spoken"));
   // Ctrl+C and Ctrl+S: the picture of the window as it is now, named by
   // the gate and the switches' states, as the command line names it.
   new TPictureKeys(this, [this] {
     return QStringLiteral("%1-%2%3")
-               .arg(GateFileName(*this))
+               .arg(QLatin1String(definition_.fileName))
                .arg(int(Switch1.Closed))
                .arg(int(Switch2.Closed)) +
-           WhySuffix(*this);
+           (mode_ == GateMode::Plain ? QString() : QStringLiteral("-why"));
   });
-  AttachWhyView(*this);
+  // V turns the why view on or off in every gate window, as the
+  // selector's menu item does.
+  auto* why = new QShortcut(QKeySequence(Qt::Key_V), this);
+  why->setAutoRepeat(false);
+  connect(why, &QShortcut::activated, this, [] {
+    if (QAction* choice = WhyChoice()) choice->toggle();
+  });
 }
 
 void TGateForm::FormActivate() {
   kind_.Reset(*this);
-  DescribeCircuit();
-  emit CircuitChanged();
+  Changed();
 }
 
 void TGateForm::imSwitch1Click() {
   ToggleSwitch(Switch1, LedA);
   kind_.Evaluate(*this);
-  DescribeCircuit();
-  emit CircuitChanged();
+  Changed();
 }
 
 void TGateForm::imSwitch2Click() {
   ToggleSwitch(Switch2, LedB);
   kind_.Evaluate(*this);
+  Changed();
+}
+
+void TGateForm::Changed() {
   DescribeCircuit();
+  if (why_ != nullptr) why_->circuitChanged();
+  // A change while practising is the next question; a checked one asks
+  // again.
+  const bool practising =
+      mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
+  if (practising) {
+    if (mode_ == GateMode::PracticeChecked) mode_ = GateMode::PracticeAsking;
+    practice_->circuitChanged();
+    ShowMode();
+  }
   emit CircuitChanged();
+}
+
+void TGateForm::FollowChoices() {
+  const QAction* practice = PracticeChoice();
+  const QAction* why = WhyChoice();
+  if (practice != nullptr && practice->isChecked()) {
+    if (mode_ != GateMode::PracticeChecked) SetMode(GateMode::PracticeAsking);
+  } else {
+    SetMode(why != nullptr && why->isChecked() ? GateMode::Why : GateMode::Plain);
+  }
+}
+
+void TGateForm::SetMode(GateMode mode, PaperSheet sheet) {
+  if (mode == mode_ && (mode != GateMode::Paper || sheet == sheet_)) return;
+  const bool wasPractising =
+      mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
+  mode_ = mode;
+  sheet_ = sheet;
+  const bool practising =
+      mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
+  if (practising && practice_ == nullptr) qFatal("%s: practice is not attached", qPrintable(objectName()));
+  if (mode_ != GateMode::Plain && why_ == nullptr)
+    qFatal("%s: the why view is not attached", qPrintable(objectName()));
+  // Practice begins with a question of the state the window is in; so
+  // does a new sheet of paper.
+  if (practising && (!wasPractising || mode_ == GateMode::Paper)) practice_->circuitChanged();
+  ShowMode();
+}
+
+bool TGateForm::ResultsHidden() const {
+  return mode_ == GateMode::PracticeAsking || (mode_ == GateMode::Paper && sheet_ == PaperSheet::Worksheet);
+}
+
+void TGateForm::ShowMode() {
+  const bool practising =
+      mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
+  const bool hidden = ResultsHidden();
+  // The truth table would tell the output: practice's questions take its
+  // place. While the answers are open, the transistors' states and the
+  // output lamp wait for the check.
+  truthTable_->setVisible(!practising);
+  truthHeading_->setVisible(!practising);
+  for (int k = 1; k <= definition_.transistors() && k <= 4; ++k) MosfetStatus(k)->setVisible(!hidden);
+  OutputLamp()->setVisible(!hidden);
+  if (practice_ != nullptr) practice_->showMode(mode_, sheet_);
+  if (why_ != nullptr) {
+    why_->setPanelPlace(practising ? WhyPanelPlace::BesideTruthTable : WhyPanelPlace::UnderTruthTable);
+    why_->setRevealed(!hidden);
+    why_->setShown(mode_ != GateMode::Plain);
+  }
+  DescribeCircuit();
 }
 
 namespace {
@@ -171,10 +279,15 @@ void TGateForm::DescribeCircuit() {
                {LedB, QT_TR_NOOP("Lamp B")},
                //: Screen readers' name of the lamp at the output, followed by "lit" or "dark".
                {LedOut, QT_TR_NOOP("Output lamp")}};
+  const bool hidden = ResultsHidden();
   for (const auto& l : lamps) {
     auto* shape = static_cast<TShape*>(l.led.Shape);
-    SetAccessibleName(shape,
-                      QStringLiteral("%1, %2").arg(tr(l.name), shape->BrushStyle() == bsSolid ? lit : dark));
+    // A hidden output lamp has no name, which leaves it out as the drawn
+    // decoration is; what stands in its place says it is hidden.
+    SetAccessibleName(
+        shape, hidden && &l.led == &LedOut
+                   ? QString()
+                   : QStringLiteral("%1, %2").arg(tr(l.name), shape->BrushStyle() == bsSolid ? lit : dark));
   }
   // A transistor's state in whole words: its box shows a word of at most
   // five letters, in some languages an abbreviation.
@@ -190,12 +303,13 @@ void TGateForm::DescribeCircuit() {
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
   for (int k = 1; k <= definition_.transistors(); ++k) {
     auto* status = static_cast<TLabel*>(mosfets[k - 1]->StatusLabel);
-    auto* name = Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData());
-    // What the box shows, designed or driven, is what is said.
+    const QString name = MosfetName(k)->text();
+    // What the box shows, designed or driven, is what is said; while it is
+    // hidden, only that it asks.
     const bool on = status->text().trimmed() == shownOn;
-    SetAccessibleName(status, QStringLiteral("%1 %2").arg(name->text(), on ? conducts : blocks));
+    SetAccessibleName(status, hidden ? name + QStringLiteral(" ?")
+                                     : QStringLiteral("%1 %2").arg(name, on ? conducts : blocks));
   }
-  RefreshWhyView(*this);
 }
 
 void ResetResistorGate(TGateForm& f) {

@@ -1,21 +1,28 @@
 // What the four gate windows share: their element records, the creation
-// handler that subscripts the transistor names and binds the records, the
-// reset on every activation and the two switch clicks. A window differs
-// from the others only by its layout and the routines it names.
+// handler that subscripts the transistor names and binds the records and
+// the designed controls code names, the reset on every activation, the two
+// switch clicks, and the window's mode. A window differs from the others
+// only by its layout and the routines it names.
 #pragma once
 
 #include "circuit/circuit.h"
 #include "circuit/netlist.h"
 #include "forms/forms.h"
+#include "gates/gatemode.h"
+
+#include <array>
+#include <vector>
 
 class TGateForm;
 
 // The routines that are particular to one gate window: its reset and its
-// evaluation. What the gate is made of (how many transistors, of which
-// channel) is its definition in the table of gates.
+// evaluation, and the frame round its schematic. What the gate is made of
+// (how many transistors, of which channel) is its definition in the table
+// of gates.
 struct TGateKind {
   void (*Reset)(TGateForm& f);
   void (*Evaluate)(TGateForm& f);
+  const char* Frame;
 };
 
 class TGateForm : public TForm {
@@ -37,6 +44,33 @@ public:
   TMosfet M3;
   TMosfet M4;
 
+  // The designed controls the window's parts read, bound by FormCreate.
+  TStaticText* Title() const { return title_; }
+  TStringGrid* TruthTable() const { return truthTable_; }
+  TStaticText* TruthHeading() const { return truthHeading_; }
+  TShape* Frame() const { return frame_; }
+  // Transistor k's (1 .. the gate's count) name and status labels.
+  TLabel* MosfetName(int k) const { return mosfetNames_.at(static_cast<std::size_t>(k - 1)); }
+  TLabel* MosfetStatus(int k) const { return mosfetStatus_.at(static_cast<std::size_t>(k - 1)); }
+  TShape* OutputLamp() const { return static_cast<TShape*>(LedOut.Shape); }
+
+  // The names of every designed control the window binds.
+  std::vector<const char*> BoundNames() const;
+
+  // What the window shows beside its designed controls. Set by the
+  // program-wide choices (Show why, Practice), by practice's check, and
+  // for a while by the pictures and worksheets it is drawn for.
+  GateMode Mode() const { return mode_; }
+  PaperSheet Sheet() const { return sheet_; }
+  void SetMode(GateMode mode, PaperSheet sheet = PaperSheet::Worksheet);
+  // The mode the program-wide choices give: practice, else the why view,
+  // else plain.
+  void FollowChoices();
+  // The window's parts, once attached (none in a program that links the
+  // gate windows alone).
+  TWhyPart* WhyPart() const { return why_; }
+  TPracticePart* PracticePart() const { return practice_; }
+
 signals:
   // After every change of the circuit's state: an activation's reset or a
   // switch click.
@@ -53,15 +87,31 @@ private:
   // Tells assistive technology what every switch, lamp and transistor
   // shows now.
   void DescribeCircuit();
-  // The keys A and B work the switches, Ctrl+C and Ctrl+S copy and save
-  // the window's picture; the window's accessible name.
+  // The keys A and B work the switches, V the why view, Ctrl+C and Ctrl+S
+  // copy and save the window's picture; the window's accessible name.
   void BindKeys();
+  // After a reset or a click: the descriptions, then the parts.
+  void Changed();
+  // Shows what the mode asks of the designed controls and the parts.
+  void ShowMode();
+  // Whether the mode hides the results (status labels, output lamp).
+  bool ResultsHidden() const;
 
   template <class T>
   T* Need(const char* name) const;
 
   const TGateKind& kind_;
   const GateDefinition& definition_;
+  GateMode mode_ = GateMode::Plain;
+  PaperSheet sheet_ = PaperSheet::Worksheet;
+  TWhyPart* why_ = nullptr;
+  TPracticePart* practice_ = nullptr;
+  TStaticText* title_ = nullptr;
+  TStringGrid* truthTable_ = nullptr;
+  TStaticText* truthHeading_ = nullptr;
+  TShape* frame_ = nullptr;
+  std::array<TLabel*, 4> mosfetNames_{};
+  std::array<TLabel*, 4> mosfetStatus_{};
 };
 
 // Every ASCII digit k in text replaced by the subscript digit k.

@@ -8,7 +8,8 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalResistorNand(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
 
-constexpr TGateKind kNand1Kind{ResetResistorGate, Evaluate};
+// The frame round the schematic is Shape2.
+constexpr TGateKind kNand1Kind{ResetResistorGate, Evaluate, "Shape2"};
 
 }  // namespace
 

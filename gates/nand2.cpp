@@ -8,7 +8,8 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalCmosNand(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
 
-constexpr TGateKind kNand2Kind{ResetCmosGate, Evaluate};
+// The frame round the schematic is Shape12.
+constexpr TGateKind kNand2Kind{ResetCmosGate, Evaluate, "Shape12"};
 
 }  // namespace
 

@@ -8,7 +8,8 @@ namespace {
 
 void Evaluate(TGateForm& f) { EvalCmosNor(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
 
-constexpr TGateKind kNor2Kind{ResetCmosGate, Evaluate};
+// The frame round the schematic is Shape2.
+constexpr TGateKind kNor2Kind{ResetCmosGate, Evaluate, "Shape2"};
 
 }  // namespace
 

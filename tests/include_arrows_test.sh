@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # The folders use one another one way only: every "folder/..." include of
-# the program's sources names a folder that its own folder may use.
+# the program's sources names a folder that its own folder may use; and no
+# file reaches itself again through the files it includes (a header and
+# its .cpp count as one unit), inside a folder as well as across folders.
 #
 #   include_arrows_test.sh <source>
 set -euo pipefail
 cd "$1"
+# lab/ (to come) sits between app/ and why/; platform/ under forms/ and
+# export/.
 declare -A may=(
   [circuit]=""
   [pictures]=""
-  [forms]="circuit"
-  [shell]="forms circuit"
-  [export]=""
-  [gates]="shell export forms pictures circuit"
-  [app]="gates shell export forms pictures circuit"
+  [platform]=""
+  [forms]="platform circuit"
+  [shell]="forms platform circuit"
+  [export]="platform"
+  [gates]="shell export forms pictures platform circuit"
+  [why]="gates shell export forms pictures platform circuit"
+  [practice]="why gates shell export forms pictures platform circuit"
+  [lab]="why gates shell export forms pictures platform circuit"
+  [app]="lab practice why gates shell export forms pictures platform circuit"
 )
 status=0
 for folder in "${!may[@]}"; do
@@ -26,5 +34,20 @@ for folder in "${!may[@]}"; do
     fi
   done < <(grep -H -E '^#include "[a-z]+/' "$folder"/*.h "$folder"/*.cpp "$folder"/*/*.h "$folder"/*/*.cpp 2>/dev/null || true)
 done
+
+# Every include as an edge between units (folder/name without .h or
+# .cpp); tsort names the units of a circle and fails. Inside forms/ and
+# shell/ alone, two circles are still to be taken apart (form, builder
+# and label; application and startupfailure): edges that stay inside one
+# of those two folders are left out until then.
+edges=$(for folder in "${!may[@]}"; do
+  grep -H -E '^#include "[a-z]+/[^"]+\.h"' "$folder"/*.h "$folder"/*.cpp "$folder"/*/*.h "$folder"/*/*.cpp 2>/dev/null || true
+done | sed -E 's/^([^:]+)\.(h|cpp):#include "([^"]+)\.h".*/\1 \3/' | awk '$1 != $2' |
+  awk '{ split($1, a, "/"); split($2, b, "/"); if (!(a[1] == b[1] && (a[1] == "forms" || a[1] == "shell"))) print }')
+if ! circle=$(tsort <<<"$edges" 2>&1 >/dev/null) || [[ -n $circle ]]; then
+  echo "FAIL: an include circle:"
+  echo "$circle"
+  status=1
+fi
 [[ $status == 0 ]] && echo "PASS"
 exit "$status"

@@ -9,7 +9,8 @@
 #include "export/picture.h"
 #include "export/picturefile.h"
 #include "export/picturekeys.h"
-#include "gates/gatepictures.h"
+#include "gates/gateexport.h"
+#include "gates/gateregistry.h"
 #include "support/gatewindows.h"
 
 #include <QClipboard>

@@ -3,7 +3,9 @@
 // window then shows, down to the pixels of lamps and picture leads.
 #include "support/gatewindows.h"
 
+#include "gates/controlnames.h"
 #include "pictures/pictures.h"
+#include "why/whyview.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -99,6 +101,10 @@ Q_DECLARE_METATYPE(TPlace)
 class TestGateWindows : public TProgramTest {
   Q_OBJECT
 private slots:
+  void boundControls_data() { AddGateRows(); }
+  void boundControls();
+  void renamedControlIsMissing_data();
+  void renamedControlIsMissing();
   void frame_data();
   void frame();
   void designedStateBeforeFirstActivation_data();
@@ -651,6 +657,50 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
     QCOMPARE(area->text(QAccessible::Description),
              QStringLiteral("Click to open/close the switch, or press %1").arg(input[0] == '1' ? "A" : "B"));
   }
+}
+
+// Every designed control the window and its why view name is in the
+// window's layout: renaming one there fails here (and stops the program).
+void TestGateWindows::boundControls() {
+  QFETCH(int, gate);
+  const TGateForm* w = GateWindow(gate);
+  const std::vector<const char*> names = w->BoundNames();
+  QVERIFY(std::find_if(names.begin(), names.end(), [](const char* n) {
+            return qstrcmp(n, gatecontrol::TruthTable) == 0;
+          }) != names.end());
+  QCOMPARE(MissingControls(LayoutOf(gate), names), std::vector<const char*>());
+  bool hasGeometry = false;
+  const std::vector<const char*> why = WhyBoundNames(LayoutOf(gate).Name, &hasGeometry);
+  QVERIFY2(hasGeometry, "a gate without geometry of the why view");
+  QVERIFY(!why.empty());
+  QCOMPARE(MissingControls(LayoutOf(gate), why), std::vector<const char*>());
+}
+
+void TestGateWindows::renamedControlIsMissing_data() {
+  QTest::addColumn<QByteArray>("renamed");
+  QTest::addColumn<bool>("byWhy");
+  // The wire the resistor NOR's current arrows part on, and the truth
+  // table practice puts away.
+  QTest::newRow("Shape28") << QByteArray("Shape28") << true;
+  QTest::newRow("sgTruthTable") << QByteArray("sgTruthTable") << false;
+  QTest::newRow("StaticText1") << QByteArray("StaticText1") << false;
+}
+
+void TestGateWindows::renamedControlIsMissing() {
+  QFETCH(QByteArray, renamed);
+  QFETCH(bool, byWhy);
+  const TFormSpec& nor1 = LayoutOf(1);
+  std::vector<TControlRow> rows(nor1.Controls.begin(), nor1.Controls.end());
+  for (TControlRow& r : rows)
+    if (renamed == r.Name) r.Name = "renamedInTheLayout";
+  TFormSpec changed = nor1;
+  changed.Controls = rows;
+  bool hasGeometry = false;
+  const std::vector<const char*> names =
+      byWhy ? WhyBoundNames(nor1.Name, &hasGeometry) : GateWindow(1)->BoundNames();
+  const std::vector<const char*> missing = MissingControls(changed, names);
+  QVERIFY(!missing.empty());
+  for (const char* m : missing) QCOMPARE(QByteArray(m), renamed);
 }
 
 QTEST_MAIN(TestGateWindows)

@@ -3,11 +3,12 @@
 // wrong, partly right, left open), the round that completes once every
 // state has been answered right, the keys, and that with practice off
 // (and after it) every window shows exactly what it did.
+#include "gates/gatemode.h"
 #include "support/gatewindows.h"
 
-#include "gates/practice.h"
-#include "gates/whyview.h"
-#include "gates/worksheet.h"
+#include "practice/practicepanel.h"
+#include "practice/worksheet.h"
+#include "why/whyview.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -38,7 +39,7 @@ TTruth TruthOf(int gate, bool a, bool b) {
   return t;
 }
 
-TGatePractice* PracticeOf(TGateForm* w) { return TGatePractice::Find(*w); }
+TGatePractice* PracticeOf(TGateForm* w) { return TGatePractice::Of(*w); }
 
 QWidget* Child(TGateForm* w, const QString& name) { return w->findChild<QWidget*>(name); }
 
@@ -175,12 +176,12 @@ void TestPractice::init() {
 }
 
 void TestPractice::cleanup() {
-  SetPracticeOn(false);
+  PracticeChoice()->setChecked(false);
   app_.reset();
 }
 
 void TestPractice::nothingMadeUntilTurnedOn() {
-  for (int g = 0; g < 4; ++g) QVERIFY(PracticeOf(GateWindow(g)) == nullptr);
+  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Built());
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
   QVERIFY(item != nullptr);
   QVERIFY(item->isCheckable());
@@ -239,7 +240,7 @@ void TestPractice::marksOfAnswers() {
   QFETCH(QString, answers);
   QFETCH(QString, marks);
   QFETCH(int, right);
-  SetPracticeOn(true);
+  PracticeChoice()->setChecked(true);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   SetInputs(w, inputs[0] == u'1', inputs[1] == u'1');
@@ -268,7 +269,7 @@ void TestPractice::roundCompletesAfterEveryState_data() { AddGateRows(); }
 
 void TestPractice::roundCompletesAfterEveryState() {
   QFETCH(int, gate);
-  SetPracticeOn(true);
+  PracticeChoice()->setChecked(true);
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   const int questions = Transistors(gate) + 2;
@@ -303,7 +304,7 @@ void TestPractice::roundCompletesAfterEveryState() {
 }
 
 void TestPractice::switchStartsNextQuestion() {
-  SetPracticeOn(true);
+  PracticeChoice()->setChecked(true);
   TGateForm* w = OpenGate(2);
   QVERIFY(w != nullptr);
   Key(w, Qt::Key_1);
@@ -315,7 +316,7 @@ void TestPractice::switchStartsNextQuestion() {
   // The key B, as a click, changes the switch: a new question, all open.
   Key(w, Qt::Key_B);
   CheckHidden(w, 2, true);
-  QCOMPARE(PracticeOf(w)->Phase(), TGatePractice::TPhase::Answering);
+  QCOMPARE(PracticeOf(w)->Phase(), PracticeSession::Phase::Answering);
   QCOMPARE(AnswerButton(w, 1)->text(), QStringLiteral("?"));
   QVERIFY(!PracticeOf(w)->Answers().currentFlows.has_value());
   QCOMPARE(ShownMarks(w, 2), QStringLiteral("----|-|-"));
@@ -328,13 +329,13 @@ void TestPractice::keyAndMenuItemTurnItOnEverywhere() {
   QVERIFY(w != nullptr);
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
   Key(w, Qt::Key_P);
-  QTRY_VERIFY(PracticeOn());
+  QTRY_VERIFY(PracticeChoice()->isChecked());
   QVERIFY(item->isChecked());
   for (int g = 0; g < 4; ++g)
     QVERIFY(PracticeOf(GateWindow(g)) != nullptr && PracticeOf(GateWindow(g))->Active());
   CheckHidden(w, 1, true);
   item->trigger();
-  QVERIFY(!PracticeOn());
+  QVERIFY(!PracticeChoice()->isChecked());
   for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Active());
   CheckState(w, 1, false, false);
   QVERIFY(w->Control<TLabel>("laM1Status")->isVisible());
@@ -352,7 +353,7 @@ void TestPractice::offLeavesThePixelsAsDesigned() {
   QVERIFY(w != nullptr);
   ClickSwitch(w, 1);
   const QImage before = ClientPixels(w);
-  SetPracticeOn(true);
+  PracticeChoice()->setChecked(true);
   // Practice shows the "why" view's frame, its size a 1024x768 screen's
   // (a window designed taller keeps its height); the questions stand
   // where the truth table did.
@@ -371,7 +372,7 @@ void TestPractice::offLeavesThePixelsAsDesigned() {
   QVERIFY(view->Panel()->isVisible());
   QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
   QVERIFY(ClientPixels(w) != before);
-  SetPracticeOn(false);
+  PracticeChoice()->setChecked(false);
   QCOMPARE(w->size(), QSize(LayoutOf(gate).ClientWidth, LayoutOf(gate).ClientHeight));
   QCOMPARE(ClientPixels(w), before);
 }
@@ -380,7 +381,7 @@ void TestPractice::offLeavesThePixelsAsDesigned() {
 // keeps its levels hidden all the same; with practice off, the view is
 // as the key left it.
 void TestPractice::viewKeyKeepsTheAnswersHidden() {
-  SetPracticeOn(true);
+  PracticeChoice()->setChecked(true);
   TGateForm* w = OpenGate(0);
   QVERIFY(w != nullptr);
   const TWhyView* view = TWhyView::Of(*w);
@@ -392,12 +393,12 @@ void TestPractice::viewKeyKeepsTheAnswersHidden() {
     QVERIFY(!view->Panel()->isVisible());
   }
   Key(w, Qt::Key_V);
-  QVERIFY(TWhyView::ShownEverywhere());
-  SetPracticeOn(false);
+  QVERIFY(WhyChoice()->isChecked());
+  PracticeChoice()->setChecked(false);
   QVERIFY(view->IsShown());
   QTRY_VERIFY(view->Schematic()->isVisible());
   QVERIFY(view->Panel()->isVisible());
-  TWhyView::ShowEverywhere(false);
+  WhyChoice()->setChecked(false);
 }
 
 void TestPractice::paperOfTheLocale_data() {

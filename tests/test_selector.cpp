@@ -1,7 +1,7 @@
 // The selector window: start state, choosing gates, closing gate windows,
 // the About box, and the layout builder's refusal of unknown handlers.
-#include "gates/whyview.h"
 #include "support/gatewindows.h"
+#include "why/whyview.h"
 
 #include <QDate>
 #include <QLocale>

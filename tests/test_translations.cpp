@@ -7,13 +7,14 @@
 // pseudo-translation (every text about 40 % longer, with accents) shows
 // that the checks see an overflow and that every text goes through
 // translation; it never ships.
-#include "gates/whyview.h"
+#include "gates/gatemode.h"
 #include "support/gatewindows.h"
+#include "why/whyview.h"
 
 #include "app/commandline.h"
 #include "export/pictureformats.h"
 
-#include "gates/practice.h"
+#include "practice/practicepanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -456,8 +457,8 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
     f(w, QStringLiteral("B"));
     // Practice: the questions open, all answered (with the longest
     // choices), checked, and the round complete.
-    SetPracticeOn(true);
-    TGatePractice* p = TGatePractice::Find(*w);
+    PracticeChoice()->setChecked(true);
+    TGatePractice* p = TGatePractice::Of(*w);
     QVERIFY(p != nullptr);
     f(w, QStringLiteral("practice, open"));
     for (int k = 0; k < Transistors(gate); ++k) {
@@ -480,9 +481,9 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
     }
     QVERIFY(p->Round().complete());
     f(w, QStringLiteral("practice, round complete"));
-    SetPracticeOn(false);
+    PracticeChoice()->setChecked(false);
   }
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   for (int gate = 0; gate < 4; ++gate) {
     TGateForm* w = GateWindow(gate);
     ChooseGate(gate);
@@ -495,7 +496,7 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
       f(w, QLatin1String(states[i]));
     }
   }
-  TWhyView::ShowEverywhere(false);
+  WhyChoice()->setChecked(false);
 }
 
 // The columns a text takes on a terminal: two for the wide characters of

@@ -9,9 +9,11 @@
 // of --export --why and of Ctrl+C.
 #include "export/picture.h"
 #include "export/picturekeys.h"
-#include "gates/gatepictures.h"
-#include "gates/whyview.h"
+#include "gates/gateexport.h"
+#include "gates/gatemode.h"
+#include "gates/gateregistry.h"
 #include "support/gatewindows.h"
+#include "why/whyview.h"
 
 #include <QDir>
 #include <QLabel>
@@ -126,7 +128,7 @@ void TestWhyView::Start(const QString& lang) {
 }
 
 void TestWhyView::cleanup() {
-  if (app_ != nullptr) TWhyView::ShowEverywhere(false);
+  if (app_ != nullptr) WhyChoice()->setChecked(false);
   app_.reset();
   TApplication::UseLanguage({QStringLiteral("en")});
 }
@@ -143,7 +145,7 @@ void TestWhyView::factsAgreeWithModel_data() {
 void TestWhyView::factsAgreeWithModel() {
   QFETCH(QString, lang);
   Start(lang);
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   const QLocale locale(lang.isEmpty() ? QStringLiteral("en") : lang);
   const QString on = Tr("on"), off = Tr("off");
   QVERIFY(lang.isEmpty() || on != QLatin1String("on"));
@@ -213,13 +215,13 @@ void TestWhyView::factsAgreeWithModel() {
 void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
   QFETCH(int, gate);
   Start(QString());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g)) == nullptr);
+  for (int g = 0; g < 4; ++g) QVERIFY(!TWhyView::Of(*GateWindow(g))->Built());
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
   ClickSwitch(w, 1);
   const QImage designed = ClientPixels(w);
   const QSize size = w->size();
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   TWhyView* view = TWhyView::Of(*w);
   QVERIFY(view != nullptr);
   QCOMPARE(w->size(), view->ShownSize());
@@ -227,7 +229,7 @@ void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
   QVERIFY(!w->Control<TImage>("Image1")->toolTip().isEmpty());
   ClickSwitch(w, 2);
   ClickSwitch(w, 2);
-  TWhyView::ShowEverywhere(false);
+  WhyChoice()->setChecked(false);
   QCOMPARE(w->size(), size);
   QCOMPARE(ClientPixels(w), designed);
   QVERIFY(w->Control<TImage>("Image1")->toolTip().isEmpty());
@@ -241,7 +243,7 @@ void TestWhyView::switchesKeepTheirClicks() {
   Start(QString());
   TGateForm* w = OpenGate(gate);
   QVERIFY(w != nullptr);
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   TWhyView* view = TWhyView::Of(*w);
   for (int input : {1, 2}) {
     QCOMPARE(w->Client()->childAt(SwitchPoint(w, input)),
@@ -261,7 +263,7 @@ void TestWhyView::keyMenuAndResetKeepTheChoice() {
   TGateForm* w = OpenGate(0);
   QVERIFY(w != nullptr);
   QTest::keyClick(w, Qt::Key_V);
-  QVERIFY(TWhyView::ShownEverywhere());
+  QVERIFY(WhyChoice()->isChecked());
   QVERIFY(item->isChecked());
   for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g))->IsShown());
   ClickSwitch(w, 1);
@@ -274,7 +276,7 @@ void TestWhyView::keyMenuAndResetKeepTheChoice() {
   QVERIFY(TWhyView::Of(*w)->IsShown());
   QVERIFY(!TWhyView::Of(*w)->Solution().a);
   item->trigger();
-  QVERIFY(!TWhyView::ShownEverywhere());
+  QVERIFY(!WhyChoice()->isChecked());
   QVERIFY(!TWhyView::Of(*w)->IsShown());
   QCOMPARE(w->size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
   QTest::keyClick(w, Qt::Key_V);
@@ -289,7 +291,7 @@ void TestWhyView::fitsTheScreenAndItsBoxes_data() { factsAgreeWithModel_data(); 
 void TestWhyView::fitsTheScreenAndItsBoxes() {
   QFETCH(QString, lang);
   Start(lang);
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   QStringList problems;
   for (int gate = 0; gate < 4; ++gate) {
     TGateForm* w = OpenGate(gate);
@@ -316,7 +318,7 @@ void TestWhyView::explanationIsTheSchematicsDescription() {
   Start(QString());
   TGateForm* w = OpenGate(2);
   QVERIFY(w != nullptr);
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   TWhyView* view = TWhyView::Of(*w);
   QAccessibleInterface* schematic = QAccessible::queryAccessibleInterface(view->Schematic());
   QVERIFY(schematic != nullptr);
@@ -367,7 +369,7 @@ void TestWhyView::picturesWithTheView() {
   QVERIFY(w != nullptr);
   ClickSwitch(w, 1);
   ClickSwitch(w, 2);
-  TWhyView::ShowEverywhere(true);
+  WhyChoice()->setChecked(true);
   auto* keys = w->findChild<TPictureKeys*>();
   QVERIFY(keys != nullptr);
   std::unique_ptr<QMimeData> copied(keys->PictureMimeData());

@@ -9,11 +9,12 @@
 //
 // The platform is QT_QPA_PLATFORM as set (offscreen where unset). Compare
 // two folders with bench/compare_grabs.sh.
+#include "app/program.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   {
     TApplication app;
     app.Initialize(argc, argv);
-    CreateForms(app);
+    CreateProgram(app);
     fQuorvel->show();
     if (!QTest::qWaitForWindowExposed(fQuorvel)) return 1;
     ok = Save(dir, fQuorvel, QStringLiteral("start")) && ok;

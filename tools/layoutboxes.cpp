@@ -23,13 +23,14 @@
 // file names, the logic its netlist gives (nand, nor, or the outputs for
 // the inputs 00, 01, 10, 11 if neither), its number of transistors, and
 // the client size of its window, the menu bar (if any) included.
+#include "app/program.h"
 #include "circuit/circuit.h"
 #include "circuit/gatetables.h"
 #include "circuit/netlist.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whygeometry.h"
-#include "gates/whyview.h"
+#include "gates/selector.h"
+#include "why/whygeometry.h"
+#include "why/whyview.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -71,7 +72,9 @@ void PrintWhy(TGateForm& gate) {
   const char* name = gate.Spec().Name;
   const TWhyGeometry* g = WhyGeometryOf(name);
   if (g == nullptr) return;
-  auto* view = new TWhyView(gate);
+  const TWhyView* view = TWhyView::Of(gate);
+  if (view == nullptr) return;
+  gate.SetMode(GateMode::Why);
   std::printf("why %s %d %d\n", name, view->ShownSize().width(), view->ShownSize().height());
   for (const TWhyNodeLabel& l : g->NodeLabels)
     std::printf("whylabel %s %d %d %d\n", name, l.Node, l.Left, l.Top);
@@ -79,6 +82,7 @@ void PrintWhy(TGateForm& gate) {
     std::printf("whyframe %s %s %d %d %d %d\n", name, network, r.x(), r.y(), r.width(), r.height());
   const QRect p = view->Panel()->geometry();
   std::printf("whypanel %s %d %d %d %d\n", name, p.x(), p.y(), p.width(), p.height());
+  gate.SetMode(GateMode::Plain);
 }
 
 // The logic of a gate as its netlist gives it: the outputs of its truth
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication app;
   app.Initialize(argc, argv);
-  CreateForms(app);
+  CreateProgram(app);
 
   std::vector<const TForm*> forms;
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -792,7 +792,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>high</source>
-        <extracomment>Legend of the wires&apos; colours, in a strip right of the window&apos;s title, 12 px: the colour of a high level. All eight texts share one or two lines of about 420 px.</extracomment>
+        <extracomment>Legend of the wires&apos; colours, in a strip right of the window&apos;s title, 12 px: the colour of a high level. All seven texts share one or two lines of about 420 px.</extracomment>
         <translation>yüksek</translation>
     </message>
     <message>

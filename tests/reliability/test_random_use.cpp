@@ -6,6 +6,8 @@
 //
 // QUORVEL_SEED picks the sequence (default below), QUORVEL_EVENTS its
 // length. A failure prints the seed and the steps that led to it.
+#include "gates/gatemode.h"
+#include "practice/practicepanel.h"
 #include "support/gatewindows.h"
 
 #include <array>
@@ -62,17 +64,81 @@ bool IsWindowed(TControlKind k) {
 
 // ---------------------------------------------------------------- model
 
+// Practice in one gate window as it is described: the answers given to
+// the question of the state shown, whether it is checked, and the round's
+// tally (every answer checked, the right ones, the states answered all
+// right once; complete with all four, after which the next question
+// starts a new round).
+struct PracticeModel {
+  std::array<std::optional<bool>, 4> conducts{};
+  std::optional<bool> current;
+  int output = -1;  // index into the gate's output choices
+  bool checked = false;
+  int right = 0;
+  int asked = 0;
+  std::array<bool, 4> done{};
+};
+
 // One gate window as the person using the program should see it.
 struct GateModel {
   bool activated = false;  // shown and activated at least once
   std::array<bool, 2> closed{};
+  PracticeModel practice;
 };
 
 struct ProgramModel {
   int chosen = -1;   // the checked radio button, -1 none
   int visible = -1;  // the gate window on screen, -1 none
+  bool why = false;
+  bool practice = false;
   std::array<GateModel, 4> gates{};
 };
+
+// The output's choices in the order the keys cycle them: high, then low,
+// or for a gate with a pull-up resistor low at 0 V and low above it.
+int OutputChoices(int gate) { return Transistors(gate) == 4 ? 2 : 3; }
+
+// The true answers of a state, from the gate's described logic: N channel
+// M1, M2 conduct with A, B, P channel M3, M4 without; current flows from
+// +5V to 0V only through the pull-up resistor of a low output, which a
+// conducting transistor's resistance leaves a little above 0 V.
+struct Truth {
+  std::array<bool, 4> conducts{};
+  bool current = false;
+  int output = 0;
+};
+Truth TruthOf(int gate, bool a, bool b) {
+  Truth t;
+  t.conducts = {a, b, !a, !b};
+  const bool high = OutputLit(gate, a, b);
+  const bool resistor = Transistors(gate) == 2;
+  t.current = resistor && !high;
+  t.output = high ? 0 : resistor ? 2 : 1;
+  return t;
+}
+
+// A new question: every answer open; a complete round starts afresh.
+void Ask(PracticeModel& p) {
+  if (std::count(p.done.begin(), p.done.end(), true) == 4) p = PracticeModel{};
+  p.conducts = {};
+  p.current.reset();
+  p.output = -1;
+  p.checked = false;
+}
+
+void Check(PracticeModel& p, int gate, bool a, bool b) {
+  if (p.checked) return;
+  const Truth t = TruthOf(gate, a, b);
+  const int n = Transistors(gate);
+  int right = 0;
+  for (int k = 0; k < n; ++k) right += p.conducts[k] == t.conducts[k];
+  right += p.current == t.current;
+  right += p.output == t.output;
+  p.right += right;
+  p.asked += n + 2;
+  if (right == n + 2) p.done[(a ? 2 : 0) + (b ? 1 : 0)] = true;
+  p.checked = true;
+}
 
 // The fixed facts about one window: its controls and designed geometry.
 struct GateView {
@@ -111,18 +177,24 @@ QString Text(TBrushStyle v) {
   }
   return QStringLiteral("brush %1").arg(int(v));
 }
+QString Text(const std::optional<bool>& v) { return v.has_value() ? Text(*v) : QStringLiteral("open"); }
 QString TextColour(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
 
 // ---------------------------------------------------------------- log
 
-enum class Kind : std::uint8_t { Click, Choose, Revisit, CloseBox };
+enum class Kind : std::uint8_t { Click, Choose, Revisit, CloseBox, ToggleWhy, TogglePractice, Answer };
 
 struct Step {
   Kind kind;
   std::int8_t gate;  // window clicked / radio chosen / window closed
   std::int16_t x, y;
-  std::int8_t hit;  // model: input whose switch the click toggles, -1 none
+  std::int8_t hit;  // model: input whose switch the click toggles, -1 none; the answer key
 };
+
+// The practice keys: 1 to 4 a transistor, I the current, O the output,
+// Return the check.
+constexpr Qt::Key kAnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,     Qt::Key_4,
+                                   Qt::Key_I, Qt::Key_O, Qt::Key_Return};
 
 QString Describe(const Step& s) {
   switch (s.kind) {
@@ -137,6 +209,12 @@ QString Describe(const Step& s) {
       return s.gate < 0 ? QStringLiteral("activate the selector")
                         : QStringLiteral("activate the selector, back to gate %1").arg(s.gate);
     case Kind::CloseBox: return QStringLiteral("close box of gate %1").arg(s.gate);
+    case Kind::ToggleWhy: return QStringLiteral("Gate > Show why");
+    case Kind::TogglePractice: return QStringLiteral("Gate > Practice");
+    case Kind::Answer:
+      return QStringLiteral("gate %1: practice key %2")
+          .arg(s.gate)
+          .arg(QKeySequence(kAnswerKeys[s.hit]).toString());
   }
   return {};
 }
@@ -257,7 +335,9 @@ QPoint TestRandomUse::ClickPoint(int gate, Random& rng, int& hit) const {
   const GateModel& m = model_.gates[gate];
   for (;;) {
     QPoint p;
-    if (rng.Below(2) == 0) {
+    // While practising, the answers and the panel of questions stand over
+    // the schematic and the truth table: clicks only on the switches then.
+    if (rng.Below(2) == 0 || model_.practice) {
       const QRect box = AreaBox(v, m, rng.Below(2));
       p = QPoint(box.left() + rng.Below(box.width()), box.top() + rng.Below(box.height()));
     } else {
@@ -323,6 +403,31 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
              TextColour(on ? clLime : clRed));
     }
 
+    // What the window shows beside its designed controls.
+    const GateMode mode = model_.practice
+                              ? (m.practice.checked ? GateMode::PracticeChecked : GateMode::PracticeAsking)
+                          : model_.why ? GateMode::Why
+                                       : GateMode::Plain;
+    differ(w + QStringLiteral(" mode"), int(v.window->Mode()), int(mode));
+    const bool grown = model_.why || model_.practice;
+    differ(w + QStringLiteral(" width"), v.window->width() > v.layout->ClientWidth, grown);
+    differ(w + QStringLiteral(" truth table hidden"), v.window->TruthTable()->isHidden(), model_.practice);
+    differ(w + QStringLiteral(" status hidden"), v.status[0]->isHidden(), mode == GateMode::PracticeAsking);
+    if (const TGatePractice* p = TGatePractice::Of(*v.window); p != nullptr && p->Built()) {
+      const PracticeModel& pm = m.practice;
+      differ(w + QStringLiteral(" tally right"), p->Round().right(), pm.right);
+      differ(w + QStringLiteral(" tally asked"), p->Round().asked(), pm.asked);
+      differ(w + QStringLiteral(" states done"), p->Round().statesDone(),
+             int(std::count(pm.done.begin(), pm.done.end(), true)));
+      if (model_.practice) {
+        differ(w + QStringLiteral(" checked"), p->Phase() == PracticeSession::Phase::Checked, pm.checked);
+        for (int i = 0; i < transistors; ++i)
+          differ(w + QStringLiteral(" answer M%1").arg(i + 1), Text(p->Answers().conducts[i]),
+                 Text(pm.conducts[i]));
+        differ(w + QStringLiteral(" answer current"), Text(p->Answers().currentFlows), Text(pm.current));
+      }
+    }
+
     for (int k = 0; k < 2; ++k) {
       const int drop = m.activated && m.closed[k] ? kTravel : 0;
       const QString s = w + QStringLiteral(".switch%1 ").arg(k + 1);
@@ -355,7 +460,7 @@ void TestRandomUse::randomUse() {
   Random rng(seed_);
   log_.clear();
   log_.reserve(static_cast<std::size_t>(events));
-  long clicks = 0, toggles = 0;
+  long clicks = 0, toggles = 0, practiceToggles = 0, checks = 0;
 
   {
     const QString start = Mismatches(fQuorvel);
@@ -382,13 +487,17 @@ void TestRandomUse::randomUse() {
     // With a gate window on screen: mostly clicks; without: mostly choices.
     const int roll = rng.Below(100);
     Kind kind;
-    if (shown < 0)
+    if (roll >= 96)
+      kind = roll == 99 ? Kind::TogglePractice : Kind::ToggleWhy;
+    else if (shown < 0)
       kind = roll < 80 ? Kind::Choose : Kind::Revisit;
-    else if (roll < 60)
+    else if (model_.practice && roll < 30)
+      kind = Kind::Answer;
+    else if (roll < 55)
       kind = Kind::Click;
-    else if (roll < 80)
+    else if (roll < 75)
       kind = Kind::Choose;
-    else if (roll < 92)
+    else if (roll < 88)
       kind = Kind::Revisit;
     else
       kind = Kind::CloseBox;
@@ -406,6 +515,7 @@ void TestRandomUse::randomUse() {
         ++clicks;
         if (hit >= 0) {
           model_.gates[shown].closed[hit] = !model_.gates[shown].closed[hit];
+          Ask(model_.gates[shown].practice);
           ++toggles;
         }
         active = views_[shown].window;
@@ -423,7 +533,9 @@ void TestRandomUse::randomUse() {
         if (r != model_.chosen) {
           model_.chosen = r;
           model_.visible = r;
-          model_.gates[r] = GateModel{true, {false, false}};
+          model_.gates[r].activated = true;
+          model_.gates[r].closed = {false, false};
+          Ask(model_.gates[r].practice);
           if (!waitFor(i, views_[r].window)) QFAIL("a chosen gate window did not become active");
           active = views_[r].window;
         } else {
@@ -443,6 +555,7 @@ void TestRandomUse::randomUse() {
           views_[shown].window->activateWindow();
           if (!waitFor(i, views_[shown].window)) QFAIL("the gate window did not become active again");
           model_.gates[shown].closed = {false, false};
+          Ask(model_.gates[shown].practice);
           active = views_[shown].window;
         }
         break;
@@ -455,12 +568,58 @@ void TestRandomUse::randomUse() {
         model_.visible = -1;
         break;
       }
+      case Kind::ToggleWhy:
+      case Kind::TogglePractice: {
+        log_.push_back(step);
+        const bool practice = kind == Kind::TogglePractice;
+        (practice ? PracticeChoice() : WhyChoice())->toggle();
+        QCoreApplication::processEvents();
+        if (practice) {
+          model_.practice = !model_.practice;
+          // Practice begins with a question in every gate window.
+          if (model_.practice)
+            for (GateModel& g : model_.gates) Ask(g.practice);
+          ++practiceToggles;
+        } else {
+          model_.why = !model_.why;
+        }
+        active = shown >= 0 ? views_[shown].window : nullptr;
+        break;
+      }
+      case Kind::Answer: {
+        const int transistors = Transistors(shown);
+        // A transistor's key, I, O or Return.
+        const int pick = rng.Below(transistors + 3);
+        const int key = pick < transistors ? pick : 4 + (pick - transistors);
+        step.gate = std::int8_t(shown);
+        step.hit = std::int8_t(key);
+        log_.push_back(step);
+        QTest::keyClick(views_[shown].window, kAnswerKeys[key]);
+        QCoreApplication::processEvents();
+        GateModel& g = model_.gates[shown];
+        PracticeModel& p = g.practice;
+        if (key == 6) {
+          Check(p, shown, g.closed[0], g.closed[1]);
+          ++checks;
+        } else if (!p.checked) {
+          if (key < 4) p.conducts[key] = !p.conducts[key].has_value() ? true : !*p.conducts[key];
+          if (key == 4) p.current = !p.current.has_value() ? true : !*p.current;
+          if (key == 5) p.output = (p.output + 1) % OutputChoices(shown);
+        }
+        active = views_[shown].window;
+        break;
+      }
     }
     if (!check(i, active)) QFAIL("the program differs from the model");
   }
-  qInfo("%ld clicks, %ld of them on a switch", clicks, toggles);
+  qInfo("%ld clicks, %ld of them on a switch; practice turned on or off %ld times, %ld checks", clicks,
+        toggles, practiceToggles, checks);
+  // Leave the choices as a fresh program has them.
+  WhyChoice()->setChecked(false);
+  PracticeChoice()->setChecked(false);
   // A run whose clicks never reached a switch would prove little.
   if (events >= 100) QVERIFY2(toggles > 0, "no click toggled a switch");
+  if (events >= 1000) QVERIFY2(checks > 0, "no answers were ever checked");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "support/programtest.h"
 
+#include "app/program.h"
 #include "export/filedialog.h"
 #include "forms/messagebox.h"
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 #include "support/gatewindows.h"
 
 #include <QtTest>
@@ -19,7 +20,7 @@ std::unique_ptr<TApplication> StartProgram(const QStringList& uiLanguages, QStri
     const QString used = TApplication::UseLanguage(uiLanguages);
     if (language != nullptr) *language = used;
   }
-  CreateForms(*app);
+  CreateProgram(*app);
   app->showVisibleForms();
   return app;
 }

@@ -1,12 +1,11 @@
-#include "gates/whyview.h"
+#include "why/whyview.h"
 
 #include "forms/forms.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whygeometry.h"
-#include "gates/whypaint.h"
-#include "gates/whypanel.h"
-#include "gates/whyschematic.h"
+#include "why/whygeometry.h"
+#include "why/whypaint.h"
+#include "why/whypanel.h"
+#include "why/whyschematic.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,57 +32,83 @@ using namespace whyparts;
 
 namespace {
 
-bool gShownEverywhere = false;
-
 QLabel* AddLabel(QVBoxLayout* layout, QWidget* parent, const char* name, int pixels, bool bold) {
   auto* l = new QLabel(parent);
   l->setObjectName(QLatin1String(name));
   l->setWordWrap(true);
-  l->setFont(PixelFont(parent, pixels, bold));
+  l->setFont(PixelFont(parent->font(), pixels, bold));
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(l);
   return l;
 }
 
-QWidget* Sibling(const TGateForm& w, const char* name) {
-  return w.Client()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+const TWhyGeometry& GeometryOf(const TGateForm& window) {
+  const TWhyGeometry* g = WhyGeometryOf(window.objectName().toStdString());
+  if (g == nullptr) qFatal("%s has no geometry of the why view", qPrintable(window.objectName()));
+  return *g;
+}
+
+// A designed control the view names, bound once.
+QWidget* Bound(const TGateForm& w, const char* name) {
+  auto* c = w.Client()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+  if (c == nullptr) qFatal("%s has no control %s", qPrintable(w.objectName()), name);
+  return c;
 }
 
 }  // namespace
 
+std::vector<const char*> WhyBoundNames(const char* windowName, bool* hasGeometry) {
+  std::vector<const char*> names;
+  const TWhyGeometry* g = WhyGeometryOf(windowName);
+  *hasGeometry = g != nullptr;
+  if (g == nullptr) return names;
+  for (const TWhyElement& el : g->Elements) {
+    names.push_back(el.Picture);
+    for (const TWhyArrow& a : el.Arrows) names.push_back(a.Wire);
+  }
+  return names;
+}
+
 TWhyView::TWhyView(TGateForm& window)
-    : QObject(&window),
-      window_(window),
-      gate_(window.Definition()),
-      geometry_(*WhyGeometryOf(window.objectName().toStdString())) {
+    : QObject(&window), window_(window), gate_(window.Definition()), geometry_(GeometryOf(window)) {
   setObjectName(QStringLiteral("whyView"));
+  const TFormSpec& spec = window.Spec();
+  shownSize_ = QSize(std::max(spec.ClientWidth, kShownWidth), std::max(spec.ClientHeight, kShownHeight));
+  for (const TWhyElement& el : geometry_.Elements) {
+    pictures_.push_back(Bound(window, el.Picture));
+    for (const TWhyArrow& a : el.Arrows) arrows_.push_back({el.Name, Bound(window, a.Wire), &a});
+  }
+}
+
+TWhyView* TWhyView::Of(const TGateForm& window) { return dynamic_cast<TWhyView*>(window.WhyPart()); }
+
+void TWhyView::Build() {
+  TGateForm& window = window_;
   QWidget* client = window.Client();
   const TFormSpec& spec = window.Spec();
   const int designedWidth = spec.ClientWidth;
-  const int designedHeight = spec.ClientHeight;
-  shownSize_ = QSize(std::max(designedWidth, kShownWidth), std::max(designedHeight, kShownHeight));
 
   std::vector<TWireBox> wires;
   for (const TControlRow& row : spec.Controls)
     if (row.Set.Node >= 0 && static_cast<std::size_t>(row.Set.Node) < gate_.nodes.size())
       wires.push_back(
           {QRect(row.Left, row.Top, row.Width, row.Height), row.Set.Node, row.Set.Shape == stEllipse});
-  const QWidget* frame = Sibling(window, geometry_.Frame);
-  schematic_ = new TWhySchematic(client, *this, geometry_, std::move(wires));
+  const QWidget* frame = window.Frame();
+  schematic_ = new TWhySchematic(client, *this, geometry_, std::move(wires), arrows_);
   schematic_->setGeometry(frame->geometry());
   //: What assistive technology calls the schematic while the view explains it; its
   //: description is the numbered explanation.
   schematic_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Schematic")));
 
-  const QWidget* title = Sibling(window, "stTitle");
+  const QWidget* title = window.Title();
   swatches_ = new TWhySwatches(client);
   swatches_->setGeometry(title->geometry().right() + 16, 6,
                          designedWidth - kMargin - title->geometry().right() - 16, 36);
   swatches_->setAccessibleName(TWhySwatches::Texts().join(QStringLiteral(", ")));
 
   // The legend, right of the truth table in the room the window gains.
-  const QWidget* grid = Sibling(window, "sgTruthTable");
+  const QWidget* grid = window.TruthTable();
   legend_ = new QWidget(client);
   legend_->setObjectName(QStringLiteral("whyLegend"));
   legend_->setGeometry(designedWidth + 4, 48, shownSize_.width() - designedWidth - 4 - kMargin,
@@ -120,7 +145,11 @@ TWhyView::TWhyView(TGateForm& window)
   panel_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Why")));
   const int left = frame->geometry().right() + 12;
   const int top = grid->geometry().bottom() + 12;
-  panel_->setGeometry(left, top, shownSize_.width() - kMargin - left, shownSize_.height() - kMargin - top);
+  panelUnder_ = QRect(left, top, shownSize_.width() - kMargin - left, shownSize_.height() - kMargin - top);
+  // In practice: the legend's column, from under the title down.
+  panelBeside_ =
+      QRect(designedWidth + 4, 48, shownSize_.width() - designedWidth - 12, shownSize_.height() - 56);
+  panel_->setGeometry(panelUnder_);
   QWidget* page = panel->Page();
   page->resize(panel_->size());
   auto* layout = new QVBoxLayout(page);
@@ -135,43 +164,49 @@ TWhyView::TWhyView(TGateForm& window)
   for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_}) w->hide();
 }
 
-TWhyView* TWhyView::Of(const TGateForm& window) {
-  return window.findChild<TWhyView*>(QStringLiteral("whyView"), Qt::FindDirectChildrenOnly);
-}
-
-bool TWhyView::ShownEverywhere() { return gShownEverywhere; }
-
-void TWhyView::ShowEverywhere(bool on) {
-  gShownEverywhere = on;
-  for (int i = 0; i < 4; ++i) {
-    TGateForm* w = GateWindow(i);
-    if (w == nullptr) continue;
-    TWhyView* view = Of(*w);
-    if (view == nullptr && on) view = new TWhyView(*w);
-    if (view != nullptr) view->SetShown(on);
-  }
-  if (fQuorvel != nullptr)
-    if (auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGateWhy"))) {
-      const QSignalBlocker block(item);
-      item->setChecked(on);
-    }
-}
-
-void TWhyView::SetShown(bool on) {
+void TWhyView::setShown(bool on) {
   if (on == shown_) return;
   shown_ = on;
+  if (on && !Built()) Build();
   if (on) Refresh();
-  for (QWidget* w : {schematic_, swatches_, legend_, panel_}) w->setVisible(on);
+  Apply();
   const TFormSpec& spec = window_.Spec();
   window_.resize(on ? shownSize_ : QSize(spec.ClientWidth, spec.ClientHeight));
-  if (!on) {
-    schematic_->setAccessibleDescription(QString());
-    for (const TWhyElement& el : geometry_.Elements)
-      if (QWidget* pic = Sibling(window_, el.Picture)) pic->setToolTip(QString());
-  } else {
-    UpdateTexts();
-  }
+  if (!on) schematic_->setAccessibleDescription(QString());
   if (window_.isVisible()) Place();
+}
+
+void TWhyView::setRevealed(bool on) {
+  if (on == revealed_) return;
+  revealed_ = on;
+  if (on && shown_) Refresh();
+  Apply();
+}
+
+void TWhyView::setPanelPlace(WhyPanelPlace place) {
+  if (place == place_) return;
+  place_ = place;
+  Apply();
+}
+
+// What shows of the view: its widgets while it is shown, the levels, the
+// current, the explanation and their key only once revealed, the legend
+// only where the explanation is under the truth table.
+void TWhyView::Apply() {
+  if (!Built()) return;
+  const bool telling = shown_ && revealed_;
+  panel_->setGeometry(place_ == WhyPanelPlace::UnderTruthTable ? panelUnder_ : panelBeside_);
+  for (QWidget* w : {schematic_, swatches_, panel_}) w->setVisible(telling);
+  legend_->setVisible(shown_ && place_ == WhyPanelPlace::UnderTruthTable);
+  // The transistors' pictures tell why each conducts: only then.
+  if (telling)
+    UpdateTexts();
+  else
+    ClearHints();
+}
+
+void TWhyView::ClearHints() {
+  for (QWidget* pic : pictures_) pic->setToolTip(QString());
 }
 
 void TWhyView::Place() {
@@ -185,7 +220,7 @@ void TWhyView::Place() {
 }
 
 void TWhyView::Refresh() {
-  if (!shown_) return;
+  if (!shown_ || !Built()) return;
   const int from = solution_.nodes.empty() ? -1 : StateKey();
   const bool a = window_.Switch1.Closed, b = window_.Switch2.Closed;
   const int to = (a ? 2 : 0) + (b ? 1 : 0);
@@ -199,7 +234,7 @@ void TWhyView::Refresh() {
   if (from != to) {
     solution_ = state.Solution;
     explanation_ = state.Explanation;
-    UpdateTexts();
+    if (revealed_) UpdateTexts();
   }
   // The controls under the view may have changed even where the state
   // did not (the reset on activation).
@@ -224,10 +259,9 @@ void TWhyView::UpdateTexts() {
   panel_->setAccessibleDescription(
       QStringList{heading_->text(), current_->text(), power_->text(), text}.join(QLatin1Char('\n')));
   for (std::size_t i = 0; i < gate_.mosfets.size(); ++i)
-    for (const TWhyElement& el : geometry_.Elements)
-      if (gate_.mosfets[i].name == el.Name)
-        if (QWidget* pic = Sibling(window_, el.Picture))
-          pic->setToolTip(explanation_.MosfetReasons.value(static_cast<qsizetype>(i)));
+    for (std::size_t e = 0; e < geometry_.Elements.size(); ++e)
+      if (gate_.mosfets[i].name == geometry_.Elements[e].Name)
+        pictures_[e]->setToolTip(explanation_.MosfetReasons.value(static_cast<qsizetype>(i)));
   // The explanation is the schematic's description; assistive technology
   // hears of every change.
   if (schematic_->accessibleDescription() != text) {
@@ -238,33 +272,18 @@ void TWhyView::UpdateTexts() {
 }
 
 QRect TWhyView::NodeLabelRect(int node) const {
-  return static_cast<const TWhySchematic*>(schematic_)->NodeLabelRect(node);
+  return Built() ? static_cast<const TWhySchematic*>(schematic_)->NodeLabelRect(node) : QRect();
 }
 
-void AttachWhyView(TGateForm& window) {
-  auto* key = new QShortcut(QKeySequence(Qt::Key_V), &window);
-  key->setAutoRepeat(false);
-  QObject::connect(key, &QShortcut::activated, &window,
-                   [] { TWhyView::ShowEverywhere(!TWhyView::ShownEverywhere()); });
-}
-
-void RefreshWhyView(TGateForm& window) {
-  if (TWhyView* view = TWhyView::Of(window)) view->Refresh();
-}
-
-void AddWhyMenuItem(TForm& selector) {
-  auto* gateMenu = selector.findChild<QMenu*>(QStringLiteral("mGate"));
-  auto* exit = selector.findChild<QAction*>(QStringLiteral("mGateExit"));
-  if (gateMenu == nullptr) return;
-  //: Checkable item of the selector's Gate menu (15 px): shows in every gate window the
-  //: voltages, the current and why the output is what it is. The key V in a gate window
-  //: does the same.
-  auto* item = new QAction(Tr(QT_TRANSLATE_NOOP("TWhyView", "Show why (V)")), gateMenu);
-  item->setObjectName(QStringLiteral("mGateWhy"));
-  item->setCheckable(true);
-  item->setChecked(TWhyView::ShownEverywhere());
-  gateMenu->insertAction(exit, item);
-  QObject::connect(item, &QAction::toggled, item, [](bool on) { TWhyView::ShowEverywhere(on); });
+void AttachWhyView() {
+  AttachWhyParts({
+      .Make = [](TGateForm& window) -> TWhyPart* { return new TWhyView(window); },
+      //: Checkable item of the selector's Gate menu (15 px): shows in every gate window the
+      //: voltages, the current and why the output is what it is. The key V in a gate window
+      //: does the same.
+      .ChoiceText = [] { return Tr(QT_TRANSLATE_NOOP("TWhyView", "Show why (V)")); },
+      .AboutText = WhyAboutText,
+  });
 }
 
 QString WhyAboutText() {
@@ -276,9 +295,4 @@ QString WhyAboutText() {
                         "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
                         "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "
                         "conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.")));
-}
-
-QString WhySuffix(const TGateForm& window) {
-  const TWhyView* view = TWhyView::Of(window);
-  return view != nullptr && view->IsShown() ? QStringLiteral("-why") : QString();
 }

@@ -1,4 +1,4 @@
-#include "gates/whygeometry.h"
+#include "why/whygeometry.h"
 
 #include "circuit/netlist.h"
 
@@ -53,13 +53,13 @@ constexpr TWhyNodeLabel kNor2Labels[] = {
     {kNodeA, 176, 570}, {kNodeB, 290, 666}, {kNodeOut, 627, 428}, {kFirstInternalNode, 486, 278}};
 
 const TWhyGeometry kGeometries[] = {
-    {"fNand1", "Shape2", kNand1Elements, kNand1Labels, QRect(340, 230, 66, 55), QRect(302, 320, 140, 228),
+    {"fNand1", kNand1Elements, kNand1Labels, QRect(340, 230, 66, 55), QRect(302, 320, 140, 228),
      QRect(176, 222, 146, 34), true, QRect(140, 428, 146, 34), true, 366, 200},
-    {"fNor1", "Shape2", kNor1Elements, kNor1Labels, QRect(445, 226, 66, 55), QRect(306, 372, 342, 107),
+    {"fNor1", kNor1Elements, kNor1Labels, QRect(445, 226, 66, 55), QRect(306, 372, 342, 107),
      QRect(284, 214, 146, 34), true, QRect(144, 360, 146, 34), true, 472, 196},
-    {"fNand2", "Shape12", kNand2Elements, kNand2Labels, QRect(200, 250, 325, 120), QRect(302, 452, 130, 222),
+    {"fNand2", kNand2Elements, kNand2Labels, QRect(200, 250, 325, 120), QRect(302, 452, 130, 222),
      QRect(266, 226, 188, 17), false, QRect(438, 590, 166, 34), false, 366, 193},
-    {"fNor2", "Shape2", kNor2Elements, kNor2Labels, QRect(396, 200, 150, 187), QRect(306, 500, 342, 108),
+    {"fNor2", kNor2Elements, kNor2Labels, QRect(396, 200, 150, 187), QRect(306, 500, 342, 108),
      QRect(200, 206, 192, 34), true, QRect(198, 456, 94, 40), true, 520, 190},
 };
 

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "forms/forms.h"
+#include "gates/gateregistry.h"
 #include "shell/application.h"
 
+#include <array>
 #include <cstdint>
 
 class TGateForm;
@@ -13,6 +15,9 @@ class TfQuorvel : public TForm {
 public:
   TfQuorvel();
   std::int32_t CurrentGate() const { return CurrentGate_; }
+  // Chooses the gate of that index as a click on its radio button does;
+  // any other index does nothing.
+  void ChooseGate(std::int32_t gate);
 
 public:
   // Handlers the layout names.
@@ -25,21 +30,16 @@ public:
   void mHelpAboutClick();
 
 private:
-  void GateChange(const char* button, std::int32_t gate);
+  void GateChange(std::int32_t gate);
   // Ctrl+Q and F1 from every window, as Gate > Exit and Help > About.
   void BindKeys();
 
   std::int32_t CurrentGate_ = -1;
+  // The radio buttons of the gates, in the selector's order.
+  std::array<TRadioButton*, 4> gateButtons_{};
 };
 
 extern TfQuorvel* fQuorvel;
-
-// The gate window of a selector index (0 resistor NAND, 1 resistor NOR,
-// 2 CMOS NAND, 3 CMOS NOR), once made; any other index has none.
-TGateForm* GateWindow(std::int32_t gate);
-
-// Closes (hides) the gate window of that index; any other index does nothing.
-void CloseGateWindow(std::int32_t gate);
 
 // The About box's caption.
 extern const char* const AboutCaption;

@@ -32,8 +32,7 @@ struct TWhyNodeLabel {
 };
 
 struct TWhyGeometry {
-  const char* Role;   // the window's object name
-  const char* Frame;  // the schematic's frame shape
+  const char* Role;  // the window's object name
   std::span<const TWhyElement> Elements;
   std::span<const TWhyNodeLabel> NodeLabels;
   // The frames round the networks, and where their captions are written.
@@ -49,3 +48,14 @@ struct TWhyGeometry {
 
 // The geometry of the gate window of that object name, or none.
 const TWhyGeometry* WhyGeometryOf(std::string_view role);
+
+class QWidget;
+
+namespace whyparts {
+// An arrow of the current, on the wire it is drawn on, bound to it.
+struct TBoundArrow {
+  const char* Element;  // as in the netlist: "R1", "M1" ...
+  const QWidget* Wire;
+  const TWhyArrow* Arrow;
+};
+}  // namespace whyparts

@@ -1,16 +1,16 @@
-#include "gates/quorvel.h"
+#include "gates/selector.h"
 
+#include "gates/gatemode.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
-#include "gates/practice.h"
-#include "gates/whyview.h"
 #include "shell/keys.h"
 
 #include <QAction>
 #include <QDate>
 #include <QLocale>
+#include <QMenu>
 
 TfQuorvel* fQuorvel = nullptr;
 
@@ -89,26 +89,24 @@ constexpr TFormSpec kQuorvelLayout{
 
 }  // namespace
 
-TGateForm* GateWindow(std::int32_t gate) {
-  switch (gate) {
-    case 0: return fNand1;
-    case 1: return fNor1;
-    case 2: return fNand2;
-    case 3: return fNor2;
-    default: return nullptr;
-  }
-}
-
-void CloseGateWindow(std::int32_t gate) {
-  if (TForm* w = GateWindow(gate)) w->close();
-}
-
 TfQuorvel::TfQuorvel() : TForm(kQuorvelLayout) {}
 
 void TfQuorvel::FormCreate() {
+  const char* const buttons[] = {"rbGate1", "rbGate2", "rbGate3", "rbGate4"};
+  for (std::size_t i = 0; i < gateButtons_.size(); ++i) {
+    gateButtons_[i] = Control<TRadioButton>(buttons[i]);
+    if (gateButtons_[i] == nullptr) qFatal("fQuorvel has no control %s", buttons[i]);
+  }
   BindKeys();
-  AddWhyMenuItem(*this);
-  AddPracticeMenuItem(*this);
+  // The program-wide choices of the parts that are attached, above Exit.
+  MakeChoices(*this);
+  auto* gateMenu = findChild<QMenu*>(QStringLiteral("mGate"));
+  auto* exit = findChild<QAction*>(QStringLiteral("mGateExit"));
+  if (gateMenu == nullptr || exit == nullptr) qFatal("fQuorvel has no menu mGate with mGateExit");
+  for (QAction* choice : {WhyChoice(), PracticeChoice()})
+    if (choice != nullptr) gateMenu->insertAction(exit, choice);
+  // P from every window of the program, as the item.
+  if (QAction* practice = PracticeChoice()) AddApplicationKey(practice, QKeySequence(Qt::Key_P), this);
 }
 
 void TfQuorvel::BindKeys() {
@@ -127,18 +125,24 @@ void TfQuorvel::BindKeys() {
 #endif
 }
 
-void TfQuorvel::GateChange(const char* button, std::int32_t gate) {
-  auto* rb = Control<TRadioButton>(button);
+void TfQuorvel::GateChange(std::int32_t gate) {
+  // (Not before the buttons are bound: none is checked then.)
+  const TRadioButton* rb = gateButtons_[static_cast<std::size_t>(gate)];
   if (rb == nullptr || !rb->isChecked()) return;
   CloseGateWindow(CurrentGate_);
   if (TForm* w = GateWindow(gate)) w->showActivated();
   CurrentGate_ = gate;
 }
 
-void TfQuorvel::rbGate1Change() { GateChange("rbGate1", 0); }
-void TfQuorvel::rbGate2Change() { GateChange("rbGate2", 1); }
-void TfQuorvel::rbGate3Change() { GateChange("rbGate3", 2); }
-void TfQuorvel::rbGate4Change() { GateChange("rbGate4", 3); }
+void TfQuorvel::ChooseGate(std::int32_t gate) {
+  if (gate >= 0 && gate < static_cast<std::int32_t>(gateButtons_.size()))
+    gateButtons_[static_cast<std::size_t>(gate)]->click();
+}
+
+void TfQuorvel::rbGate1Change() { GateChange(0); }
+void TfQuorvel::rbGate2Change() { GateChange(1); }
+void TfQuorvel::rbGate3Change() { GateChange(2); }
+void TfQuorvel::rbGate4Change() { GateChange(3); }
 
 void TfQuorvel::mGateExitClick() {
   CloseGateWindow(CurrentGate_);
@@ -160,8 +164,9 @@ QString AboutBoxText() {
 }
 
 void TfQuorvel::mHelpAboutClick() {
-  TMessageBox::information(this, tr(AboutCaption),
-                           AboutBoxText() + QStringLiteral("\r\n\r\n") + WhyAboutText());
+  QString text = AboutBoxText();
+  if (const TWhyAttachment* why = WhyAttachment()) text += QStringLiteral("\r\n\r\n") + why->AboutText();
+  TMessageBox::information(this, tr(AboutCaption), text);
 }
 
 void CreateForms(TApplication& app) {

@@ -1,25 +1,21 @@
-#include "gates/gatepictures.h"
+#include "gates/gateexport.h"
 
 #include "circuit/gatetables.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
-#include "gates/quorvel.h"
-#include "gates/whyview.h"
+#include "gates/gateregistry.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 
 namespace {
 
 // Draws with the gate's "why" view on, then leaves it as it was.
 bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
-  TWhyView* view = TWhyView::Of(gate);
-  if (view == nullptr) view = new TWhyView(gate);
-  const bool was = view->IsShown();
-  view->SetShown(true);
+  const GateMode was = gate.Mode();
+  const PaperSheet sheet = gate.Sheet();
+  gate.SetMode(GateMode::Why);
   const bool ok = draw();
-  view->SetShown(was);
+  gate.SetMode(was, sheet);
   return ok;
 }
 
@@ -27,28 +23,6 @@ bool WhyPictures(TGateForm& gate, const std::function<bool()>& draw) {
 QString PictureTitle(QWidget& window) { return window.windowTitle(); }
 
 }  // namespace
-
-QStringList GateFileNames() {
-  QStringList names;
-  for (const GateDefinition& g : gateDefinitions()) names << QLatin1String(g.fileName);
-  return names;
-}
-
-TGateForm* GateWindowNamed(const QString& name) {
-  const QStringList names = GateFileNames();
-  return GateWindow(static_cast<std::int32_t>(names.indexOf(name)));
-}
-
-QString GateFileName(const TGateForm& gate) { return QLatin1String(gate.Definition().fileName); }
-
-void SetGateInputs(TGateForm& gate, bool a, bool b) {
-  // The window's own reset, by the event that runs it when the window
-  // becomes active; then its own switch handlers.
-  QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(&gate, &activate);
-  if (a) gate.imSwitch1Click();
-  if (b) gate.imSwitch2Click();
-}
 
 QByteArray TruthTableCsv(const TGateForm& gate) {
   return QByteArray::fromStdString(truthTableCsv(gate.Definition()));

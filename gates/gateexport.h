@@ -29,17 +29,6 @@ struct TPictureRequest {
   bool Why = false;
 };
 
-// The gates' names in file names, in the selector's order:
-// resistor-nand, resistor-nor, cmos-nand, cmos-nor.
-QStringList GateFileNames();
-// The gate window of that name, or none.
-TGateForm* GateWindowNamed(const QString& name);
-// The name of a gate window in file names; empty for any other window.
-QString GateFileName(const TGateForm& gate);
-
-// Puts the gate window into a state as the user would: the reset of its
-// activation, then a click on each switch that is to be closed.
-void SetGateInputs(TGateForm& gate, bool a, bool b);
 // "A,B,Out" and one line for each input state, in the order 00, 01, 10,
 // 11, with the output of the window's gate as its netlist gives it.
 QByteArray TruthTableCsv(const TGateForm& gate);

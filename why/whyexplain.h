@@ -33,6 +33,11 @@ struct TWhyExplanation {
   QString Text() const;
 };
 
+namespace whyparts {
+// A text of the view in the language the program speaks.
+QString Tr(const char* text);
+}  // namespace whyparts
+
 // The locale of the language the program speaks (English: "en").
 QLocale WhyLocale();
 

@@ -1,4 +1,4 @@
-#include "circuit/practice.h"
+#include "circuit/practicemarks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "gates/whypaint.h"
+#include "why/whypaint.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
@@ -6,8 +6,6 @@
 #include <QPicture>
 
 namespace whyparts {
-
-QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
 
 // The levels' colours, a pair that colour-blind eyes tell apart (after
 // Okabe and Ito): vermilion high, blue low; a weak level lighter; a
@@ -37,13 +35,6 @@ QColor WireColour(const NodeState& n) {
 QColor TextColour(const NodeState& n) {
   if (n.drive == NodeDrive::Floating) return kFloatingText;
   return n.volts > kSupplyVolts / 2 ? kHighText : kLowText;
-}
-
-QFont PixelFont(const QWidget* w, int pixels, bool bold) {
-  QFont f = w->font();
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
 }
 
 // A filled arrow head at p pointing along the direction.
@@ -87,7 +78,6 @@ void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& c
   p.drawText(box, flags, text);
 }
 
-// Whether a painter draws pixels at this ratio (not a drawing or a document).
 // The device pixels per widget pixel a painter draws at; 0 for a drawing
 // or a document (SVG, PDF), which gets lines and texts, not pixels.
 qreal PixelRatioOf(QPainter& p) {
@@ -113,23 +103,6 @@ void RenderAt(QPainter& p, QWidget* w, QPoint at) {
     w->render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
   }
   p.drawPicture(at, picture);
-}
-
-// The parts of a kept picture that a paint event asks for, one rectangle
-// at a time, so that no more pixels are copied than are to be painted;
-// where the screen still shows an older picture outside them, a repaint
-// of those parts follows.
-void DrawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow) {
-  // A picture drawn in this paint event (what is under the view changed
-  // without a change of state): all of it is painted anew next.
-  const QRegion rest = drawnNow ? QRegion(picture.rect()) : cache.Since(picture) - e->region();
-  cache.Painted(picture);
-  const qreal ratio = picture.devicePixelRatio();
-  for (const QRect& r : e->region()) {
-    const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
-    p.drawPixmap(QRectF(r), picture, source);
-  }
-  if (!rest.isEmpty()) static_cast<QWidget*>(p.device())->update(rest);
 }
 
 }  // namespace whyparts

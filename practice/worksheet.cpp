@@ -1,10 +1,9 @@
-#include "gates/worksheet.h"
+#include "practice/worksheet.h"
 
 #include "export/picturefile.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
-#include "gates/gatepictures.h"
-#include "gates/practice.h"
+#include "gates/gateregistry.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -34,7 +33,7 @@ QString InputsState(bool a, bool b) {
 
 void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
               int pages) {
-  QString title = gate.Control<TStaticText>("stTitle")->text().trimmed();
+  QString title = gate.Title()->text().trimmed();
   if (title.endsWith(u'.')) title.chop(1);
   QFont font = gate.font();
   font.setPointSizeF(14);
@@ -102,10 +101,8 @@ QPageSize::PageSizeId LocalePaper() {
 
 QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
                         bool answers) {
-  TGatePractice* practice = TGatePractice::Of(gate);
-  const bool wasActive = practice->Active();
-  practice->SetActive(true);
-  practice->SetPaper(answers ? TGatePractice::TPaper::Answers : TGatePractice::TPaper::Worksheet);
+  const GateMode was = gate.Mode();
+  gate.SetMode(GateMode::Paper, answers ? PaperSheet::Answers : PaperSheet::Worksheet);
 
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -132,9 +129,8 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
   }
   painter.end();
 
-  practice->SetPaper(TGatePractice::TPaper::Screen);
+  gate.SetMode(was);
   SetGateInputs(gate, false, false);
-  practice->SetActive(wasActive);
   return bytes;
 }
 

@@ -1,4 +1,4 @@
-#include "gates/whyexplain.h"
+#include "why/whyexplain.h"
 
 #include "shell/application.h"
 
@@ -6,9 +6,11 @@
 
 #include <cmath>
 
+QString whyparts::Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+using whyparts::Tr;
 
 // Below this a current is no current: the solver's zero, whatever its
 // rounding.

@@ -1,0 +1,79 @@
+// What a gate window shows beside its designed controls, and the parts
+// that show it. The window owns its mode and tells its parts what to show;
+// the parts are made by the libraries above (the why view, practice) and
+// attached to every gate window as it is made.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QAction;
+class QWidget;
+class TGateForm;
+
+// One mode a window: as designed; with the why view; practice, its
+// questions open (the results hidden) or checked (the truth shown with the
+// why view); a page of a printed worksheet or of its answers.
+enum class GateMode : std::uint8_t { Plain, Why, PracticeAsking, PracticeChecked, Paper };
+
+// In the mode Paper: a worksheet (left blank) or its answers (filled in).
+enum class PaperSheet : std::uint8_t { Worksheet, Answers };
+
+// Where the why view puts its explanation: under the truth table, or, in
+// practice, where the truth table's column meets the room the view adds
+// (in place of its legend, since the questions stand under the table).
+enum class WhyPanelPlace : std::uint8_t { UnderTruthTable, BesideTruthTable };
+
+// The why view as its window drives it.
+class TWhyPart {
+public:
+  virtual ~TWhyPart() = default;
+  // Shown: the window grows to the view's size. Off, it is as designed.
+  virtual void setShown(bool on) = 0;
+  // Revealed: the levels, the current, the explanation and its key; not
+  // revealed, the window keeps the view's size but shows none of them.
+  virtual void setRevealed(bool on) = 0;
+  virtual void setPanelPlace(WhyPanelPlace place) = 0;
+  // After every change of the window's circuit.
+  virtual void circuitChanged() = 0;
+};
+
+// Practice as its window drives it.
+class TPracticePart {
+public:
+  virtual ~TPracticePart() = default;
+  // Shows the questions as the mode asks (asking, checked or on paper);
+  // in any other mode none of them.
+  virtual void showMode(GateMode mode, PaperSheet sheet) = 0;
+  // After every change of the window's circuit while practising: the
+  // next question.
+  virtual void circuitChanged() = 0;
+};
+
+// The parts every gate window gets when it is made, from the libraries
+// that make them, attached once before the windows are made. Each part
+// binds the designed controls it names as it is made and builds its
+// widgets only when first shown. With a part comes its program-wide
+// choice: a checkable item of the selector's Gate menu.
+struct TWhyAttachment {
+  TWhyPart* (*Make)(TGateForm& window);
+  QString (*ChoiceText)();  // the menu item's caption
+  QString (*AboutText)();   // what the About box says of the view
+};
+struct TPracticeAttachment {
+  TPracticePart* (*Make)(TGateForm& window);
+  QString (*ChoiceText)();
+};
+void AttachWhyParts(const TWhyAttachment& why);
+void AttachPracticeParts(const TPracticeAttachment& practice);
+const TWhyAttachment* WhyAttachment();
+const TPracticeAttachment* PracticeAttachment();
+
+// The program-wide choices, each one checkable action that holds its
+// state, used by the selector's menu and by every gate window's key (V,
+// P); made with the selector where their part is attached, none before.
+QAction* WhyChoice();
+QAction* PracticeChoice();
+// Made by the selector as it is made: its own children.
+void MakeChoices(QWidget& selector);

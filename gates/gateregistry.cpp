@@ -1,0 +1,44 @@
+#include "gates/gateregistry.h"
+
+#include "gates/nand1.h"
+#include "gates/nand2.h"
+#include "gates/nor1.h"
+#include "gates/nor2.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+TGateForm* GateWindow(std::int32_t gate) {
+  switch (gate) {
+    case 0: return fNand1;
+    case 1: return fNor1;
+    case 2: return fNand2;
+    case 3: return fNor2;
+    default: return nullptr;
+  }
+}
+
+void CloseGateWindow(std::int32_t gate) {
+  if (TForm* w = GateWindow(gate)) w->close();
+}
+
+QStringList GateFileNames() {
+  QStringList names;
+  for (const GateDefinition& g : gateDefinitions()) names << QLatin1String(g.fileName);
+  return names;
+}
+
+TGateForm* GateWindowNamed(const QString& name) {
+  return GateWindow(static_cast<std::int32_t>(GateFileNames().indexOf(name)));
+}
+
+QString GateFileName(const TGateForm& gate) { return QLatin1String(gate.Definition().fileName); }
+
+void SetGateInputs(TGateForm& gate, bool a, bool b) {
+  // The window's own reset, by the event that runs it when the window
+  // becomes active; then its own switch handlers.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&gate, &activate);
+  if (a) gate.imSwitch1Click();
+  if (b) gate.imSwitch2Click();
+}

@@ -1,0 +1,51 @@
+// The why view's overlay over the schematic: the wires in the colours of
+// their levels, the nodes' voltages, the currents' arrows. Inside the why folder only.
+#pragma once
+
+#include "why/whygeometry.h"
+#include "why/whypaint.h"
+
+#include <QFontMetrics>
+#include <QPainterPath>
+
+namespace whyparts {
+
+struct TWireBox {
+  QRect Rect;  // client coordinates
+  int Node;
+  bool Ellipse;
+};
+
+// Over the schematic, painting only: the clicks pass through to the
+// switches' click areas, the hints to the pictures under it.
+class TWhySchematic : public QWidget {
+public:
+  TWhySchematic(QWidget* parent, const TWhyState& view, const TWhyGeometry& geometry,
+                std::vector<TWireBox> wires, const std::vector<TBoundArrow>& arrows);
+
+  QRect NodeLabelRect(int node) const;
+
+  // After the view's state changed from the state key from: repaints
+  // what differs.
+  void StateChanged();
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+
+private:
+  // What the window's own controls under the view show: its switches,
+  // lamps and transistor labels, whether it is active, which are shown.
+  QString Signature() const;
+
+  // The controls under the view, in their stacking order, then the view.
+  void DrawAll(QPainter& p);
+  void Draw(QPainter& p);
+
+  const TWhyState& view_;
+  const TWhyGeometry& geometry_;
+  std::vector<TWireBox> wires_;
+  const std::vector<TBoundArrow>& arrows_;
+  TStateCache cache_;
+};
+
+}  // namespace whyparts

@@ -1,0 +1,116 @@
+// The "why" view of a gate window: over the schematic, every wire in its
+// node's colour with its voltage written beside it, the current's path
+// with arrows, the two networks framed with whether they conduct; beside
+// it, a panel with the current, the supply's power and the numbered
+// explanation of the state, and a legend with the model. Opt-in: it binds
+// the designed controls it names when its window is made, but none of its
+// widgets exists until it is first shown, and while it is off the window
+// is exactly as designed. Its window's mode says what it shows.
+#pragma once
+
+#include "circuit/solver.h"
+#include "gates/gatemode.h"
+#include "why/whyexplain.h"
+#include "why/whygeometry.h"
+#include "why/whystate.h"
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QWidget;
+class TGateForm;
+struct TWhyArrow;
+struct TWhyGeometry;
+
+class TWhyView : public QObject, public TWhyPart, public TWhyState {
+  Q_OBJECT
+public:
+  // Binds the designed controls the view names on the window; a window
+  // without the view's geometry, or without one of those controls, stops
+  // the program with a line that names it.
+  explicit TWhyView(TGateForm& window);
+
+  // The view of a window, where one is attached.
+  static TWhyView* Of(const TGateForm& window);
+
+  // Whether its widgets have been made (on first showing).
+  bool Built() const { return schematic_ != nullptr; }
+  bool IsShown() const { return shown_; }
+  bool IsRevealed() const { return revealed_; }
+
+  void setShown(bool on) override;
+  void setRevealed(bool on) override;
+  void setPanelPlace(WhyPanelPlace place) override;
+  void circuitChanged() override { Refresh(); }
+  // Reads the window's switches again.
+  void Refresh();
+
+  const GateDefinition& Gate() const override { return gate_; }
+  const TGateForm& Window() const override { return window_; }
+  // The state shown: 2 for switch A closed plus 1 for switch B closed.
+  int StateKey() const override { return (solution_.a ? 2 : 0) + (solution_.b ? 1 : 0); }
+  const GateSolution& Solution() const override { return solution_; }
+  const TWhyExplanation& Explanation() const override { return explanation_; }
+  // The widget over the schematic (the schematic's accessible object,
+  // whose description is the explanation) and the panel beside it; none
+  // before the view was first shown.
+  QWidget* Schematic() const { return schematic_; }
+  QWidget* Panel() const { return panel_; }
+  // The window's client size while the view is shown.
+  QSize ShownSize() const { return shownSize_; }
+
+  // Where the view writes on the schematic, in client coordinates: each
+  // node's voltage (by node index; empty rectangle: not written), for the
+  // tests that look for the texts on screen.
+  QRect NodeLabelRect(int node) const;
+
+private:
+  void Build();
+  void Apply();
+  void Place();
+  void UpdateTexts();
+  void ClearHints();
+
+  struct TState {
+    GateSolution Solution;
+    TWhyExplanation Explanation;
+  };
+  std::array<TState, 4> states_;
+  TGateForm& window_;
+  const GateDefinition& gate_;
+  const TWhyGeometry& geometry_;
+  // Bound when the window is made: each element's picture, by element,
+  // and every arrow's wire.
+  std::vector<QWidget*> pictures_;
+  std::vector<whyparts::TBoundArrow> arrows_;
+  GateSolution solution_;
+  TWhyExplanation explanation_;
+  QWidget* schematic_ = nullptr;
+  QWidget* panel_ = nullptr;
+  QWidget* legend_ = nullptr;
+  QWidget* swatches_ = nullptr;
+  QLabel* heading_ = nullptr;
+  QLabel* current_ = nullptr;
+  QLabel* power_ = nullptr;
+  QLabel* steps_ = nullptr;
+  QRect panelUnder_;
+  QRect panelBeside_;
+  QSize shownSize_;
+  bool shown_ = false;
+  bool revealed_ = true;
+  WhyPanelPlace place_ = WhyPanelPlace::UnderTruthTable;
+};
+
+// Attaches the view to every gate window made from now on, with its
+// choice (Gate > Show why) and its paragraph of the About box.
+void AttachWhyView();
+// What the About box says of the view and its model, after the version.
+QString WhyAboutText();
+// The names of the designed controls the view binds on a window of that
+// layout; nullopt where the layout has no geometry of the view.
+std::vector<const char*> WhyBoundNames(const char* windowName, bool* hasGeometry);
