@@ -6,15 +6,14 @@
 #include "gates/quorvel.h"
 #include "gates/whyview.h"
 #include "gates/worksheet.h"
+#include "platform/platform.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
 
 #include <QLocale>
-#ifdef Q_OS_WASM
 #include <QRadioButton>
 #include <QTimer>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,19 +114,17 @@ TCommandLineNames CommandLineNames() {
   return names;
 }
 
-#ifdef Q_OS_WASM
-// A link to the web page may name a gate (index.html?gate=cmos-nand); the
-// page hands the name over in QUORVEL_GATE. Once the selector shows, that
-// gate is chosen as a click in the selector chooses it.
+// A link to the web page may name a gate (index.html?gate=cmos-nand).
+// Once the selector shows, that gate is chosen as a click in the selector
+// chooses it.
 void ChooseGateOfPage() {
-  const int gate = GateFileNames().indexOf(QString::fromUtf8(qgetenv("QUORVEL_GATE")));
+  const int gate = GateFileNames().indexOf(platform().fromPage("gate"));
   if (gate < 0) return;
   QTimer::singleShot(0, fQuorvel, [gate] {
     const QByteArray name = "rbGate" + QByteArray::number(gate + 1);
     if (auto* button = fQuorvel->Control<QRadioButton>(name.constData())) button->click();
   });
 }
-#endif
 
 }  // namespace
 
@@ -169,9 +166,7 @@ int main(int argc, char** argv) try {
   CreateForms(app);
   if (commandLine.Why) TWhyView::ShowEverywhere(true);
   if (commandLine.Practice) SetPracticeOn(true);
-#ifdef Q_OS_WASM
   ChooseGateOfPage();
-#endif
   return app.Run();
 } catch (const std::exception& e) {
   std::fprintf(stderr, "quorvel: %s\n", e.what());

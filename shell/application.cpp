@@ -1,11 +1,11 @@
 #include "shell/application.h"
 
+#include "platform/platform.h"
 #include "shell/accessible.h"
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
 #include "shell/styles/programstyle.h"
-#include "shell/web/page.h"
 #include "shell/win/platform.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     ReleaseStartupMessages();
   }
   SetWindowsTextHinting();
-  PrepareWebPage();
+  platform().prepareApplication();
   UseLanguage(QLocale::system().uiLanguages());
   // Before the palette: a new application style would set its own.
   if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
@@ -137,13 +137,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form) {
 
 void TApplication::showVisibleForms() {
   for (const auto& f : forms_)
-    if (f->Spec().Visible) {
-#ifdef Q_OS_WASM
-      f->setVisible(true);  // show() means full screen in a web page
-#else
-      f->show();
-#endif
-    }
+    if (f->Spec().Visible) platform().showWindow(*f);
 }
 
 int TApplication::Run() {

@@ -6,13 +6,14 @@
 set -euo pipefail
 cd "$1"
 declare -A may=(
+  [platform]=""
   [circuit]=""
   [pictures]=""
-  [forms]="circuit"
-  [shell]="forms circuit"
-  [export]=""
-  [gates]="shell export forms pictures circuit"
-  [app]="gates shell export forms pictures circuit"
+  [forms]="platform circuit"
+  [shell]="forms platform circuit"
+  [export]="platform"
+  [gates]="shell export forms pictures platform circuit"
+  [app]="gates shell export forms pictures platform circuit"
 )
 status=0
 for folder in "${!may[@]}"; do

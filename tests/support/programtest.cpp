@@ -1,8 +1,8 @@
 #include "support/programtest.h"
 
-#include "export/filedialog.h"
-#include "forms/messagebox.h"
 #include "gates/quorvel.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
 #include "support/gatewindows.h"
 
 #include <QtTest>
