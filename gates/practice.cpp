@@ -454,6 +454,10 @@ void TGatePractice::NewQuestion() {
   answers_.output.reset();
   marks_ = {};
   solution_ = solveGate(*gate_, window_.Switch1.Closed, window_.Switch2.Closed);
+  // As in the why view: a question is never asked of a state the model
+  // did not reach.
+  if (!solution_.settled)
+    qFatal("quorvel: %s", unsettledMessage(*gate_, window_.Switch1.Closed, window_.Switch2.Closed).c_str());
   facts_ = practiceFacts(*gate_, solution_);
   if (paper_ == TPaper::Answers) {
     for (std::size_t k = 0; k < facts_.conducts.size(); ++k) answers_.conducts[k] = facts_.conducts[k];
