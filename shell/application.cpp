@@ -128,16 +128,16 @@ QString TApplication::Translate(const char* context, const char* source, const c
 
 QString TApplication::LanguageInUse() { return languageInUse; }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
   InstallAccessibility(*form);
   form->Loaded(forms_.empty());
   if (QMenuBar* bar = form->MenuBar()) EnableMenuBarKeys(bar);
-  forms_.push_back(std::move(form));
+  forms_.push_back({std::move(form), std::move(forget)});
 }
 
 void TApplication::showVisibleForms() {
-  for (const auto& f : forms_)
-    if (f->Spec().Visible) platform().showWindow(*f);
+  for (const TOwnedForm& f : forms_)
+    if (f.Form->Spec().Visible) platform().showWindow(*f.Form);
 }
 
 int TApplication::Run() {
@@ -146,5 +146,10 @@ int TApplication::Run() {
 }
 
 void TApplication::DestroyForms() {
-  while (!forms_.empty()) forms_.pop_back();
+  // The global goes first: nothing that runs while the window is
+  // destroyed finds it half gone.
+  while (!forms_.empty()) {
+    forms_.back().Forget();
+    forms_.pop_back();
+  }
 }
