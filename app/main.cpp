@@ -118,7 +118,7 @@ TCommandLineNames CommandLineNames() {
 // Once the selector shows, that gate is chosen as a click in the selector
 // chooses it.
 void ChooseGateOfPage() {
-  const int gate = GateFileNames().indexOf(platform().fromPage("gate"));
+  const int gate = GateFileNames().indexOf(TPlatform::current().fromPage("gate"));
   if (gate < 0) return;
   QTimer::singleShot(0, fQuorvel, [gate] {
     const QByteArray name = "rbGate" + QByteArray::number(gate + 1);

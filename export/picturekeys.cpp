@@ -39,7 +39,7 @@ QMimeData* TPictureKeys::PictureMimeData() const {
   return data;
 }
 
-void TPictureKeys::CopyPicture() { platform().putOnClipboard(PictureMimeData()); }
+void TPictureKeys::CopyPicture() { TPlatform::current().putOnClipboard(PictureMimeData()); }
 
 void TPictureKeys::SavePicture() {
   //: Title of the save dialog that Ctrl+S opens in a gate window, and of
@@ -68,5 +68,5 @@ void TPictureKeys::SavePicture() {
           //: system's language.
           tr("The picture could not be saved as %1: %2").arg(QDir::toNativeSeparators(path), error));
   };
-  platform().offerFile(window_, offer);
+  TPlatform::current().offerFile(window_, offer);
 }

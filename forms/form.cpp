@@ -22,7 +22,7 @@ void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
   // Where the program cannot end, the main window has no close box (Qt's
   // frames in a web page draw one for every window with a system menu).
-  if (mainForm && !platform().mainWindowMayClose())
+  if (mainForm && !TPlatform::current().mainWindowMayClose())
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
@@ -80,7 +80,7 @@ void TForm::showActivated() {
   // A window the user minimised stays minimised through show(): restore
   // it first.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
-  platform().showWindow(*this);
+  TPlatform::current().showWindow(*this);
   raise();
   activateWindow();
 }
@@ -148,7 +148,7 @@ bool TForm::event(QEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   if (mainForm_) {
-    if (!platform().mainWindowMayClose()) {
+    if (!TPlatform::current().mainWindowMayClose()) {
       e->ignore();
       return;
     }

@@ -123,7 +123,7 @@ void TfQuorvel::BindKeys() {
     if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
   // Where the program cannot end (a web page: only closing its tab does),
   // Exit, and Ctrl+Q with it, stay there but do nothing.
-  if (!platform().mainWindowMayClose())
+  if (!TPlatform::current().mainWindowMayClose())
     if (auto* exit = findChild<QAction*>(QStringLiteral("mGateExit"))) exit->setEnabled(false);
 }
 

@@ -60,7 +60,7 @@ public:
 
 }  // namespace
 
-const TPlatform& desktopPlatform() {
+const TPlatform& TPlatform::desktop() {
   static const TDesktopPlatform p;
   return p;
 }

@@ -19,7 +19,7 @@ void Show(QMessageBox::Icon icon, QWidget* parent, const QString& caption, const
     answeredAs = icon;
     return;
   }
-  platform().openModal(new QMessageBox(icon, caption, QtLineBreaks(text), QMessageBox::Ok, parent));
+  TPlatform::current().openModal(new QMessageBox(icon, caption, QtLineBreaks(text), QMessageBox::Ok, parent));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "platform/platform.h"
 
 // The one place that asks which system the program is built for.
-const TPlatform& platform() {
+const TPlatform& TPlatform::current() {
 #ifdef Q_OS_WASM
-  return webPlatform();
+  return TPlatform::web();
 #else
-  return desktopPlatform();
+  return TPlatform::desktop();
 #endif
 }

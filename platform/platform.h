@@ -1,7 +1,7 @@
 // What differs between the program on a desktop and in a web page, behind
 // one interface: showing a window, opening a modal box, whether the main
 // window may close, handing the user a file, the clipboard and what the
-// page tells the program as it starts. platform() gives the one for this
+// page tells the program as it starts. TPlatform::current() gives the one for this
 // build (platform.cpp chooses it); everything above asks it instead of
 // asking which system it runs on.
 #pragma once
@@ -71,11 +71,11 @@ public:
   // What the page gives the program as it starts, by name (the gate a
   // link names: "gate"); empty on a desktop.
   virtual QString fromPage(const char* name) const = 0;
+
+  // The platform of this build. (A member, not a free function: Qt's own
+  // web platform code has a free platform() of its own.)
+  static const TPlatform& current();
+  // Each implementation; current() returns one of them.
+  static const TPlatform& desktop();
+  static const TPlatform& web();
 };
-
-// The platform of this build.
-const TPlatform& platform();
-
-// Each implementation; platform() returns one of them.
-const TPlatform& desktopPlatform();
-const TPlatform& webPlatform();

@@ -1,6 +1,6 @@
 // The program in a web page (Qt for WebAssembly): what the page cannot do
 // as a desktop does, and what it does instead. Built into every build, so
-// that the tests on a desktop check it too; platform() chooses it only in
+// that the tests on a desktop check it too; TPlatform::current() chooses it only in
 // the page.
 #include "platform/platform.h"
 
@@ -90,7 +90,7 @@ public:
 
 }  // namespace
 
-const TPlatform& webPlatform() {
+const TPlatform& TPlatform::web() {
   static const TWebPlatform p;
   return p;
 }

@@ -38,7 +38,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     ReleaseStartupMessages();
   }
   SetWindowsTextHinting();
-  platform().prepareApplication();
+  TPlatform::current().prepareApplication();
   UseLanguage(QLocale::system().uiLanguages());
   // Before the palette: a new application style would set its own.
   if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
@@ -137,7 +137,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forg
 
 void TApplication::showVisibleForms() {
   for (const TOwnedForm& f : forms_)
-    if (f.Form->Spec().Visible) platform().showWindow(*f.Form);
+    if (f.Form->Spec().Visible) TPlatform::current().showWindow(*f.Form);
 }
 
 int TApplication::Run() {

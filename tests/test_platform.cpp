@@ -1,4 +1,4 @@
-// The two platforms behind platform(): the desktop's and the web page's,
+// The two platforms behind TPlatform::current(): the desktop's and the web page's,
 // both checked here on the offscreen platform (the web page's as far as
 // it does not need a page); and the reader of Qt's -platform option.
 #include "platform/filedialog.h"
@@ -49,9 +49,9 @@ void TestPlatform::cleanup() {
 
 void TestPlatform::platformOfThisBuild() {
 #ifdef Q_OS_WASM
-  QCOMPARE(&platform(), &webPlatform());
+  QCOMPARE(&TPlatform::current(), &TPlatform::web());
 #else
-  QCOMPARE(&platform(), &desktopPlatform());
+  QCOMPARE(&TPlatform::current(), &TPlatform::desktop());
 #endif
 }
 
@@ -102,7 +102,7 @@ void TestPlatform::boxOnDesktopReturnsOnceClosed() {
     shownModal = box->isVisible() && QApplication::activeModalWidget() == box;
     box->accept();
   });
-  desktopPlatform().openModal(box);
+  TPlatform::desktop().openModal(box);
   QVERIFY(shownModal);
   QVERIFY(box.isNull());
 }
@@ -113,7 +113,7 @@ void TestPlatform::boxInPageReturnsAtOnce() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QPointer<QMessageBox> box =
       new QMessageBox(QMessageBox::Information, "Box", "Text", QMessageBox::Ok, &window);
-  webPlatform().openModal(box);
+  TPlatform::web().openModal(box);
   QVERIFY(box != nullptr);
   QVERIFY(box->isVisible());
   QVERIFY(box->isModal());
@@ -125,8 +125,8 @@ void TestPlatform::boxInPageReturnsAtOnce() {
 }
 
 void TestPlatform::mainWindowMayClose() {
-  QVERIFY(desktopPlatform().mainWindowMayClose());
-  QVERIFY(!webPlatform().mainWindowMayClose());
+  QVERIFY(TPlatform::desktop().mainWindowMayClose());
+  QVERIFY(!TPlatform::web().mainWindowMayClose());
 }
 
 void TestPlatform::desktopFileByTypeTyped_data() {
@@ -181,7 +181,7 @@ void TestPlatform::desktopFileByTypeTyped() {
     savedBytes = bytes;
   };
   TFileDialog::setNextFileName(typed, filter);
-  desktopPlatform().offerFile(nullptr, offer);
+  TPlatform::desktop().offerFile(nullptr, offer);
   QCOMPARE(TFileDialog::lastProposed(), QDir::home().filePath(QStringLiteral("cmos-nor-10.png")));
   QCOMPARE(TFileDialog::lastFilters(),
            (QStringList{"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
@@ -207,7 +207,7 @@ void TestPlatform::pageOffersEveryType() {
   };
   bool saved = false;
   offer.save = [&](const QString&, const QByteArray&) { saved = true; };
-  webPlatform().offerFile(&window, offer);
+  TPlatform::web().offerFile(&window, offer);
   QCOMPARE(made, (QList<int>{0, 1, 2}));
   QMessageBox* box = nullptr;
   QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
@@ -230,23 +230,23 @@ void TestPlatform::pageClipboardAfterTheBrowsersCopy() {
   clipboard->setText(QStringLiteral("before"));
   auto* data = new QMimeData;
   data->setText(QStringLiteral("web"));
-  webPlatform().putOnClipboard(data);
+  TPlatform::web().putOnClipboard(data);
   // Not yet: the browser's own copy comes first.
   QCOMPARE(clipboard->text(), QStringLiteral("before"));
   QTRY_COMPARE(clipboard->text(), QStringLiteral("web"));
   data = new QMimeData;
   data->setText(QStringLiteral("desktop"));
-  desktopPlatform().putOnClipboard(data);
+  TPlatform::desktop().putOnClipboard(data);
   QCOMPARE(clipboard->text(), QStringLiteral("desktop"));
 }
 
 void TestPlatform::fromPage() {
   qputenv("QUORVEL_GATE", "cmos-nand");
-  QCOMPARE(webPlatform().fromPage("gate"), QStringLiteral("cmos-nand"));
+  QCOMPARE(TPlatform::web().fromPage("gate"), QStringLiteral("cmos-nand"));
   // A desktop has no page, whatever the environment holds.
-  QCOMPARE(desktopPlatform().fromPage("gate"), QString());
+  QCOMPARE(TPlatform::desktop().fromPage("gate"), QString());
   qunsetenv("QUORVEL_GATE");
-  QCOMPARE(webPlatform().fromPage("gate"), QString());
+  QCOMPARE(TPlatform::web().fromPage("gate"), QString());
 }
 
 QTEST_MAIN(TestPlatform)
