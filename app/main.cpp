@@ -6,14 +6,13 @@
 #include "gates/gatemode.h"
 #include "gates/selector.h"
 #include "practice/worksheet.h"
+#include "platform/platform.h"
 #include "shell/application.h"
 #include "shell/runtimefolder.h"
 #include "shell/win/console.h"
 
 #include <QLocale>
-#ifdef Q_OS_WASM
 #include <QTimer>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -114,16 +113,14 @@ TCommandLineNames CommandLineNames() {
   return names;
 }
 
-#ifdef Q_OS_WASM
-// A link to the web page may name a gate (index.html?gate=cmos-nand); the
-// page hands the name over in QUORVEL_GATE. Once the selector shows, that
-// gate is chosen as a click in the selector chooses it.
+// A link to the web page may name a gate (index.html?gate=cmos-nand).
+// Once the selector shows, that gate is chosen as a click in the selector
+// chooses it.
 void ChooseGateOfPage() {
-  const int gate = GateFileNames().indexOf(QString::fromUtf8(qgetenv("QUORVEL_GATE")));
+  const int gate = GateFileNames().indexOf(TPlatform::current().fromPage("gate"));
   if (gate < 0) return;
   QTimer::singleShot(0, fQuorvel, [gate] { fQuorvel->ChooseGate(gate); });
 }
-#endif
 
 }  // namespace
 
@@ -165,9 +162,7 @@ int main(int argc, char** argv) try {
   CreateProgram(app);
   if (commandLine.Why) WhyChoice()->setChecked(true);
   if (commandLine.Practice) PracticeChoice()->setChecked(true);
-#ifdef Q_OS_WASM
   ChooseGateOfPage();
-#endif
   return app.Run();
 } catch (const std::exception& e) {
   std::fprintf(stderr, "quorvel: %s\n", e.what());

@@ -1,7 +1,5 @@
 #include "circuit/gatetables.h"
 
-#include "circuit/solver.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -26,26 +24,36 @@ std::string threeDecimals(double value) {
 
 std::string inputs(bool a, bool b) { return std::string{a ? '1' : '0', ',', b ? '1' : '0'}; }
 
+// What a value reads where the model did not settle: no number passes
+// for one it did not reach.
+const std::string kUnsettled = "unsettled";
+
 }  // namespace
 
-std::string truthTableCsv(const GateDefinition& gate) {
+std::string truthTableCsv(const GateDefinition& gate, int steps) {
   std::string csv = "A,B,Out\n";
   for (const bool a : {false, true})
     for (const bool b : {false, true}) {
-      csv += inputs(a, b) + ',' + (solveGate(gate, a, b).outputHigh ? '1' : '0') + '\n';
+      const GateSolution s = solveGate(gate, a, b, steps);
+      csv += inputs(a, b) + ',' + (!s.settled ? kUnsettled : s.outputHigh ? "1" : "0") + '\n';
     }
   return csv;
 }
 
-std::string voltagesCsv(const GateDefinition& gate) {
+std::string voltagesCsv(const GateDefinition& gate, int steps) {
   std::string csv = "A,B,Out (V)";
   for (std::size_t n = kFirstInternalNode; n < gate.nodes.size(); ++n)
     csv += ',' + std::string(gate.nodes[n]) + " (V)";
   csv += ",Current (mA),Power (mW)\n";
   for (const bool a : {false, true})
     for (const bool b : {false, true}) {
-      const GateSolution s = solveGate(gate, a, b);
+      const GateSolution s = solveGate(gate, a, b, steps);
       csv += inputs(a, b);
+      if (!s.settled) {
+        for (std::size_t n = kNodeOut; n < gate.nodes.size() + 2; ++n) csv += ',' + kUnsettled;
+        csv += '\n';
+        continue;
+      }
       for (std::size_t n = kNodeOut; n < s.nodes.size(); ++n) {
         csv += ',';
         csv += s.nodes[n].drive == NodeDrive::Floating ? std::string("floating")

@@ -18,10 +18,6 @@ namespace {
 // V_G - V_T still has V_GS >= V_T.
 constexpr double kToleranceVolts = 1e-6;
 constexpr double kToleranceAmps = 1e-12;
-// Each step changes at least one transistor's state; a gate has at most
-// four, each with three states, so this bound is never reached by a
-// settling circuit; it only stops one that keeps switching.
-constexpr int kMaxSteps = 32;
 
 enum class Mode : std::uint8_t { Off, Linear, Clamp };
 
@@ -68,8 +64,8 @@ bool solveLinear(std::vector<std::vector<double>>& m, std::vector<double>& y) {
 
 class GateSolver {
 public:
-  GateSolver(const GateDefinition& gate, bool a, bool b)
-      : gate_(gate), a_(a), b_(b), nodeCount_(static_cast<int>(gate.nodes.size())) {}
+  GateSolver(const GateDefinition& gate, bool a, bool b, int steps)
+      : gate_(gate), a_(a), b_(b), steps_(steps), nodeCount_(static_cast<int>(gate.nodes.size())) {}
 
   GateSolution solve();
 
@@ -87,6 +83,7 @@ private:
   const GateDefinition& gate_;
   bool a_;
   bool b_;
+  int steps_;
   int nodeCount_;
   std::vector<Mode> modes_;
   std::vector<NodeDrive> drive_;
@@ -277,12 +274,15 @@ GateSolution GateSolver::solve() {
     const double best = t.channel == Channel::N ? vg : kSupplyVolts - vg;
     if (best >= kThresholdVolts - kToleranceVolts) modes_[k] = Mode::Linear;
   }
-  for (int step = 0; step < kMaxSteps; ++step) {
+  bool settled = false;
+  for (int step = 0; step < steps_ && !settled; ++step) {
     findDrive();
     solveNodes();
-    if (settle()) break;
+    settled = settle();
   }
-  return result();
+  GateSolution out = result();
+  out.settled = settled;
+  return out;
 }
 
 GateSolution GateSolver::result() const {
@@ -365,4 +365,12 @@ GateSolution GateSolver::result() const {
 
 }  // namespace
 
-GateSolution solveGate(const GateDefinition& gate, bool a, bool b) { return GateSolver(gate, a, b).solve(); }
+GateSolution solveGate(const GateDefinition& gate, bool a, bool b, int steps) {
+  return GateSolver(gate, a, b, steps).solve();
+}
+
+std::string unsettledMessage(const GateDefinition& gate, bool a, bool b) {
+  auto state = [](bool closed) { return closed ? "closed" : "open"; };
+  return "the model of " + std::string(gate.role) + " did not settle with A " + state(a) + " and B " +
+         state(b);
+}

@@ -9,6 +9,7 @@
 
 #include "circuit/netlist.h"
 
+#include <string>
 #include <vector>
 
 enum class NodeDrive : std::uint8_t {
@@ -52,7 +53,22 @@ struct GateSolution {
   bool pullUpConducts = false;    // a conducting path from +5V to Out through the pull-up network
   bool pullDownConducts = false;  // a conducting path from Out to 0V through the pull-down network
   bool outputHigh = false;        // the output lamp is lit (Out above half the supply)
+  // The transistors' states agree with the voltages they produce. False
+  // where they still changed at the step limit: then nothing above is a
+  // state of the circuit, and no caller may show it as one.
+  bool settled = false;
 };
 
-// The gate's state with switch A closed (a) or open, and B likewise.
-GateSolution solveGate(const GateDefinition& gate, bool a, bool b);
+// How many times at most the solver looks again at the transistors'
+// states: each look changes at least one, and a gate has at most four,
+// each with three states, so a circuit that settles does so well within.
+inline constexpr int kSolverSteps = 32;
+
+// The gate's state with switch A closed (a) or open, and B likewise,
+// within `steps` looks (fewer than kSolverSteps only to show what a
+// state that does not settle gives).
+GateSolution solveGate(const GateDefinition& gate, bool a, bool b, int steps = kSolverSteps);
+
+// "the model of fNor1 did not settle with A closed and B open": for the
+// line of a caller that has nothing to show in that state.
+std::string unsettledMessage(const GateDefinition& gate, bool a, bool b);

@@ -7,6 +7,9 @@
 #include <QPdfWriter>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef QUORVEL_HAVE_SVG
 #include <QSvgGenerator>
 #endif
@@ -49,8 +52,14 @@ QByteArray PicturePng(QWidget& widget, int ratio) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  if (!image.save(&buffer, "PNG")) return {};
   return bytes;
+}
+
+QString PictureFailureReason() {
+  // A bitmap the size of a window fails only where its memory could not
+  // be had: the system's word for that.
+  return QString::fromLocal8Bit(std::strerror(ENOMEM));
 }
 
 QByteArray PictureSvg(QWidget& widget, const QString& title) {

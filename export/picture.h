@@ -19,8 +19,13 @@ bool SvgAvailable();
 QImage PictureImage(QWidget& widget, int ratio = 1);
 
 // The same drawing as PNG bytes, without time stamps or other metadata
-// that would make an unchanged picture give a different file.
+// that would make an unchanged picture give a different file; empty where
+// the bitmap could not be made or encoded.
 QByteArray PicturePng(QWidget& widget, int ratio = 1);
+
+// Why a picture came out empty, in the system's words, for the message
+// that says it was not written.
+QString PictureFailureReason();
 
 // As SVG: shapes as rectangles and ellipses, texts as text; empty where
 // SvgAvailable() is false.

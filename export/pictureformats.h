@@ -54,5 +54,6 @@ QString UnavailableFormatReason(TPictureFormat format, TTranslateText translate 
 
 // The widget's picture in that format; PNG at scale device pixels per
 // widget pixel, the vector formats at 1. Empty for a format this build
-// cannot write.
+// cannot write, and where the picture could not be made
+// (PictureFailureReason): never written as a file.
 QByteArray PictureBytes(QWidget& widget, TPictureFormat format, int scale, const QString& title);

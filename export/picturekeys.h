@@ -28,11 +28,6 @@ public slots:
   void SavePicture();
 
 private:
-#ifdef Q_OS_WASM
-  // Ctrl+S in a web page: a download of the type chosen.
-  void SaveAsDownload(const QString& title);
-#endif
-
   QWidget* window_;
   std::function<QString()> defaultName_;
 };

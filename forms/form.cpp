@@ -2,6 +2,7 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
+#include "platform/platform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,12 +20,10 @@ TForm::~TForm() = default;
 
 void TForm::Loaded(bool mainForm) {
   mainForm_ = mainForm;
-#ifdef Q_OS_WASM
-  // In a web page the program cannot end (the page stays; only closing
-  // the tab ends it): the main window has no close box there (Qt's frames
-  // in a page draw one for every window with a system menu).
-  if (mainForm) setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-#endif
+  // Where the program cannot end, the main window has no close box (Qt's
+  // frames in a web page draw one for every window with a system menu).
+  if (mainForm && !TPlatform::current().mainWindowMayClose())
+    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
   setObjectName(QString::fromLatin1(spec_.Name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
   setWindowTitle(LayoutText(spec_, spec_.Caption));
@@ -81,13 +80,7 @@ void TForm::showActivated() {
   // A window the user minimised stays minimised through show(): restore
   // it first.
   if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
-#ifdef Q_OS_WASM
-  // In a web page show() means full screen; setVisible() is what show()
-  // does on a desktop.
-  setVisible(true);
-#else
-  show();
-#endif
+  TPlatform::current().showWindow(*this);
   raise();
   activateWindow();
 }
@@ -155,12 +148,10 @@ bool TForm::event(QEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
   if (mainForm_) {
-#ifdef Q_OS_WASM
-    // Ending the event loop would leave a page that no longer answers:
-    // in a web page the main window stays.
-    e->ignore();
-    return;
-#endif
+    if (!TPlatform::current().mainWindowMayClose()) {
+      e->ignore();
+      return;
+    }
     e->accept();
     QCoreApplication::quit();
     return;

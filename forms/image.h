@@ -15,8 +15,8 @@ public:
   explicit TImage(QWidget* parent);
   // The picture at 1:1, drawn now if it has not been drawn yet.
   const QImage* Picture() const;
-  // The picture as painted: drawn for the control's device pixel ratio.
-  // The picture drawn for the given device pixel ratio.
+  // The picture drawn for the given device pixel ratio (as painted: the
+  // control's).
   const QImage* PictureAt(qreal ratio) const;
   // Device pixels per picture pixel where the picture goes into a vector
   // drawing or document (SVG, PDF).

@@ -1,6 +1,7 @@
 #include "gates/gateexport.h"
 
 #include "circuit/gatetables.h"
+#include "export/picture.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/gateregistry.h"
@@ -57,7 +58,8 @@ bool WritePictures(const TPictureRequest& request, QWidget& selector,
   int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
-    if (!WriteFileWhole(path, bytes, &why)) {
+    if (bytes.isEmpty()) why = PictureFailureReason();
+    if (bytes.isEmpty() || !WriteFileWhole(path, bytes, &why)) {
       *error = fileRefusal(path, why, done, total);
       return false;
     }

@@ -5,6 +5,7 @@
 #include "gates/nand2.h"
 #include "gates/nor1.h"
 #include "gates/nor2.h"
+#include "platform/platform.h"
 #include "shell/keys.h"
 
 #include <QAction>
@@ -118,11 +119,10 @@ void TfQuorvel::BindKeys() {
   } keys[] = {{"mGateExit", QKeySequence(Qt::CTRL | Qt::Key_Q)}, {"mHelpAbout", QKeySequence(Qt::Key_F1)}};
   for (const auto& k : keys)
     if (auto* item = findChild<QAction*>(QString::fromLatin1(k.item))) AddApplicationKey(item, k.key, this);
-#ifdef Q_OS_WASM
-  // A web page cannot end the program (only closing its tab does): Exit,
-  // and Ctrl+Q with it, stay there but do nothing.
-  if (auto* exit = findChild<QAction*>(QStringLiteral("mGateExit"))) exit->setEnabled(false);
-#endif
+  // Where the program cannot end (a web page: only closing its tab does),
+  // Exit, and Ctrl+Q with it, stay there but do nothing.
+  if (!TPlatform::current().mainWindowMayClose())
+    if (auto* exit = findChild<QAction*>(QStringLiteral("mGateExit"))) exit->setEnabled(false);
 }
 
 void TfQuorvel::GateChange(std::int32_t gate) {

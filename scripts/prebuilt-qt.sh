@@ -1,5 +1,24 @@
-# The cross-built Qt that scripts/web.sh and scripts/windows.sh build
-# with. Sourced by them from the top folder of the tree.
+# The Qt that scripts/web.sh and scripts/windows.sh cross-build with, and
+# where it comes from. Sourced by them, and by tools/qt-source.sh and the
+# two tools/build-qt-*.sh that build it.
+
+# Defaults: the one place that names the Qt of the cross builds.
+QT_VERSION=6.4.2
+# Debian's qt6-base source package of that version, built by tools/build-qt-*.sh.
+QT_DEBIAN_SOURCE=qt6-base=$QT_VERSION+dfsg-10
+QT_DEBIAN_ORIG=qt6-base_$QT_VERSION+dfsg.orig.tar.xz
+QT_SOURCE_FOLDER=qtbase-everywhere-src-$QT_VERSION
+# Where ready tarballs are looked for (relative to the top of the tree):
+# $QT_PREBUILT/web/ and $QT_PREBUILT/windows/.
+QT_PREBUILT=${QUORVEL_QT_PREBUILT:-../shared}
+# The tarballs' checksums, one for each kind.
+QT_WASM_SHA256=1773050d4501d8c0bcac11f431e350885cc2587210ff6a1d2367d016c51b1332
+QT_MINGW_SHA256=a151708c429e060303648768e148885ec2571fadef15d6c923aa446113be42bc
+# Where a Qt built here is kept, once, across clones.
+QT_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
+
+# The name of the tarball of kind $1 (wasm, mingw).
+qt_tarball_name() { echo "qt6-$1-$QT_VERSION.tar.xz"; }
 
 # Unpacks tarball $1 into folder $2-<its sha256>, once per content, and
 # prints the Qt folder in it, opt/$3.
@@ -16,16 +35,25 @@ unpack_prebuilt_qt() {
   echo "$dir/opt/$3"
 }
 
-# Sets qt to the Qt folder of kind $2 (wasm, mingw; "Qt for $3" to the
-# reader), from the first of:
+# Sets qt to the Qt folder of kind $1 (wasm: Qt for WebAssembly, mingw: Qt
+# for MinGW), from the first of:
 #   $QUORVEL_QT_<KIND>        its tarball, an unpacked tarball or the Qt folder
-#   ../shared/$4/qt6-$2-6.4.2.tar.xz, which must have sha256 $6
-#   a tarball built once by tools/build-qt-$2.sh into $7/qt-$2-build
-# A tarball is unpacked under $5-<sha256>. $1 names the calling script
-# in messages.
+#   $QT_PREBUILT/<web|windows>/qt6-<kind>-$QT_VERSION.tar.xz, sha256 checked
+#   a tarball built once by tools/build-qt-<kind>.sh into $QT_CACHE/qt-<kind>-build
+# A tarball is unpacked under build-web/qt/ (wasm: a clone keeps to its
+# own folder) or $QT_CACHE (mingw). Run from the top of the tree.
 find_prebuilt_qt() {
-  local script=$1 kind=$2 what=$3 shared=../shared/$4 unpack=$5 sha256=$6 cache=$7
-  local given_var=QUORVEL_QT_${kind^^} name=qt6-$kind-6.4.2.tar.xz given tarball built
+  local kind=$1 script what shared unpack sha256
+  script=$(basename "$0")
+  case "$kind" in
+    wasm) what=WebAssembly shared=$QT_PREBUILT/web unpack=$PWD/build-web/qt/qt6-wasm-$QT_VERSION
+          sha256=$QT_WASM_SHA256 ;;
+    mingw) what=MinGW shared=$QT_PREBUILT/windows unpack=$QT_CACHE/qt6-mingw-$QT_VERSION
+           sha256=$QT_MINGW_SHA256 ;;
+    *) echo "find_prebuilt_qt: no Qt of kind '$kind'" >&2; exit 2 ;;
+  esac
+  local given_var=QUORVEL_QT_${kind^^} name given tarball built
+  name=$(qt_tarball_name "$kind")
   given=${!given_var:-}
   if [ -n "$given" ]; then
     if [ -f "$given" ]; then
@@ -41,10 +69,10 @@ find_prebuilt_qt() {
       { echo "$script: $tarball is not the Qt build it should be (sha256)" >&2; exit 1; }
     qt=$(unpack_prebuilt_qt "$tarball" "$unpack" "qt6-$kind")
   else
-    built=$cache/qt-$kind-build/$name
+    built=$QT_CACHE/qt-$kind-build/$name
     if [ ! -f "$built" ]; then
-      echo "$script: no Qt for $what at hand; building it from Debian's qt6-base source into $cache" >&2
-      bash "tools/build-qt-$kind.sh" "$cache/qt-$kind-build"
+      echo "$script: no Qt for $what at hand; building it from Debian's qt6-base source into $QT_CACHE" >&2
+      bash "tools/build-qt-$kind.sh" "$QT_CACHE/qt-$kind-build"
     fi
     qt=$(unpack_prebuilt_qt "$built" "$unpack" "qt6-$kind")
   fi

@@ -9,7 +9,8 @@
 #
 # Qt for WebAssembly comes from, in this order:
 #   $QUORVEL_QT_WASM                 an unpacked Qt folder, or its tarball
-#   ../shared/web/qt6-wasm-6.4.2.tar.xz       (sha256 checked)
+#   ../shared/web/qt6-wasm-VERSION.tar.xz (sha256 checked; the version, the
+#   folder and the sums: scripts/prebuilt-qt.sh)
 #   a build from Debian's qt6-base source with tools/build-qt-wasm.sh,
 #   kept in ~/.cache/quorvel (about 6 minutes on 15 cores, once)
 # A tarball is unpacked under build-web/qt/, so that a clone keeps to its
@@ -25,9 +26,6 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
-
-QT_TARBALL_SHA256=1773050d4501d8c0bcac11f431e350885cc2587210ff6a1d2367d016c51b1332
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 
 packages=(
   cmake ninja-build xz-utils
@@ -59,7 +57,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 . scripts/prebuilt-qt.sh
-find_prebuilt_qt web.sh wasm WebAssembly web "$root/build-web/qt/qt6-wasm-6.4.2" "$QT_TARBALL_SHA256" "$cache"
+find_prebuilt_qt wasm
 [ -x "$qt/bin/qt-cmake" ] && [ -d "$qt/emsdk" ] ||
   { echo "web.sh: no Qt for WebAssembly in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)

@@ -10,7 +10,8 @@
 #
 # Qt for MinGW comes from, in this order:
 #   $QUORVEL_QT_MINGW                 an unpacked Qt folder, or its tarball
-#   ../shared/windows/qt6-mingw-6.4.2.tar.xz   (sha256 checked)
+#   ../shared/windows/qt6-mingw-VERSION.tar.xz (sha256 checked; the version, the
+#   folder and the sums: scripts/prebuilt-qt.sh)
 #   a build from Debian's qt6-base source with tools/build-qt-mingw.sh,
 #   kept in ~/.cache/quorvel (about 12 minutes on 15 cores, once)
 # Usage: scripts/windows.sh [--test]
@@ -24,9 +25,6 @@ case "${1:-}" in
   "") ;;
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
-
-QT_TARBALL_SHA256=a151708c429e060303648768e148885ec2571fadef15d6c923aa446113be42bc
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 
 # What the cross build, the packages and the tests need.
 packages=(
@@ -57,7 +55,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 . scripts/prebuilt-qt.sh
-find_prebuilt_qt windows.sh mingw MinGW windows "$cache/qt6-mingw-6.4.2" "$QT_TARBALL_SHA256" "$cache"
+find_prebuilt_qt mingw
 [ -f "$qt/lib/cmake/Qt6/qt.toolchain.cmake" ] ||
   { echo "windows.sh: no Qt for MinGW in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)

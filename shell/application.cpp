@@ -1,11 +1,11 @@
 #include "shell/application.h"
 
+#include "platform/platform.h"
 #include "shell/accessible.h"
 #include "shell/keys.h"
 #include "shell/startupfailure.h"
 #include "shell/styles/palette.h"
 #include "shell/styles/programstyle.h"
-#include "shell/web/page.h"
 #include "shell/win/platform.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     ReleaseStartupMessages();
   }
   SetWindowsTextHinting();
-  PrepareWebPage();
+  TPlatform::current().prepareApplication();
   UseLanguage(QLocale::system().uiLanguages());
   // Before the palette: a new application style would set its own.
   if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
@@ -128,22 +128,16 @@ QString TApplication::Translate(const char* context, const char* source, const c
 
 QString TApplication::LanguageInUse() { return languageInUse; }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) {
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
   InstallAccessibility(*form);
   form->Loaded(forms_.empty());
   if (QMenuBar* bar = form->MenuBar()) EnableMenuBarKeys(bar);
-  forms_.push_back(std::move(form));
+  forms_.push_back({std::move(form), std::move(forget)});
 }
 
 void TApplication::showVisibleForms() {
-  for (const auto& f : forms_)
-    if (f->Spec().Visible) {
-#ifdef Q_OS_WASM
-      f->setVisible(true);  // show() means full screen in a web page
-#else
-      f->show();
-#endif
-    }
+  for (const TOwnedForm& f : forms_)
+    if (f.Form->Spec().Visible) TPlatform::current().showWindow(*f.Form);
 }
 
 int TApplication::Run() {
@@ -152,5 +146,10 @@ int TApplication::Run() {
 }
 
 void TApplication::DestroyForms() {
-  while (!forms_.empty()) forms_.pop_back();
+  // The global goes first: nothing that runs while the window is
+  // destroyed finds it half gone.
+  while (!forms_.empty()) {
+    forms_.back().Forget();
+    forms_.pop_back();
+  }
 }

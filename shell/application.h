@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,25 +43,32 @@ public:
   // The language UseLanguage last loaded (de, pt_BR ...), "" for English.
   static QString LanguageInUse();
 
+  // Creates the window and sets ref, its global instance, to it; ref goes
+  // back to null when the window is destroyed.
   template <class T>
   void CreateForm(T*& ref) {
     auto form = std::make_unique<T>();
     ref = form.get();
-    Adopt(std::move(form));
+    Adopt(std::move(form), [&ref] { ref = nullptr; });
   }
 
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().Form.get(); }
   // Shows the forms that start visible (the main form).
   void showVisibleForms();
   // Shows the visible forms and runs the event loop until the main form
   // closes.
   int Run();
-  // Destroys every form, last created first.
+  // Destroys every form, last created first, each global instance set to
+  // null before its window goes.
   void DestroyForms();
 
 private:
-  void Adopt(std::unique_ptr<TForm> form);
+  struct TOwnedForm {
+    std::unique_ptr<TForm> Form;
+    std::function<void()> Forget;  // sets the global instance to null
+  };
+  void Adopt(std::unique_ptr<TForm> form, std::function<void()> forget);
 
   std::unique_ptr<QApplication> app_;
-  std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<TOwnedForm> forms_;
 };

@@ -1,5 +1,6 @@
 #include "shell/startupfailure.h"
 
+#include "platform/toolkitoptions.h"
 #include "shell/application.h"
 
 #include <QGuiApplication>
@@ -14,7 +15,7 @@ namespace {
 
 QtMessageHandler previousHandler = nullptr;
 QList<std::tuple<QtMsgType, QString, QString>> heldMessages;
-QByteArray platformAsked;  // from the command line or QT_QPA_PLATFORM
+QByteArray platformGiven;  // from the command line or QT_QPA_PLATFORM
 
 // Qt's own lines that say only that a plugin failed, not why.
 bool IsGenericFailure(const QString& msg) {
@@ -34,14 +35,6 @@ QString OneLine(QString s) {
   return s.trimmed();
 }
 
-// The platform the user asked for: "-platform NAME" on the command line
-// wins over QT_QPA_PLATFORM, as in Qt itself.
-QByteArray PlatformAsked(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return argv[i + 1];
-  return qgetenv("QT_QPA_PLATFORM");
-}
-
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
   if (type == QtFatalMsg) FailToStart(msg);
   heldMessages.append({type, QString::fromUtf8(context.category), msg});
@@ -50,7 +43,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 void HoldStartupMessages(int argc, char** argv) {
-  platformAsked = PlatformAsked(argc, argv);
+  platformGiven = platformAsked(argc, argv);
   previousHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 
@@ -83,8 +76,8 @@ void ReleaseStartupMessages() {
   if (platforms.isEmpty() && QGuiApplication::instance() != nullptr &&
       !QGuiApplication::platformName().isEmpty())
     platforms << QGuiApplication::platformName();
-  if (platforms.isEmpty() && !platformAsked.isEmpty())
-    platforms << QString::fromLocal8Bit(platformAsked).section(QLatin1Char(':'), 0, 0);
+  if (platforms.isEmpty() && !platformGiven.isEmpty())
+    platforms << QString::fromLocal8Bit(platformGiven).section(QLatin1Char(':'), 0, 0);
 
   QString reason;
   for (const auto& [type, category, msg] : heldMessages) {

@@ -10,9 +10,9 @@ cd "$1"
 # lab/ (to come) sits between app/ and why/; platform/ under forms/ and
 # export/.
 declare -A may=(
+  [platform]=""
   [circuit]=""
   [pictures]=""
-  [platform]=""
   [forms]="platform circuit"
   [shell]="forms platform circuit"
   [export]="platform"

@@ -5,12 +5,13 @@
 // gives no whole scaled screenshot); the files the export writes; the
 // SVG's texts and shapes; the truth tables; the keys that copy and save a
 // window's picture.
-#include "export/filedialog.h"
 #include "export/picture.h"
 #include "export/picturefile.h"
 #include "export/picturekeys.h"
 #include "gates/gateexport.h"
 #include "gates/gateregistry.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
 #include "support/gatewindows.h"
 
 #include <QClipboard>
@@ -94,6 +95,7 @@ private slots:
   void saveKey();
   void saveKeyRefused_data();
   void saveKeyRefused();
+  void saveKeyPictureNotMade();
 };
 
 void TestExport::pictureIsTheWindowAsShown_data() {
@@ -434,6 +436,23 @@ void TestExport::saveKeyRefused() {
   TFileDialog::setNextFileName(dir.filePath(QStringLiteral("sheet.png")));
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
+}
+
+// A picture that could not be made is a save that failed: said in the
+// program's own box, with the system's reason, and no file written (an
+// empty one would pass for the picture).
+void TestExport::saveKeyPictureNotMade() {
+  QTemporaryDir tmp;
+  QWidget window;  // 0 x 0: no bitmap holds it
+  window.resize(0, 0);
+  auto* keys = new TPictureKeys(&window, [] { return QStringLiteral("nothing"); });
+  QVERIFY(PicturePng(window).isEmpty());
+  TFileDialog::setNextFileName(QDir(tmp.path()).filePath(QStringLiteral("nothing.png")));
+  TMessageBox::setNextAnswer(QMessageBox::Ok);
+  keys->SavePicture();
+  QCOMPARE(TMessageBox::answeredCaption(), QStringLiteral("Save picture"));
+  QCOMPARE(TMessageBox::answeredIcon(), QMessageBox::Warning);
+  QCOMPARE(FilesIn(tmp.path()), QStringList{});
 }
 
 // The formats as every part lists them: the names the command line takes

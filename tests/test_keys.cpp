@@ -2,7 +2,7 @@
 // a gate window as clicks do, Ctrl+Q and F1 act as Gate > Exit and
 // Help > About from every window, and Alt marks the menu bar's focus.
 // Keys go in through the window, as the window system delivers them.
-#include "forms/messagebox.h"
+#include "platform/messagebox.h"
 #include "support/gatewindows.h"
 
 #include <QKeyEvent>

@@ -18,6 +18,7 @@ private slots:
   void closedGateStaysHiddenUntilAnotherIsChosen();
   void aboutBox();
   void exitWithGateOpenHidesItAndClosesSelector();
+  void globalsGoWithTheirWindows();
   void builderBindsHandlers();
   void placeInside_data();
   void placeInside();
@@ -242,6 +243,16 @@ void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
   exit->trigger();
   QVERIFY(!fNor1->isVisible());
   QVERIFY(!fQuorvel->isVisible());
+}
+
+// Once the windows are destroyed, their global instances are null, not
+// pointers to windows that are gone.
+void TestSelector::globalsGoWithTheirWindows() {
+  auto globals = [] { return QList<const void*>{fQuorvel, fNand1, fNor1, fNand2, fNor2}; };
+  for (const void* g : globals()) QVERIFY(g != nullptr);
+  app().DestroyForms();
+  QVERIFY(app().MainForm() == nullptr);
+  for (const void* g : globals()) QVERIFY(g == nullptr);
 }
 
 namespace {

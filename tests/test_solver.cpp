@@ -48,6 +48,7 @@ private slots:
   void weakLevelUnderLoad();
   void tablesAsWritten_data();
   void tablesAsWritten();
+  void notSettledIsSaid();
 };
 
 void TestSolver::everyNodeAndElement_data() {
@@ -194,6 +195,7 @@ void TestSolver::everyNodeAndElement() {
   const GateDefinition* g = gateNamed(gate.toStdString());
   QVERIFY(g != nullptr);
   const GateSolution s = solveGate(*g, a, b);
+  QVERIFY(s.settled);
   QCOMPARE(s.a, a);
   QCOMPARE(s.b, b);
   QCOMPARE(s.nodes.size(), g->nodes.size());
@@ -355,6 +357,7 @@ void TestSolver::weakLevelUnderLoad() {
                                             : NetResistor{"R1", kNodeSupply, s, kR1, Network::PullUp};
   const GateDefinition gate{"fFixture", "fixture", GateLogic::Nand, nodes, {&load, 1}, {&m, 1}};
   const GateSolution solved = solveGate(gate, gateHigh, false);
+  QVERIFY(solved.settled);
   QCOMPARE(solved.nodes[s].drive, weak ? NodeDrive::Weak : NodeDrive::Driven);
   QVERIFY2(same(sVolts, solved.nodes[s].volts, kVoltsTolerance),
            qPrintable(QString::number(solved.nodes[s].volts)));
@@ -417,6 +420,28 @@ void TestSolver::tablesAsWritten() {
   QVERIFY(g != nullptr);
   QCOMPARE(QByteArray::fromStdString(truthTableCsv(*g)), truthTable);
   QCOMPARE(QByteArray::fromStdString(voltagesCsv(*g)), voltages);
+}
+
+// The resistor NAND with A closed and B open takes the solver two looks
+// (M1 conducts at first, then holds M1-M2 at its weak level): given one,
+// it has not settled. The solver says so, and the tables write no number
+// for that state; the other states take one look and stay as they are.
+void TestSolver::notSettledIsSaid() {
+  const GateDefinition* g = gateNamed("resistor-nand");
+  QVERIFY(g != nullptr);
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      QCOMPARE(solveGate(*g, a, b, 1).settled, !(a && !b));
+      QVERIFY(solveGate(*g, a, b).settled);
+    }
+  QCOMPARE(unsettledMessage(*g, true, false), "the model of fNand1 did not settle with A closed and B open");
+  QCOMPARE(QByteArray::fromStdString(truthTableCsv(*g, 1)), "A,B,Out\n0,0,1\n0,1,1\n1,0,unsettled\n1,1,0\n");
+  QCOMPARE(QByteArray::fromStdString(voltagesCsv(*g, 1)),
+           "A,B,Out (V),M1-M2 (V),Current (mA),Power (mW)\n"
+           "0,0,5.000,floating,0.000,0.000\n"
+           "0,1,5.000,0.000,0.000,0.000\n"
+           "1,0,unsettled,unsettled,unsettled,unsettled\n"
+           "1,1,0.098,0.049,0.490,2.451\n");
 }
 
 QTEST_APPLESS_MAIN(TestSolver)

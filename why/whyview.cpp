@@ -229,6 +229,9 @@ void TWhyView::Refresh() {
   TState& state = states_.at(static_cast<std::size_t>(to));
   if (state.Solution.nodes.empty()) {
     state.Solution = solveGate(gate_, a, b);
+    // The four gates settle in every state (test_solver holds it): one
+    // that did not is a fault of its netlist, never shown as a state.
+    if (!state.Solution.settled) qFatal("quorvel: %s", unsettledMessage(gate_, a, b).c_str());
     state.Explanation = ExplainGate(gate_, state.Solution);
   }
   if (from != to) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // On Windows the program looks as on the Linux desktops its layouts were
 // drawn on: the same style (Fusion), and text from the same rasteriser
 // (FreeType) hinted the same way (vertically only), so that every autosized
@@ -8,7 +10,7 @@
 // (-platform, -style, QT_QPA_PLATFORM, QT_STYLE_OVERRIDE) still wins. On
 // the offscreen platform the fonts are Windows' own.
 // Elsewhere there is nothing to do.
-#ifdef _WIN32
+#ifdef Q_OS_WIN
 // Before the application object exists.
 void PrepareWindowsPlatform(int argc, char** argv);
 // After it exists, before any window.

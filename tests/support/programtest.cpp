@@ -1,9 +1,9 @@
 #include "support/programtest.h"
 
 #include "app/program.h"
-#include "export/filedialog.h"
-#include "forms/messagebox.h"
 #include "gates/selector.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
 #include "support/gatewindows.h"
 
 #include <QtTest>

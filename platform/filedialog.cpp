@@ -1,4 +1,4 @@
-#include "export/filedialog.h"
+#include "platform/filedialog.h"
 
 #include <QFileDialog>
 

@@ -1,5 +1,6 @@
-// The save dialog that Ctrl+S opens, with a seam for tests: a test can
-// give the next answer in advance, and then no dialog shows.
+// The save dialog through which the user is handed a file on a desktop,
+// with a seam for tests: a test can give the next answer in advance, and
+// then no dialog shows.
 #pragma once
 
 #include <QString>

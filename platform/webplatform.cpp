@@ -1,0 +1,96 @@
+// The program in a web page (Qt for WebAssembly): what the page cannot do
+// as a desktop does, and what it does instead. Built into every build, so
+// that the tests on a desktop check it too; TPlatform::current() chooses it only in
+// the page.
+#include "platform/platform.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class TWebPlatform : public TPlatform {
+public:
+  void prepareApplication() const override {
+    // A page has none of the system's fonts: the program's own come built
+    // in (":/web/fonts": Liberation Sans and Mono, DejaVu Serif Italic),
+    // and the page puts the ones it fetches for a language (a CJK font for
+    // Chinese) into /fonts before the program starts. Text is hinted
+    // vertically only, as on the Linux desktop the layouts were drawn on.
+    for (const QString& folder : {QStringLiteral(":/web/fonts"), QStringLiteral("/fonts")}) {
+      const QDir dir(folder);
+      for (const QString& file : dir.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(dir.filePath(file));
+    }
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+  }
+
+  // In a page show() means full screen; setVisible() is what show() does
+  // on a desktop.
+  void showWindow(QWidget& window) const override { window.setVisible(true); }
+
+  void openModal(QDialog* box) const override {
+    // A page cannot run a nested event loop: the box is opened, modal to
+    // its window, and deletes itself when dismissed. The page does not
+    // give the window under it back its activation, as a desktop does.
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (QWidget* parent = box->parentWidget())
+      QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
+    box->open();
+  }
+
+  // Ending the event loop would leave a page that no longer answers; only
+  // closing the tab ends the program.
+  bool mainWindowMayClose() const override { return false; }
+
+  void offerFile(QWidget* window, const TFileOffer& offer) const override {
+    // A page cannot ask for a path: the file goes to the browser as a
+    // download, of the type chosen in a small box (one button for each
+    // type, named as in the save dialog's list). Each type is made now,
+    // from the window as it is at the request (it starts afresh when the
+    // box closes and the window becomes active again).
+    auto* box = new QMessageBox(QMessageBox::NoIcon, offer.title, offer.name, QMessageBox::Cancel, window);
+    for (int i = 0; i < offer.types.size(); ++i) {
+      QPushButton* button = box->addButton(offer.types[i].filter, QMessageBox::AcceptRole);
+      if (i == 0) box->setDefaultButton(button);
+      const QByteArray bytes = offer.bytes(i);
+      const QString file = offer.name + QLatin1Char('.') + offer.types[i].suffix;
+      QObject::connect(button, &QPushButton::clicked, QGuiApplication::instance(),
+                       [bytes, file] { QFileDialog::saveFileContent(bytes, file); });
+    }
+    openModal(box);
+  }
+
+  void putOnClipboard(QMimeData* data) const override {
+    // The browser copies on its own after the key (Qt's copy event handler
+    // then writes the clipboard as text, over what was put there): the
+    // data goes to the clipboard once that is done.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QTimer::singleShot(0, clipboard, [clipboard, data] { clipboard->setMimeData(data); });
+  }
+
+  // The page hands over what its address names (index.html?gate=cmos-nand)
+  // in the environment, as QUORVEL_GATE.
+  QString fromPage(const char* name) const override {
+    return QString::fromUtf8(qgetenv(("QUORVEL_" + QByteArray(name).toUpper()).constData()));
+  }
+};
+
+}  // namespace
+
+const TPlatform& TPlatform::web() {
+  static const TWebPlatform p;
+  return p;
+}

@@ -1,0 +1,253 @@
+// The two platforms behind TPlatform::current(): the desktop's and the web page's,
+// both checked here on the offscreen platform (the web page's as far as
+// it does not need a page); and the reader of Qt's -platform option.
+#include "platform/filedialog.h"
+#include "platform/platform.h"
+#include "platform/toolkitoptions.h"
+
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <vector>
+
+class TestPlatform : public QObject {
+  Q_OBJECT
+private slots:
+  void cleanup();
+  void platformOfThisBuild();
+  void platformAsked_data();
+  void platformAsked();
+  void boxOnDesktopReturnsOnceClosed();
+  void boxInPageReturnsAtOnce();
+  void mainWindowMayClose();
+  void desktopFileByTypeTyped_data();
+  void desktopFileByTypeTyped();
+  void pageOffersEveryType();
+  void pageClipboardAfterTheBrowsersCopy();
+  void fromPage();
+};
+
+namespace {
+
+QList<TFileType> Types() {
+  return {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+          {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
+          {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}};
+}
+
+}  // namespace
+
+void TestPlatform::cleanup() {
+  TFileDialog::clearNextFileName();
+  qunsetenv("QUORVEL_GATE");
+}
+
+void TestPlatform::platformOfThisBuild() {
+#ifdef Q_OS_WASM
+  QCOMPARE(&TPlatform::current(), &TPlatform::web());
+#else
+  QCOMPARE(&TPlatform::current(), &TPlatform::desktop());
+#endif
+}
+
+void TestPlatform::platformAsked_data() {
+  QTest::addColumn<QStringList>("args");  // after the program's name
+  QTest::addColumn<QByteArray>("environment");
+  QTest::addColumn<QByteArray>("asked");
+  QTest::newRow("neither") << QStringList{} << QByteArray() << QByteArray();
+  QTest::newRow("environment") << QStringList{} << QByteArray("wayland") << QByteArray("wayland");
+  QTest::newRow("option wins") << QStringList{"-platform", "xcb"} << QByteArray("wayland")
+                               << QByteArray("xcb");
+  QTest::newRow("two dashes") << QStringList{"--platform", "xcb"} << QByteArray() << QByteArray("xcb");
+  // As Qt takes them: the last one given.
+  QTest::newRow("the last") << QStringList{"-platform", "xcb", "--why", "-platform", "offscreen"}
+                            << QByteArray() << QByteArray("offscreen");
+  QTest::newRow("with its options") << QStringList{"-platform", "windows:fontengine=freetype"} << QByteArray()
+                                    << QByteArray("windows:fontengine=freetype");
+  QTest::newRow("no value") << QStringList{"-platform"} << QByteArray("wayland") << QByteArray("wayland");
+  QTest::newRow("another option") << QStringList{"-platformtheme", "gtk3"} << QByteArray() << QByteArray();
+}
+
+void TestPlatform::platformAsked() {
+  QFETCH(QStringList, args);
+  QFETCH(QByteArray, environment);
+  QFETCH(QByteArray, asked);
+  const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+  if (environment.isNull())
+    qunsetenv("QT_QPA_PLATFORM");
+  else
+    qputenv("QT_QPA_PLATFORM", environment);
+  std::vector<QByteArray> bytes{"quorvel"};
+  for (const QString& a : args) bytes.push_back(a.toUtf8());
+  std::vector<const char*> argv;
+  for (const QByteArray& b : bytes) argv.push_back(b.constData());
+  const QByteArray got = ::platformAsked(int(argv.size()), argv.data());
+  qputenv("QT_QPA_PLATFORM", before);
+  QCOMPARE(got, asked);
+}
+
+void TestPlatform::boxOnDesktopReturnsOnceClosed() {
+  QWidget window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QPointer<QMessageBox> box =
+      new QMessageBox(QMessageBox::Information, "Box", "Text", QMessageBox::Ok, &window);
+  bool shownModal = false;
+  QTimer::singleShot(0, box, [&] {
+    shownModal = box->isVisible() && QApplication::activeModalWidget() == box;
+    box->accept();
+  });
+  TPlatform::desktop().openModal(box);
+  QVERIFY(shownModal);
+  QVERIFY(box.isNull());
+}
+
+void TestPlatform::boxInPageReturnsAtOnce() {
+  QWidget window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  QPointer<QMessageBox> box =
+      new QMessageBox(QMessageBox::Information, "Box", "Text", QMessageBox::Ok, &window);
+  TPlatform::web().openModal(box);
+  QVERIFY(box != nullptr);
+  QVERIFY(box->isVisible());
+  QVERIFY(box->isModal());
+  QTRY_VERIFY(QApplication::activeWindow() == box);
+  box->accept();
+  QTRY_VERIFY(box.isNull());
+  // The page gives the window no activation back: the platform does.
+  QTRY_VERIFY(QApplication::activeWindow() == &window);
+}
+
+void TestPlatform::mainWindowMayClose() {
+  QVERIFY(TPlatform::desktop().mainWindowMayClose());
+  QVERIFY(!TPlatform::web().mainWindowMayClose());
+}
+
+void TestPlatform::desktopFileByTypeTyped_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("filter");  // chosen in the list, "" the one proposed
+  QTest::addColumn<QString>("saved");   // "" nothing
+  QTest::addColumn<int>("type");
+  QTest::newRow("the type proposed") << "/tmp/a"
+                                     << ""
+                                     << "/tmp/a.png" << 0;
+  QTest::newRow("an extension typed") << "/tmp/a.pdf"
+                                      << ""
+                                      << "/tmp/a.pdf" << 2;
+  QTest::newRow("in any case") << "/tmp/a.SVG"
+                               << ""
+                               << "/tmp/a.SVG" << 1;
+  QTest::newRow("over the list") << "/tmp/a.pdf"
+                                 << "SVG drawing (*.svg)"
+                                 << "/tmp/a.pdf" << 2;
+  QTest::newRow("the list") << "/tmp/a"
+                            << "SVG drawing (*.svg)"
+                            << "/tmp/a.svg" << 1;
+  QTest::newRow("an extension not offered") << "/tmp/a.txt"
+                                            << ""
+                                            << "/tmp/a.txt.png" << 0;
+  QTest::newRow("cancelled") << ""
+                             << ""
+                             << "" << -1;
+}
+
+// The save dialog proposes the name in the home folder with the first
+// type and offers every type; the bytes are made for the type decided,
+// and only then.
+void TestPlatform::desktopFileByTypeTyped() {
+  QFETCH(QString, typed);
+  QFETCH(QString, filter);
+  QFETCH(QString, saved);
+  QFETCH(int, type);
+  TFileOffer offer;
+  offer.title = QStringLiteral("Save picture");
+  offer.name = QStringLiteral("cmos-nor-10");
+  offer.types = Types();
+  QList<int> made;
+  offer.bytes = [&](int t) {
+    made << t;
+    return QByteArray::number(t);
+  };
+  QString savedPath;
+  QByteArray savedBytes;
+  offer.save = [&](const QString& path, const QByteArray& bytes) {
+    savedPath = path;
+    savedBytes = bytes;
+  };
+  TFileDialog::setNextFileName(typed, filter);
+  TPlatform::desktop().offerFile(nullptr, offer);
+  QCOMPARE(TFileDialog::lastProposed(), QDir::home().filePath(QStringLiteral("cmos-nor-10.png")));
+  QCOMPARE(TFileDialog::lastFilters(),
+           (QStringList{"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
+  QCOMPARE(savedPath, saved);
+  QCOMPARE(made, type < 0 ? QList<int>{} : QList<int>{type});
+  QCOMPARE(savedBytes, type < 0 ? QByteArray() : QByteArray::number(type));
+}
+
+// In a page: a box with a button for each type, the first the default,
+// and Cancel; every type made at once, from the window as it is now.
+void TestPlatform::pageOffersEveryType() {
+  QWidget window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  TFileOffer offer;
+  offer.title = QStringLiteral("Save picture");
+  offer.name = QStringLiteral("cmos-nor-10");
+  offer.types = Types();
+  QList<int> made;
+  offer.bytes = [&](int t) {
+    made << t;
+    return QByteArray::number(t);
+  };
+  bool saved = false;
+  offer.save = [&](const QString&, const QByteArray&) { saved = true; };
+  TPlatform::web().offerFile(&window, offer);
+  QCOMPARE(made, (QList<int>{0, 1, 2}));
+  QMessageBox* box = nullptr;
+  QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+  QCOMPARE(box->windowTitle(), offer.title);
+  QCOMPARE(box->text(), offer.name);
+  QStringList buttons;
+  for (QAbstractButton* b : box->buttons())
+    if (box->buttonRole(b) == QMessageBox::AcceptRole) buttons << b->text();
+  QCOMPARE(buttons, (QStringList{"PNG image (*.png)", "SVG drawing (*.svg)", "PDF document (*.pdf)"}));
+  QCOMPARE(box->defaultButton()->text(), QStringLiteral("PNG image (*.png)"));
+  QPointer<QMessageBox> gone = box;
+  box->button(QMessageBox::Cancel)->click();
+  QTRY_VERIFY(gone.isNull());
+  QVERIFY(!saved);
+  QTRY_VERIFY(QApplication::activeWindow() == &window);
+}
+
+void TestPlatform::pageClipboardAfterTheBrowsersCopy() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("before"));
+  auto* data = new QMimeData;
+  data->setText(QStringLiteral("web"));
+  TPlatform::web().putOnClipboard(data);
+  // Not yet: the browser's own copy comes first.
+  QCOMPARE(clipboard->text(), QStringLiteral("before"));
+  QTRY_COMPARE(clipboard->text(), QStringLiteral("web"));
+  data = new QMimeData;
+  data->setText(QStringLiteral("desktop"));
+  TPlatform::desktop().putOnClipboard(data);
+  QCOMPARE(clipboard->text(), QStringLiteral("desktop"));
+}
+
+void TestPlatform::fromPage() {
+  qputenv("QUORVEL_GATE", "cmos-nand");
+  QCOMPARE(TPlatform::web().fromPage("gate"), QStringLiteral("cmos-nand"));
+  // A desktop has no page, whatever the environment holds.
+  QCOMPARE(TPlatform::desktop().fromPage("gate"), QString());
+  qunsetenv("QUORVEL_GATE");
+  QCOMPARE(TPlatform::web().fromPage("gate"), QString());
+}
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
