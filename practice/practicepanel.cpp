@@ -351,7 +351,8 @@ void TGatePractice::circuitChanged() {
     session_.ask(a, b);
   // As in the why view: a question is never asked of a state the model
   // did not reach.
-  if (!session_.solution().settled) qFatal("quorvel: %s", unsettledMessage(window_.Definition(), a, b).c_str());
+  if (!session_.solution().settled)
+    qFatal("quorvel: %s", unsettledMessage(window_.Definition(), a, b).c_str());
 }
 
 void TGatePractice::SetConducts(int transistor, std::optional<bool> conducts) {
