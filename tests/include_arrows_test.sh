@@ -11,8 +11,10 @@ declare -A may=(
   [forms]="circuit"
   [shell]="forms circuit"
   [export]=""
+  [plot]=""
+  [lab]="export plot circuit"
   [gates]="shell export forms pictures circuit"
-  [app]="gates shell export forms pictures circuit"
+  [app]="lab gates shell export forms pictures plot circuit"
 )
 status=0
 for folder in "${!may[@]}"; do
