@@ -79,14 +79,22 @@ NewtonOutcome GateEquations::solve(std::vector<double>& volts, const std::vector
   std::vector<double> out, jacobian, a(static_cast<std::size_t>(u) * u), f(u);
   for (outcome.iterations = 0; outcome.iterations < maxIterations; ++outcome.iterations) {
     currents(volts, out, &jacobian);
-    double worstAmps = 0.0;
+    // The current law is held to 10 pA, or where a time step's companion
+    // carries far more (a large C_L over a short step), to 1e-12 of that:
+    // rounding alone leaves more than 10 pA there.
+    double worstExcess = -HUGE_VAL, worstAmps = 0.0;
     for (int i = 0; i < u; ++i) {
       const int node = unknown[i];
       f[i] = out[node] + kLeakSiemens * volts[node];
-      if (node == kNodeOut) f[i] += atOut.conductance * volts[node] - atOut.amps;
+      double scale = 0.0;
+      if (node == kNodeOut) {
+        f[i] += atOut.conductance * volts[node] - atOut.amps;
+        scale = std::abs(atOut.conductance * volts[node]) + std::abs(atOut.amps);
+      }
       for (int j = 0; j < u; ++j) a[i * u + j] = jacobian[static_cast<std::size_t>(node) * n + unknown[j]];
       a[i * u + i] += kLeakSiemens + (node == kNodeOut ? atOut.conductance : 0.0);
       worstAmps = std::max(worstAmps, std::abs(f[i]));
+      worstExcess = std::max(worstExcess, std::abs(f[i]) - (1e-11 + 1e-12 * scale));
     }
     if (!std::isfinite(worstAmps)) return outcome;
     for (double& x : f) x = -x;
@@ -94,9 +102,9 @@ NewtonOutcome GateEquations::solve(std::vector<double>& volts, const std::vector
     double worstStep = 0.0;
     for (double d : f) worstStep = std::max(worstStep, std::abs(d));
     if (!std::isfinite(worstStep)) return outcome;
-    // Converged when the current law holds to 10 pA and Newton's next
-    // step would move no node by more than a nanovolt.
-    if (worstAmps < 1e-11 && worstStep < 1e-9) {
+    // Converged when the current law holds and Newton's next step would
+    // move no node by more than a nanovolt.
+    if (worstExcess < 0.0 && worstStep < 1e-9) {
       outcome.converged = true;
       return outcome;
     }

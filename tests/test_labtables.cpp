@@ -30,6 +30,8 @@ private slots:
   void levelsWhereBothSaturate();
   void timingCsvShape_data();
   void timingCsvShape();
+  void timingOverTheWholeRange_data();
+  void timingOverTheWholeRange();
 };
 
 void TestLabTables::transferCsvShape_data() {
@@ -128,6 +130,33 @@ void TestLabTables::timingCsvShape() {
     QVERIFY(cells[4].toDouble() > 0.0 && cells[5].toDouble() > 0.0);
     QCOMPARE(cells[4], QString::number(rows[i].response.delaySeconds * 1e9, 'f', 3));
   }
+}
+
+void TestLabTables::timingOverTheWholeRange_data() {
+  QTest::addColumn<double>("ohms");
+  QTest::addColumn<double>("farads");
+  for (double ohms : {1e3, 47e3, 100e3})
+    for (double farads : {0.0, 1e-12, 47e-12, 1000e-12})
+      QTest::addRow("%g Ohm, %g pF", ohms, farads * 1e12) << ohms << farads;
+}
+
+// Every step response the lab's sliders can ask for converges, and its
+// times grow with C_L: a large C_L over the first short steps puts
+// rounding above any fixed current tolerance.
+void TestLabTables::timingOverTheWholeRange() {
+  QFETCH(double, ohms);
+  QFETCH(double, farads);
+  for (const GateDefinition& g : gateDefinitions())
+    for (const TimingRow& row : timingRows(g, {ohms, farads})) {
+      const StepResponse& r = row.response;
+      QVERIFY2(r.converged, g.fileName.data());
+      QVERIFY(r.delaySeconds >= 0.0 && r.transitionSeconds() >= 0.0);
+      QVERIFY(std::abs(r.outVolts.back() - r.outTo) <= 1e-3 * std::abs(r.outTo - r.outFrom) + 1e-9);
+      if (farads == 0.0)
+        QCOMPARE(r.delaySeconds, 0.0);
+      else
+        QVERIFY(r.delaySeconds > 0.0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLabTables)
