@@ -520,14 +520,20 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
            QT_TRANSLATE_NOOP("TCommandLine", "the capacitance on Out in pF, 0 to %1 (default 10)"),
            {Whole(kMaxLoadPicofarads)}},
       }) +
-      //: The lab's model, below its options in --help: lines of at most 79 terminal
-      //: columns, broken with a newline. Keep beta, V_T, lambda, mA/V^2 and C_L as they
-      //: are.
+      //: The first of four lines on the lab's model, below its options in --help:
+      //: each line at most 79 terminal columns and a sentence of its own.
       line(QT_TRANSLATE_NOOP("TCommandLine",
-                             "The model: each MOSFET by the square law (level 1), beta 2.5 mA/V^2,\n"
-                             "|V_T| 1 V, lambda 0, no body effect; a 5 V supply, ideal inputs, C_L the\n"
-                             "only capacitance. The windows' switch model (100 Ohm when on) agrees\n"
-                             "with it at 0 and 5 V to the digits they show.")) +
+                             "Model: each MOSFET follows the square law (level 1), without body effect.")) +
+      //: The second line on the model (79 terminal columns); keep beta, mA/V^2,
+      //: |V_T| and lambda as they are.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.")) +
+      //: The third line on the model (79 terminal columns); keep C_L and Out.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "C_L on Out is the only capacitance.")) +
+      //: The last line on the model (79 terminal columns): the windows' model, a
+      //: conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "At 0 and 5 V it agrees with the windows' switch model to the digits shown.")) +
       '\n' +
       //: Heading of the practice's option in --help, one terminal line.
       line(QT_TRANSLATE_NOOP("TCommandLine", "Practice:")) +
