@@ -54,6 +54,8 @@ int ExportLab(const TExportRequest& r) {
   lab.Timing = r.Timing;
   lab.Circuit.pullUpOhms = r.PullUpOhms;
   lab.Circuit.loadFarads = r.LoadPicofarads * 1e-12;
+  const QString language = TApplication::LanguageInUse();
+  lab.Locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
   QString error;
   if (!WriteLabFiles(lab, PrintPath, &error)) {
     std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());

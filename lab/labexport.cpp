@@ -82,8 +82,9 @@ bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(co
       const QStringList stems = LabTransferPictureNames(name);
       for (int i = 0; i < 3; ++i) {
         const Sweep sweep = kSweeps[i];
-        const Chart chart = transferChart(transferCurve(*gate, sweep, request.Circuit, 501),
-                                          transferLevels(*gate, sweep, request.Circuit), sweep);
+        const Chart chart =
+            transferChart(transferCurve(*gate, sweep, request.Circuit, 501),
+                          transferLevels(*gate, sweep, request.Circuit), sweep, std::nullopt, request.Locale);
         if (!picture(chart, stems[i])) return false;
       }
     }
@@ -93,7 +94,7 @@ bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(co
         return false;
       const QStringList stems = LabTimingPictureNames(name);
       for (std::size_t i = 0; i < rows.size(); ++i)
-        if (!picture(stepChart(rows[i]), stems[int(i)])) return false;
+        if (!picture(stepChart(rows[i], request.Locale), stems[int(i)])) return false;
     }
   }
   return true;

@@ -8,6 +8,7 @@
 #include "export/pictureformats.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,8 @@ struct TLabExportRequest {
   bool Transfer = false;
   bool Timing = false;
   LabCircuit Circuit;
+  // The numbers at the plots' ticks in the program's language.
+  QLocale Locale = QLocale::c();
 };
 
 // The pictures' names without the extension, for a gate, in the order
