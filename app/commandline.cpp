@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <string_view>
 
 // Marks a text for translation, as Qt's macro of that name does: lupdate
@@ -197,14 +199,29 @@ struct TProblem {
   std::vector<std::string> Args;
 };
 
-// A number of the lab's within [lowest, highest]: digits with at most a
-// decimal point and an exponent, nothing around them.
+// A number of the lab's within [lowest, highest]: digits with at most one
+// decimal point and an exponent, nothing around them (no sign, no "nan"),
+// read the same in every locale.
 bool TakeNumber(std::string_view v, double lowest, double highest, double& out) {
+  const auto digit = [&](std::size_t i) { return i < v.size() && v[i] >= '0' && v[i] <= '9'; };
+  std::size_t i = 0;
+  bool digits = false;
+  for (; digit(i); ++i) digits = true;
+  if (i < v.size() && v[i] == '.')
+    for (++i; digit(i); ++i) digits = true;
+  if (!digits) return false;
+  if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+    ++i;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  if (i != v.size()) return false;
+  std::istringstream in{std::string(v)};
+  in.imbue(std::locale::classic());
   double x = 0.0;
-  const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), x);
-  if (v.empty() || ec != std::errc() || end != v.data() + v.size()) return false;
-  // from_chars also reads "nan" and "inf"
-  if (!(x >= lowest && x <= highest)) return false;
+  in >> x;
+  if (in.fail() || !(x >= lowest && x <= highest)) return false;
   out = x;
   return true;
 }

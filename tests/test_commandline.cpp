@@ -354,6 +354,11 @@ void TestCommandLine::exportErrors_data() {
   QTest::newRow("r1 not a number") << transfer + QStringList{"--r1=nan"} << r1.arg("nan");
   QTest::newRow("r1 infinite") << transfer + QStringList{"--r1=inf"} << r1.arg("inf");
   QTest::newRow("r1 empty") << transfer + QStringList{"--r1="} << r1.arg("");
+  QTest::newRow("r1 with a sign") << transfer + QStringList{"--r1=+2200"} << r1.arg("+2200");
+  QTest::newRow("r1 with a comma") << transfer + QStringList{"--r1", "2,2e3"} << r1.arg("2,2e3");
+  QTest::newRow("r1 with a blank") << transfer + QStringList{"--r1", "2200 "} << r1.arg("2200 ");
+  QTest::newRow("r1 a bare exponent") << transfer + QStringList{"--r1", "2e"} << r1.arg("2e");
+  QTest::newRow("load a lone point") << timing + QStringList{"--load", "."} << load.arg(".");
   QTest::newRow("r1 twice") << transfer + QStringList{"--r1", "2200", "--r1", "2200"}
                             << "option '--r1' given twice" + tail;
   QTest::newRow("load negative") << timing + QStringList{"--load", "-1"} << load.arg("-1");
@@ -438,6 +443,9 @@ void TestCommandLine::labRequest_data() {
       << QStringList{"--export",      "d",    "--transfer", "--gate", "cmos-nor", "--gate",
                      "resistor-nand", "--r1", "2.2e3"}
       << true << false << 2200.0 << 10.0 << QStringList{"resistor-nand", "cmos-nor"};
+  QTest::newRow("decimals without a leading digit")
+      << QStringList{"--export", "d", "--timing", "--load", ".5", "--r1", "4.7E+4"} << false << true
+      << 47000.0 << 0.5 << QStringList(kAllGates);
   QTest::newRow("the range's ends") << QStringList{"--export", "d", "--timing", "--r1", "1000", "--load", "0"}
                                     << false << true << 1000.0 << 0.0 << QStringList(kAllGates);
   QTest::newRow("the range's other ends")
