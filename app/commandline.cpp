@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <locale>
+#include <sstream>
 #include <string_view>
 
 // Marks a text for translation, as Qt's macro of that name does: lupdate
@@ -115,6 +117,32 @@ constexpr const char* NotWithExport =
 //: given with --worksheet. Keep --worksheet and PDF as they are.
 constexpr const char* NotWithWorksheet =
     QT_TRANSLATE_NOOP("TCommandLine", "--worksheet writes PDF files; option '%1' does not go with it");
+//: An error on the command line (a terminal line): %1 and %2 are the lowest and
+//: highest resistance (1000, 100000), %3 the value given. Keep --r1 as it is.
+constexpr const char* BadPullUp =
+    QT_TRANSLATE_NOOP("TCommandLine", "--r1 takes ohms from %1 to %2, not '%3'");
+//: An error on the command line (a terminal line): %1 is the highest load (1000),
+//: %2 the value given. Keep --load as it is.
+constexpr const char* BadLoad =
+    QT_TRANSLATE_NOOP("TCommandLine", "--load takes picofarads from 0 to %1, not '%2'");
+//: An error on the command line (a terminal line). Keep --r1, R1 and CMOS as they
+//: are.
+constexpr const char* PullUpWithoutResistor =
+    QT_TRANSLATE_NOOP("TCommandLine", "--r1 sets R1 of the resistor gates, and only CMOS gates are chosen");
+//: An error on the command line (a terminal line): %1 is "--r1" or "--load",
+//: given without either option that uses it. Keep --transfer and --timing as
+//: they are.
+constexpr const char* OnlyWithCurves =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' works only with --transfer or --timing");
+//: An error on the command line (a terminal line): %1 is "--load", given
+//: without --timing. Keep --timing as it is.
+constexpr const char* OnlyWithTiming =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' works only with --timing");
+//: An error on the command line (a terminal line): %1 is "--inputs" or "--why",
+//: which are for the windows' pictures. Keep --transfer and --timing as they
+//: are.
+constexpr const char* NotWithCurves =
+    QT_TRANSLATE_NOOP("TCommandLine", "option '%1' does not go with --transfer or --timing");
 //: Joins two names of a list in an error message that are not the last two
 //: ("png, svg"); %1 and %2 are names that stay English.
 constexpr const char* ListJoin = QT_TRANSLATE_NOOP("TCommandLine", "%1, %2");
@@ -140,8 +168,8 @@ TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<s
 
 // Our own options that take a value, always with two dashes: "--gate
 // cmos-nand" or "--gate=cmos-nand".
-constexpr std::array<std::string_view, 6> kExportOptions{"export", "format", "scale",
-                                                         "gate",   "inputs", "paper"};
+constexpr std::array<std::string_view, 8> kExportOptions{"export", "format", "scale", "gate",
+                                                         "inputs", "paper",  "r1",    "load"};
 
 bool Contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -171,11 +199,48 @@ struct TProblem {
   std::vector<std::string> Args;
 };
 
+// A number of the lab's within [lowest, highest]: digits with at most one
+// decimal point and an exponent, nothing around them (no sign, no "nan"),
+// read the same in every locale.
+bool TakeNumber(std::string_view v, double lowest, double highest, double& out) {
+  const auto digit = [&](std::size_t i) { return i < v.size() && v[i] >= '0' && v[i] <= '9'; };
+  std::size_t i = 0;
+  bool digits = false;
+  for (; digit(i); ++i) digits = true;
+  if (i < v.size() && v[i] == '.')
+    for (++i; digit(i); ++i) digits = true;
+  if (!digits) return false;
+  if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+    ++i;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-')) ++i;
+    if (!digit(i)) return false;
+    while (digit(i)) ++i;
+  }
+  if (i != v.size()) return false;
+  std::istringstream in{std::string(v)};
+  in.imbue(std::locale::classic());
+  double x = 0.0;
+  in >> x;
+  if (in.fail() || !(x >= lowest && x <= highest)) return false;
+  out = x;
+  return true;
+}
+
+// A bound of the help's and the errors' in whole units: "1000".
+std::string Whole(double x) { return std::to_string(static_cast<long long>(x)); }
+
 // Checks one value of our options into the request.
+// Which of our options that are given at most once were given.
+struct TSeen {
+  bool Scale = false;
+  bool PullUp = false;
+  bool Load = false;
+};
+
 TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
                          std::string_view value, const std::vector<std::string>& knownFormats,
                          std::vector<std::string>& formats, std::vector<std::string>& gates,
-                         std::vector<std::string>& inputs, bool& scaleSeen) {
+                         std::vector<std::string>& inputs, TSeen& seen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
@@ -186,13 +251,13 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
     if (!Contains(knownFormats, v)) return {text::UnknownFormat, {v, Choices(tr, knownFormats)}};
     formats.push_back(v);
   } else if (option == "scale") {
-    if (scaleSeen) return {text::GivenTwice, {named}};
+    if (seen.Scale) return {text::GivenTwice, {named}};
     int n = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < 1 || n > kMaxExportScale)
       return {text::BadScale, {std::to_string(kMaxExportScale), v}};
     r.Scale = n;
-    scaleSeen = true;
+    seen.Scale = true;
   } else if (option == "gate") {
     if (!Contains(kExportGates, v)) return {text::UnknownGate, {v, Choices(tr, kExportGates)}};
     gates.push_back(v);
@@ -200,6 +265,16 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
     if (!r.Paper.empty()) return {text::GivenTwice, {named}};
     if (!Contains(kPaperSizes, v)) return {text::UnknownPaper, {v, Choices(tr, kPaperSizes)}};
     r.Paper = v;
+  } else if (option == "r1") {
+    if (seen.PullUp) return {text::GivenTwice, {named}};
+    if (!TakeNumber(v, kLabMinPullUpOhms, kLabMaxPullUpOhms, r.PullUpOhms))
+      return {text::BadPullUp, {Whole(kLabMinPullUpOhms), Whole(kLabMaxPullUpOhms), v}};
+    seen.PullUp = true;
+  } else if (option == "load") {
+    if (seen.Load) return {text::GivenTwice, {named}};
+    if (!TakeNumber(v, 0.0, kMaxLoadPicofarads, r.LoadPicofarads))
+      return {text::BadLoad, {Whole(kMaxLoadPicofarads), v}};
+    seen.Load = true;
   } else if (option == "inputs") {
     if (!Contains(kExportInputs, v)) return {text::BadInputs, {v}};
     inputs.push_back(v);
@@ -248,7 +323,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
   TCommandLine result;
   TExportRequest request;
   std::vector<std::string> formats, gates, inputs;
-  bool scaleSeen = false;
+  TSeen seen;
   std::string firstExportOption;  // the first of ours but --export, for the error without it
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i] != nullptr ? argv[i] : "";
@@ -261,7 +336,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
         const TProblem problem =
-            TakeExportValue(tr, request, name, value, names.Formats, formats, gates, inputs, scaleSeen);
+            TakeExportValue(tr, request, name, value, names.Formats, formats, gates, inputs, seen);
         if (problem.Format != nullptr) return Error(tr, problem.Format, problem.Args);
         continue;
       }
@@ -277,6 +352,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
     }
     if (arg == "--why") {
       result.Why = true;
+      continue;
+    }
+    if (arg == "--transfer" || arg == "--timing") {
+      (arg == "--transfer" ? request.Transfer : request.Timing) = true;
+      if (firstExportOption.empty()) firstExportOption = std::string(arg);
       continue;
     }
     if (arg == "--help" || arg == "-h") {
@@ -312,14 +392,25 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
     return result;
   }
   if (result.Practice) return Error(tr, text::NotWithExport, {"--practice"});
-  if (request.Worksheet && (!formats.empty() || scaleSeen))
+  if (request.Worksheet && (!formats.empty() || seen.Scale))
     return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
+  const bool curves = request.Transfer || request.Timing;
+  if (request.Worksheet && curves)
+    return Error(tr, text::NotWithWorksheet, {request.Transfer ? "--transfer" : "--timing"});
+  if ((seen.PullUp || seen.Load) && !curves)
+    return Error(tr, text::OnlyWithCurves, {seen.PullUp ? "--r1" : "--load"});
+  if (seen.Load && !request.Timing) return Error(tr, text::OnlyWithTiming, {"--load"});
+  if (curves && (!inputs.empty() || result.Why))
+    return Error(tr, text::NotWithCurves, {inputs.empty() ? "--why" : "--inputs"});
   request.Formats = formats.empty()
                         ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
                         : InListOrder(names.Formats, formats);
-  if (scaleSeen && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
+  if (seen.Scale && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
   request.GatesNarrowed = !gates.empty();
   request.Gates = gates.empty() ? kExportGates : InListOrder(kExportGates, gates);
+  if (seen.PullUp && std::none_of(request.Gates.begin(), request.Gates.end(),
+                                  [](const std::string& g) { return !gateNamed(g)->resistors.empty(); }))
+    return Error(tr, text::PullUpWithoutResistor, {});
   request.Inputs = inputs.empty() ? kExportInputs : InListOrder(kExportInputs, inputs);
   result.Export = request;
   if (result.Action == TCommandLine::TAction::Run) result.Action = TCommandLine::TAction::Export;
@@ -418,6 +509,50 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
            QT_TRANSLATE_NOOP("TCommandLine", "%1 (default: the locale's paper)"),
            {Choices(tr, kPaperSizes)}},
       }) +
+      '\n' +
+      //: Heading of the lab's options in --help, one terminal line (at most 79
+      //: columns). Keep --export as it is.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "Curves and switching times, into the folder of --export:")) +
+      options({
+          //: What --transfer does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep GATE-transfer.csv, A, B, AB, Out,
+          //: GATE-transfer-A.png and .svg, .pdf as they are.
+          {"--transfer", QT_TRANSLATE_NOOP("TCommandLine",
+                                           "instead of pictures, GATE-transfer.csv: Out and the\n"
+                                           "supply current as A, B or both (AB) go from 0 to 5 V;\n"
+                                           "and its plots GATE-transfer-A.png (-B, -AB)")},
+          //: What --timing does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep GATE-timing.csv, Out, 2.5 V, 10-90 %
+          //: and GATE-timing-A-rise.png as they are.
+          {"--timing", QT_TRANSLATE_NOOP("TCommandLine",
+                                         "instead of pictures, GATE-timing.csv: the delay to\n"
+                                         "Out = 2.5 V and the 10-90 % transition after each\n"
+                                         "input's step; plots GATE-timing-A-rise.png ...")},
+          //: What --r1 OHMS does, in the help's column (58 terminal columns): %1 and %2
+          //: are the lowest and highest value, %3 the default. Keep R1 as it is.
+          {"--r1 OHMS",
+           QT_TRANSLATE_NOOP("TCommandLine", "R1 of the resistor gates, %1 to %2 (default %3)"),
+           {Whole(kLabMinPullUpOhms), Whole(kLabMaxPullUpOhms), Whole(kPullUpOhms)}},
+          //: What --load PF does, in the help's column (58 terminal columns): %1 is the
+          //: highest value; pF stands for picofarads. Keep Out as it is.
+          {"--load PF",
+           QT_TRANSLATE_NOOP("TCommandLine", "the capacitance on Out in pF, 0 to %1 (default 10)"),
+           {Whole(kMaxLoadPicofarads)}},
+      }) +
+      //: The first of four lines on the lab's model, below its options in --help:
+      //: each line at most 79 terminal columns and a sentence of its own.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "Model: each MOSFET follows the square law (level 1), without body effect.")) +
+      //: The second line on the model (79 terminal columns); keep beta, mA/V^2,
+      //: |V_T| and lambda as they are.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.")) +
+      //: The third line on the model (79 terminal columns); keep C_L and Out.
+      line(QT_TRANSLATE_NOOP("TCommandLine", "C_L on Out is the only capacitance.")) +
+      //: The last line on the model (79 terminal columns): the windows' model, a
+      //: conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.
+      line(QT_TRANSLATE_NOOP("TCommandLine",
+                             "At 0 and 5 V it agrees with the windows' switch model to the digits shown.")) +
       '\n' +
       //: Heading of the practice's option in --help, one terminal line.
       line(QT_TRANSLATE_NOOP("TCommandLine", "Practice:")) +

@@ -6,6 +6,7 @@
 // the user's language through the translation it is given.
 #pragma once
 
+#include "circuit/dcsolver.h"
 #include "circuit/netlist.h"
 
 #include <functional>
@@ -39,6 +40,13 @@ struct TExportRequest {
   // size the locale uses.
   bool Worksheet = false;
   std::string Paper;
+  // --transfer, --timing: instead of the pictures, each gate's transfer
+  // curves and switching times under the square law, as CSV with their
+  // plots; R1 (--r1, for the resistor gates) and C_L (--load) as given.
+  bool Transfer = false;
+  bool Timing = false;
+  double PullUpOhms = kPullUpOhms;
+  double LoadPicofarads = 10.0;
 };
 
 struct TCommandLine {
@@ -76,6 +84,8 @@ inline const std::vector<std::string> kExportGates = [] {
 inline const std::vector<std::string> kExportInputs{"00", "01", "10", "11"};
 inline constexpr int kMaxExportScale = 4;
 inline const std::vector<std::string> kPaperSizes{"a4", "letter"};
+// --load's highest value, in pF.
+inline constexpr double kMaxLoadPicofarads = kLabMaxLoadFarads * 1e12;
 
 // Reads argv[1] .. argv[argc - 1]; an error's message is in the language
 // of translate.

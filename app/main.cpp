@@ -5,6 +5,7 @@
 #include "gates/gateexport.h"
 #include "gates/gatemode.h"
 #include "gates/selector.h"
+#include "lab/labexport.h"
 #include "platform/platform.h"
 #include "practice/worksheet.h"
 #include "shell/application.h"
@@ -31,6 +32,34 @@ std::string CommandLineLanguage(const char* english) {
 // application object exists.
 QString ProgramLanguage(const char* context, const char* source) {
   return TApplication::Translate(context, source);
+}
+
+void PrintPath(const QString& path) {
+  std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
+  std::fflush(stdout);
+}
+
+// --transfer, --timing: the lab's tables and plots; no window is made.
+int ExportLab(const TExportRequest& r) {
+  TLabExportRequest lab;
+  lab.Folder = QString::fromStdString(r.Folder);
+  lab.Formats.clear();
+  for (const std::string& f : r.Formats)
+    if (const auto format = PictureFormatNamed(QString::fromStdString(f))) lab.Formats << *format;
+  lab.Scale = r.Scale;
+  for (const std::string& g : r.Gates) lab.Gates << QString::fromStdString(g);
+  lab.Transfer = r.Transfer;
+  lab.Timing = r.Timing;
+  lab.Circuit.pullUpOhms = r.PullUpOhms;
+  lab.Circuit.loadFarads = r.LoadPicofarads * 1e-12;
+  const QString language = TApplication::LanguageInUse();
+  lab.Locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+  QString error;
+  if (!WriteLabFiles(lab, PrintPath, &error)) {
+    std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
 }
 
 // --export: the windows are made as at start-up, on the offscreen
@@ -67,6 +96,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   const TRuntimeFolder runtime;
   TApplication app;
   app.Initialize(argc, argv.data());
+  if (r.Transfer || r.Timing) return ExportLab(r);
   CreateProgram(app);
 
   TPictureRequest request;

@@ -77,6 +77,19 @@ if what == "help":
                    ("--worksheet", "instead of pictures, write GATE-worksheet.pdf (a page\n"
                                    "for each input state to fill in) and GATE-answers.pdf"),
                    ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter"))]) +
+          "\n" + c("Curves and switching times, into the folder of --export:") + "\n" +
+          options([("--transfer", "instead of pictures, GATE-transfer.csv: Out and the\n"
+                                  "supply current as A, B or both (AB) go from 0 to 5 V;\n"
+                                  "and its plots GATE-transfer-A.png (-B, -AB)"),
+                   ("--timing", "instead of pictures, GATE-timing.csv: the delay to\n"
+                                "Out = 2.5 V and the 10-90 % transition after each\n"
+                                "input's step; plots GATE-timing-A-rise.png ..."),
+                   ("--r1 OHMS", "R1 of the resistor gates, %1 to %2 (default %3)", "1000", "100000", "10000"),
+                   ("--load PF", "the capacitance on Out in pF, 0 to %1 (default 10)", "1000")]) +
+          c("Model: each MOSFET follows the square law (level 1), without body effect.") + "\n" +
+          c("Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.") + "\n" +
+          c("C_L on Out is the only capacitance.") + "\n" +
+          c("At 0 and 5 V it agrees with the windows' switch model to the digits shown.") + "\n" +
           "\n" + c("Practice:") + "\n" +
           options([("--practice", "start with practice on: predict each transistor, the\n"
                                   "current and the output, then check (key P, Gate menu)")]) +

@@ -7,7 +7,7 @@
 #   include_arrows_test.sh <source>
 set -euo pipefail
 cd "$1"
-# lab/ (to come) sits between app/ and why/; platform/ under forms/ and
+# lab/ sits between app/ and why/; plot/ under lab/; platform/ under forms/ and
 # export/.
 declare -A may=(
   [platform]=""
@@ -16,11 +16,12 @@ declare -A may=(
   [forms]="platform circuit"
   [shell]="forms platform circuit"
   [export]="platform"
+  [plot]=""
   [gates]="shell export forms pictures platform circuit"
   [why]="gates shell export forms pictures platform circuit"
   [practice]="why gates shell export forms pictures platform circuit"
-  [lab]="why gates shell export forms pictures platform circuit"
-  [app]="lab practice why gates shell export forms pictures platform circuit"
+  [lab]="why gates shell export forms pictures platform plot circuit"
+  [app]="lab practice why gates shell export forms pictures platform plot circuit"
 )
 status=0
 for folder in "${!may[@]}"; do

@@ -48,6 +48,8 @@ private slots:
   void toolkitArguments();
   void worksheetRequest_data();
   void worksheetRequest();
+  void labRequest_data();
+  void labRequest();
   void why_data();
   void why();
 };
@@ -169,7 +171,7 @@ void TestCommandLine::texts() {
   QVERIFY(usage.startsWith(QStringLiteral("Usage: quorvel ")));
   QVERIFY(usage.endsWith(QLatin1Char('\n')));
   // Every option the help names is one the program takes.
-  static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z-]*)"));
+  static const QRegularExpression option(QStringLiteral("(?<![\\w-])(--?[a-z][a-z0-9-]*)"));
   auto it = option.globalMatch(usage);
   int seen = 0;
   while (it.hasNext()) {
@@ -181,17 +183,22 @@ void TestCommandLine::texts() {
                            : name == QLatin1String("--gate")   ? QStringLiteral("cmos-nor")
                            : name == QLatin1String("--inputs") ? QStringLiteral("01")
                            : name == QLatin1String("--paper")  ? QStringLiteral("a4")
+                           : name == QLatin1String("--r1")     ? QStringLiteral("2200")
+                           : name == QLatin1String("--load")   ? QStringLiteral("47")
                                                                : QStringLiteral("x");
-    QVERIFY2(Parse({name}).Action != TCommandLine::TAction::Error ||
-                 Parse({name, sample}).Action != TCommandLine::TAction::Error ||
-                 Parse({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).Action !=
-                     TCommandLine::TAction::Error ||
-                 Parse({QStringLiteral("--export"), QStringLiteral("d"), name}).Action !=
-                     TCommandLine::TAction::Error ||
-                 Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
-                        sample})
-                         .Action != TCommandLine::TAction::Error,
-             qPrintable(name));
+    QVERIFY2(
+        Parse({name}).Action != TCommandLine::TAction::Error ||
+            Parse({name, sample}).Action != TCommandLine::TAction::Error ||
+            Parse({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).Action !=
+                TCommandLine::TAction::Error ||
+            Parse({QStringLiteral("--export"), QStringLiteral("d"), name}).Action !=
+                TCommandLine::TAction::Error ||
+            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
+                   sample})
+                    .Action != TCommandLine::TAction::Error ||
+            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--timing"), name, sample})
+                    .Action != TCommandLine::TAction::Error,
+        qPrintable(name));
     ++seen;
   }
   QVERIFY(seen > 0);
@@ -334,6 +341,49 @@ void TestCommandLine::exportErrors_data() {
       << "option '--practice' is for the windows and does not go with --export" + tail;
   QTest::newRow("a wrong value beside --help")
       << QStringList{"--help", "--export", "d", "--scale", "9"} << scale.arg("9");
+
+  const QString r1 = QStringLiteral("--r1 takes ohms from 1000 to 100000, not '%1'") + tail;
+  const QString load = QStringLiteral("--load takes picofarads from 0 to 1000, not '%1'") + tail;
+  const QStringList transfer{"--export", "d", "--transfer"}, timing{"--export", "d", "--timing"};
+  QTest::newRow("--transfer without --export")
+      << QStringList{"--transfer"} << "option '--transfer' works only with --export" + tail;
+  QTest::newRow("--timing without --export")
+      << QStringList{"--timing", "--load", "10"} << "option '--timing' works only with --export" + tail;
+  QTest::newRow("--r1 without --export")
+      << QStringList{"--r1", "2200"} << "option '--r1' works only with --export" + tail;
+  QTest::newRow("--load without --export")
+      << QStringList{"--load=47"} << "option '--load' works only with --export" + tail;
+  QTest::newRow("r1 below range") << transfer + QStringList{"--r1", "999"} << r1.arg("999");
+  QTest::newRow("r1 above range") << timing + QStringList{"--r1", "100001"} << r1.arg("100001");
+  QTest::newRow("r1 with a unit") << transfer + QStringList{"--r1", "2k2"} << r1.arg("2k2");
+  QTest::newRow("r1 not a number") << transfer + QStringList{"--r1=nan"} << r1.arg("nan");
+  QTest::newRow("r1 infinite") << transfer + QStringList{"--r1=inf"} << r1.arg("inf");
+  QTest::newRow("r1 empty") << transfer + QStringList{"--r1="} << r1.arg("");
+  QTest::newRow("r1 with a sign") << transfer + QStringList{"--r1=+2200"} << r1.arg("+2200");
+  QTest::newRow("r1 with a comma") << transfer + QStringList{"--r1", "2,2e3"} << r1.arg("2,2e3");
+  QTest::newRow("r1 with a blank") << transfer + QStringList{"--r1", "2200 "} << r1.arg("2200 ");
+  QTest::newRow("r1 a bare exponent") << transfer + QStringList{"--r1", "2e"} << r1.arg("2e");
+  QTest::newRow("load a lone point") << timing + QStringList{"--load", "."} << load.arg(".");
+  QTest::newRow("r1 twice") << transfer + QStringList{"--r1", "2200", "--r1", "2200"}
+                            << "option '--r1' given twice" + tail;
+  QTest::newRow("load negative") << timing + QStringList{"--load", "-1"} << load.arg("-1");
+  QTest::newRow("load above range") << timing + QStringList{"--load", "1000.5"} << load.arg("1000.5");
+  QTest::newRow("load twice") << timing + QStringList{"--load", "1", "--load", "2"}
+                              << "option '--load' given twice" + tail;
+  QTest::newRow("r1 for CMOS gates only")
+      << transfer + QStringList{"--gate", "cmos-nand", "--gate", "cmos-nor", "--r1", "2200"}
+      << "--r1 sets R1 of the resistor gates, and only CMOS gates are chosen" + tail;
+  QTest::newRow("r1 without the curves") << QStringList{"--export", "d", "--r1", "2200"}
+                                         << "option '--r1' works only with --transfer or --timing" + tail;
+  QTest::newRow("load without timing")
+      << transfer + QStringList{"--load", "47"} << "option '--load' works only with --timing" + tail;
+  QTest::newRow("curves with worksheets")
+      << transfer + QStringList{"--worksheet"}
+      << "--worksheet writes PDF files; option '--transfer' does not go with it" + tail;
+  QTest::newRow("curves with inputs") << timing + QStringList{"--inputs", "01"}
+                                      << "option '--inputs' does not go with --transfer or --timing" + tail;
+  QTest::newRow("curves with why") << transfer + QStringList{"--why"}
+                                   << "option '--why' does not go with --transfer or --timing" + tail;
 }
 
 // One line that names the wrong value and what is expected.
@@ -380,6 +430,46 @@ void TestCommandLine::worksheetRequest() {
   for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
   QTEST(gates, "gates");
   QVERIFY(!c.Practice);
+}
+
+void TestCommandLine::labRequest_data() {
+  QTest::addColumn<QStringList>("args");
+  QTest::addColumn<bool>("transfer");
+  QTest::addColumn<bool>("timing");
+  QTest::addColumn<double>("ohms");
+  QTest::addColumn<double>("picofarads");
+  QTest::addColumn<QStringList>("gates");
+  QTest::newRow("transfer, defaults") << QStringList{"--export", "d", "--transfer"} << true << false
+                                      << 10000.0 << 10.0 << QStringList(kAllGates);
+  QTest::newRow("both, R1 and load") << QStringList{"--timing", "--load=220", "--export",  "d",
+                                                    "--r1",     "47000",      "--transfer"}
+                                     << true << true << 47000.0 << 220.0 << QStringList(kAllGates);
+  QTest::newRow("R1 in decimals, a resistor gate among CMOS")
+      << QStringList{"--export",      "d",    "--transfer", "--gate", "cmos-nor", "--gate",
+                     "resistor-nand", "--r1", "2.2e3"}
+      << true << false << 2200.0 << 10.0 << QStringList{"resistor-nand", "cmos-nor"};
+  QTest::newRow("decimals without a leading digit")
+      << QStringList{"--export", "d", "--timing", "--load", ".5", "--r1", "4.7E+4"} << false << true
+      << 47000.0 << 0.5 << QStringList(kAllGates);
+  QTest::newRow("the range's ends") << QStringList{"--export", "d", "--timing", "--r1", "1000", "--load", "0"}
+                                    << false << true << 1000.0 << 0.0 << QStringList(kAllGates);
+  QTest::newRow("the range's other ends")
+      << QStringList{"--export", "d", "--timing", "--r1", "100000", "--load", "1000"} << false << true
+      << 100000.0 << 1000.0 << QStringList(kAllGates);
+}
+
+void TestCommandLine::labRequest() {
+  QFETCH(QStringList, args);
+  const TCommandLine c = Parse(args);
+  QCOMPARE(c.Action, TCommandLine::TAction::Export);
+  QTEST(c.Export.Transfer, "transfer");
+  QTEST(c.Export.Timing, "timing");
+  QTEST(c.Export.PullUpOhms, "ohms");
+  QTEST(c.Export.LoadPicofarads, "picofarads");
+  QStringList gates;
+  for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
+  QTEST(gates, "gates");
+  QVERIFY(!c.Export.Worksheet);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

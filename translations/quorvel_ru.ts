@@ -225,6 +225,90 @@ current and the output, then check (key P, Gate menu)</source>
         <translation>запустить с тренировкой: предсказать каждый транзистор,
 ток и выход, затем проверить (клавиша P, меню Элемент)</translation>
     </message>
+    <message>
+        <source>--r1 takes ohms from %1 to %2, not &apos;%3&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 and %2 are the lowest and highest resistance (1000, 100000), %3 the value given. Keep --r1 as it is.</extracomment>
+        <translation>--r1 принимает омы от %1 до %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>--load takes picofarads from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the highest load (1000), %2 the value given. Keep --load as it is.</extracomment>
+        <translation>--load принимает пикофарады от 0 до %1, а не «%2»</translation>
+    </message>
+    <message>
+        <source>--r1 sets R1 of the resistor gates, and only CMOS gates are chosen</source>
+        <extracomment>An error on the command line (a terminal line). Keep --r1, R1 and CMOS as they are.</extracomment>
+        <translation>--r1 задаёт R1 вентилей с резистором, а выбраны только вентили CMOS</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --transfer or --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--r1&quot; or &quot;--load&quot;, given without either option that uses it. Keep --transfer and --timing as they are.</extracomment>
+        <translation>параметр «%1» действует только вместе с --transfer или --timing</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--load&quot;, given without --timing. Keep --timing as it is.</extracomment>
+        <translation>параметр «%1» действует только вместе с --timing</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --transfer or --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--inputs&quot; or &quot;--why&quot;, which are for the windows&apos; pictures. Keep --transfer and --timing as they are.</extracomment>
+        <translation>параметр «%1» не действует с --transfer или --timing</translation>
+    </message>
+    <message>
+        <source>Curves and switching times, into the folder of --export:</source>
+        <extracomment>Heading of the lab&apos;s options in --help, one terminal line (at most 79 columns). Keep --export as it is.</extracomment>
+        <translation>Характеристики и времена переключения, в папку --export:</translation>
+    </message>
+    <message>
+        <source>instead of pictures, GATE-transfer.csv: Out and the
+supply current as A, B or both (AB) go from 0 to 5 V;
+and its plots GATE-transfer-A.png (-B, -AB)</source>
+        <extracomment>What --transfer does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-transfer.csv, A, B, AB, Out, GATE-transfer-A.png and .svg, .pdf as they are.</extracomment>
+        <translation>вместо рисунков GATE-transfer.csv: Out и ток питания,
+пока A, B или оба (AB) идут от 0 до 5 V; и графики
+GATE-transfer-A.png (-B, -AB)</translation>
+    </message>
+    <message>
+        <source>instead of pictures, GATE-timing.csv: the delay to
+Out = 2.5 V and the 10-90 % transition after each
+input&apos;s step; plots GATE-timing-A-rise.png ...</source>
+        <extracomment>What --timing does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-timing.csv, Out, 2.5 V, 10-90 % and GATE-timing-A-rise.png as they are.</extracomment>
+        <translation>вместо рисунков GATE-timing.csv: задержка до
+Out = 2.5 V и переход 10-90 % после скачка каждого
+входа; графики GATE-timing-A-rise.png ...</translation>
+    </message>
+    <message>
+        <source>R1 of the resistor gates, %1 to %2 (default %3)</source>
+        <extracomment>What --r1 OHMS does, in the help&apos;s column (58 terminal columns): %1 and %2 are the lowest and highest value, %3 the default. Keep R1 as it is.</extracomment>
+        <translation>R1 вентилей с резистором, от %1 до %2
+(по умолчанию %3)</translation>
+    </message>
+    <message>
+        <source>the capacitance on Out in pF, 0 to %1 (default 10)</source>
+        <extracomment>What --load PF does, in the help&apos;s column (58 terminal columns): %1 is the highest value; pF stands for picofarads. Keep Out as it is.</extracomment>
+        <translation>ёмкость на Out в пФ, от 0 до %1 (по умолчанию 10)</translation>
+    </message>
+    <message>
+        <source>Model: each MOSFET follows the square law (level 1), without body effect.</source>
+        <extracomment>The first of four lines on the lab&apos;s model, below its options in --help: each line at most 79 terminal columns and a sentence of its own.</extracomment>
+        <translation>Модель: MOSFET по квадратичному закону (уровень 1), без влияния подложки.</translation>
+    </message>
+    <message>
+        <source>Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.</source>
+        <extracomment>The second line on the model (79 terminal columns); keep beta, mA/V^2, |V_T| and lambda as they are.</extracomment>
+        <translation>Значения: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; питание 5 V; идеальные входы.</translation>
+    </message>
+    <message>
+        <source>C_L on Out is the only capacitance.</source>
+        <extracomment>The third line on the model (79 terminal columns); keep C_L and Out.</extracomment>
+        <translation>C_L на Out — единственная ёмкость.</translation>
+    </message>
+    <message>
+        <source>At 0 and 5 V it agrees with the windows&apos; switch model to the digits shown.</source>
+        <extracomment>The last line on the model (79 terminal columns): the windows&apos; model, a conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.</extracomment>
+        <translation>При 0 и 5 V она совпадает с моделью ключей в окнах в показанных цифрах.</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -569,6 +653,44 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>does not conduct</source>
         <translation>закрыт</translation>
+    </message>
+</context>
+<context>
+    <name>TLab</name>
+    <message>
+        <source>Out (V)</source>
+        <extracomment>The vertical axis of the transfer plot&apos;s upper panel and of the step plot: the output&apos;s voltage; Out stays as it is (the node&apos;s name).</extracomment>
+        <translation>Out (V)</translation>
+    </message>
+    <message>
+        <source>Input %1 swept (square law, level 1)</source>
+        <extracomment>Title of the transfer-curve plot; %1 is the input swept (&quot;A&quot;, &quot;B&quot; or &quot;A = B&quot;), which stays as it is. About 50 characters at most.</extracomment>
+        <translation>Вход %1 меняется (квадратичный закон, уровень 1)</translation>
+    </message>
+    <message>
+        <source>Input voltage V_in (V)</source>
+        <extracomment>The plot&apos;s horizontal axis: the swept input&apos;s voltage; V_in stays as it is.</extracomment>
+        <translation>Входное напряжение V_in (V)</translation>
+    </message>
+    <message>
+        <source>Supply current (mA)</source>
+        <extracomment>The transfer plot&apos;s lower vertical axis: the current the 5 V supply gives.</extracomment>
+        <translation>Ток питания (mA)</translation>
+    </message>
+    <message>
+        <source>Input %1 rises at t = 0 (square law, level 1)</source>
+        <extracomment>Title of a step-response plot; %1 is the input (&quot;A&quot; or &quot;B&quot;), t = 0 stays as it is. About 50 characters at most.</extracomment>
+        <translation>Вход %1 растёт при t = 0 (квадратичный закон, уровень 1)</translation>
+    </message>
+    <message>
+        <source>Input %1 falls at t = 0 (square law, level 1)</source>
+        <extracomment>Title of a step-response plot, as the one before for a falling input.</extracomment>
+        <translation>Вход %1 падает при t = 0 (квадратичный закон, уровень 1)</translation>
+    </message>
+    <message>
+        <source>Time (ns)</source>
+        <extracomment>The step plot&apos;s horizontal axis: time after the input&apos;s step, in nanoseconds.</extracomment>
+        <translation>Время (ns)</translation>
     </message>
 </context>
 <context>

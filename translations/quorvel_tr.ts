@@ -224,6 +224,91 @@ current and the output, then check (key P, Gate menu)</source>
         <translation>alıştırma açık başlar: her transistörü, akımı ve çıkışı
 tahmin edin, sonra kontrol edin (P tuşu, Kapı menüsü)</translation>
     </message>
+    <message>
+        <source>--r1 takes ohms from %1 to %2, not &apos;%3&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 and %2 are the lowest and highest resistance (1000, 100000), %3 the value given. Keep --r1 as it is.</extracomment>
+        <translation>--r1 %1 ile %2 arası ohm alır, “%3” değil</translation>
+    </message>
+    <message>
+        <source>--load takes picofarads from 0 to %1, not &apos;%2&apos;</source>
+        <extracomment>An error on the command line (a terminal line): %1 is the highest load (1000), %2 the value given. Keep --load as it is.</extracomment>
+        <translation>--load 0 ile %1 arası pikofarad alır, “%2” değil</translation>
+    </message>
+    <message>
+        <source>--r1 sets R1 of the resistor gates, and only CMOS gates are chosen</source>
+        <extracomment>An error on the command line (a terminal line). Keep --r1, R1 and CMOS as they are.</extracomment>
+        <translation>--r1 dirençli kapıların R1’ini ayarlar, ama yalnızca CMOS kapılar seçili</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --transfer or --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--r1&quot; or &quot;--load&quot;, given without either option that uses it. Keep --transfer and --timing as they are.</extracomment>
+        <translation>“%1” seçeneği yalnızca --transfer veya --timing ile çalışır</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; works only with --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--load&quot;, given without --timing. Keep --timing as it is.</extracomment>
+        <translation>“%1” seçeneği yalnızca --timing ile çalışır</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with --transfer or --timing</source>
+        <extracomment>An error on the command line (a terminal line): %1 is &quot;--inputs&quot; or &quot;--why&quot;, which are for the windows&apos; pictures. Keep --transfer and --timing as they are.</extracomment>
+        <translation>“%1” seçeneği --transfer veya --timing ile çalışmaz</translation>
+    </message>
+    <message>
+        <source>Curves and switching times, into the folder of --export:</source>
+        <extracomment>Heading of the lab&apos;s options in --help, one terminal line (at most 79 columns). Keep --export as it is.</extracomment>
+        <translation>Eğriler ve anahtarlama süreleri, --export klasörüne:</translation>
+    </message>
+    <message>
+        <source>instead of pictures, GATE-transfer.csv: Out and the
+supply current as A, B or both (AB) go from 0 to 5 V;
+and its plots GATE-transfer-A.png (-B, -AB)</source>
+        <extracomment>What --transfer does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-transfer.csv, A, B, AB, Out, GATE-transfer-A.png and .svg, .pdf as they are.</extracomment>
+        <translation>resimler yerine GATE-transfer.csv: A, B veya ikisi (AB)
+0’dan 5 V’a giderken Out ve besleme akımı; ve çizimleri
+GATE-transfer-A.png (-B, -AB)</translation>
+    </message>
+    <message>
+        <source>instead of pictures, GATE-timing.csv: the delay to
+Out = 2.5 V and the 10-90 % transition after each
+input&apos;s step; plots GATE-timing-A-rise.png ...</source>
+        <extracomment>What --timing does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-timing.csv, Out, 2.5 V, 10-90 % and GATE-timing-A-rise.png as they are.</extracomment>
+        <translation>resimler yerine GATE-timing.csv: her girişin
+basamağından sonra Out = 2.5 V’a kadar gecikme ve 10-90 %
+geçiş; çizimler GATE-timing-A-rise.png ...</translation>
+    </message>
+    <message>
+        <source>R1 of the resistor gates, %1 to %2 (default %3)</source>
+        <extracomment>What --r1 OHMS does, in the help&apos;s column (58 terminal columns): %1 and %2 are the lowest and highest value, %3 the default. Keep R1 as it is.</extracomment>
+        <translation>dirençli kapıların R1’i, %1 ile %2 arası
+(varsayılan %3)</translation>
+    </message>
+    <message>
+        <source>the capacitance on Out in pF, 0 to %1 (default 10)</source>
+        <extracomment>What --load PF does, in the help&apos;s column (58 terminal columns): %1 is the highest value; pF stands for picofarads. Keep Out as it is.</extracomment>
+        <translation>Out üzerindeki kapasite pF olarak, 0 ile %1 arası
+(varsayılan 10)</translation>
+    </message>
+    <message>
+        <source>Model: each MOSFET follows the square law (level 1), without body effect.</source>
+        <extracomment>The first of four lines on the lab&apos;s model, below its options in --help: each line at most 79 terminal columns and a sentence of its own.</extracomment>
+        <translation>Model: her MOSFET kare yasasını izler (seviye 1), gövde etkisi olmadan.</translation>
+    </message>
+    <message>
+        <source>Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.</source>
+        <extracomment>The second line on the model (79 terminal columns); keep beta, mA/V^2, |V_T| and lambda as they are.</extracomment>
+        <translation>Değerleri: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; besleme 5 V; ideal girişler.</translation>
+    </message>
+    <message>
+        <source>C_L on Out is the only capacitance.</source>
+        <extracomment>The third line on the model (79 terminal columns); keep C_L and Out.</extracomment>
+        <translation>Out üzerindeki C_L tek kapasitedir.</translation>
+    </message>
+    <message>
+        <source>At 0 and 5 V it agrees with the windows&apos; switch model to the digits shown.</source>
+        <extracomment>The last line on the model (79 terminal columns): the windows&apos; model, a conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.</extracomment>
+        <translation>0 ve 5 V’ta pencerelerin anahtar modeliyle gösterilen basamaklara kadar uyuşur.</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -568,6 +653,44 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>does not conduct</source>
         <translation>kesimde</translation>
+    </message>
+</context>
+<context>
+    <name>TLab</name>
+    <message>
+        <source>Out (V)</source>
+        <extracomment>The vertical axis of the transfer plot&apos;s upper panel and of the step plot: the output&apos;s voltage; Out stays as it is (the node&apos;s name).</extracomment>
+        <translation>Out (V)</translation>
+    </message>
+    <message>
+        <source>Input %1 swept (square law, level 1)</source>
+        <extracomment>Title of the transfer-curve plot; %1 is the input swept (&quot;A&quot;, &quot;B&quot; or &quot;A = B&quot;), which stays as it is. About 50 characters at most.</extracomment>
+        <translation>%1 girişi taranır (kare yasası, seviye 1)</translation>
+    </message>
+    <message>
+        <source>Input voltage V_in (V)</source>
+        <extracomment>The plot&apos;s horizontal axis: the swept input&apos;s voltage; V_in stays as it is.</extracomment>
+        <translation>Giriş gerilimi V_in (V)</translation>
+    </message>
+    <message>
+        <source>Supply current (mA)</source>
+        <extracomment>The transfer plot&apos;s lower vertical axis: the current the 5 V supply gives.</extracomment>
+        <translation>Besleme akımı (mA)</translation>
+    </message>
+    <message>
+        <source>Input %1 rises at t = 0 (square law, level 1)</source>
+        <extracomment>Title of a step-response plot; %1 is the input (&quot;A&quot; or &quot;B&quot;), t = 0 stays as it is. About 50 characters at most.</extracomment>
+        <translation>%1 girişi t = 0’da yükselir (kare yasası, seviye 1)</translation>
+    </message>
+    <message>
+        <source>Input %1 falls at t = 0 (square law, level 1)</source>
+        <extracomment>Title of a step-response plot, as the one before for a falling input.</extracomment>
+        <translation>%1 girişi t = 0’da düşer (kare yasası, seviye 1)</translation>
+    </message>
+    <message>
+        <source>Time (ns)</source>
+        <extracomment>The step plot&apos;s horizontal axis: time after the input&apos;s step, in nanoseconds.</extracomment>
+        <translation>Zaman (ns)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,101 @@
+#include "lab/labexport.h"
+
+#include "circuit/labtables.h"
+#include "export/picturefile.h"
+#include "export/targetpath.h"
+#include "lab/chartview.h"
+#include "lab/labcharts.h"
+
+#include <QDir>
+
+namespace {
+
+// The pictures' size in window pixels: the lab's plots at the size they
+// take on screen.
+constexpr QSize kPictureSize{640, 480};
+
+}  // namespace
+
+QStringList LabTransferPictureNames(const QString& gate) {
+  QStringList names;
+  for (Sweep s : kSweeps) names << gate + QStringLiteral("-transfer-") + QLatin1String(sweepName(s));
+  return names;
+}
+
+QStringList LabTimingPictureNames(const QString& gate) {
+  QStringList names;
+  for (const char* input : {"A", "B"})
+    for (const char* edge : {"rise", "fall"})
+      names << gate + QStringLiteral("-timing-") + QLatin1String(input) + QLatin1Char('-') +
+                   QLatin1String(edge);
+  return names;
+}
+
+bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
+                   QString* error) {
+  for (const TPictureFormat f : request.Formats)
+    if (!PictureFormatRow(f).Available()) {
+      *error = UnavailableFormatReason(f);
+      return false;
+    }
+  QString why;
+  if (!makeFolder(request.Folder, &why)) {
+    *error = folderRefusal(request.Folder, why);
+    return false;
+  }
+  const QDir dir(request.Folder);
+  const int pictures = int(request.Formats.size());
+  const int perGate = (request.Transfer ? 1 + 3 * pictures : 0) + (request.Timing ? 1 + 4 * pictures : 0);
+  const int total = int(request.Gates.size()) * perGate;
+  int done = 0;
+  auto write = [&](const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    if (!WriteFileWhole(path, bytes, &why)) {
+      *error = fileRefusal(path, why, done, total);
+      return false;
+    }
+    ++done;
+    written(QDir::toNativeSeparators(path));
+    return true;
+  };
+  TChartView view;
+  view.resize(kPictureSize);
+  auto picture = [&](const Chart& chart, const QString& stem) {
+    view.setChart(chart);
+    for (const TPictureFormat f : request.Formats)
+      if (!write(stem + QLatin1Char('.') + PictureSuffix(f),
+                 PictureBytes(view, f, request.Scale, chart.title)))
+        return false;
+    return true;
+  };
+
+  for (const QString& name : request.Gates) {
+    const GateDefinition* gate = gateNamed(name.toStdString());
+    if (gate == nullptr) {
+      *error = QStringLiteral("no gate named %1").arg(name);
+      return false;
+    }
+    if (request.Transfer) {
+      if (!write(name + QStringLiteral("-transfer.csv"),
+                 QByteArray::fromStdString(transferCsv(*gate, request.Circuit))))
+        return false;
+      const QStringList stems = LabTransferPictureNames(name);
+      for (int i = 0; i < 3; ++i) {
+        const Sweep sweep = kSweeps[i];
+        const Chart chart =
+            transferChart(transferCurve(*gate, sweep, request.Circuit, 501),
+                          transferLevels(*gate, sweep, request.Circuit), sweep, std::nullopt, request.Locale);
+        if (!picture(chart, stems[i])) return false;
+      }
+    }
+    if (request.Timing) {
+      const std::vector<TimingRow> rows = timingRows(*gate, request.Circuit);
+      if (!write(name + QStringLiteral("-timing.csv"), QByteArray::fromStdString(timingCsv(rows))))
+        return false;
+      const QStringList stems = LabTimingPictureNames(name);
+      for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!picture(stepChart(rows[i], request.Locale), stems[int(i)])) return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,41 @@
+// The lab's files for worksheets: for each gate its transfer curves
+// (GATE-transfer.csv and a picture for each swept input) and its step
+// responses (GATE-timing.csv and a picture for each input's rise and
+// fall), each picture in every format asked for.
+#pragma once
+
+#include "circuit/dcsolver.h"
+#include "export/pictureformats.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct TLabExportRequest {
+  QString Folder;
+  QList<TPictureFormat> Formats{TPictureFormat::Png};
+  int Scale = 1;
+  // File names of the gates, in the order written.
+  QStringList Gates;
+  bool Transfer = false;
+  bool Timing = false;
+  LabCircuit Circuit;
+  // The numbers at the plots' ticks in the program's language.
+  QLocale Locale = QLocale::c();
+};
+
+// The pictures' names without the extension, for a gate, in the order
+// written: GATE-transfer-A, -B, -AB; GATE-timing-A-rise, -A-fall, -B-rise,
+// -B-fall.
+QStringList LabTransferPictureNames(const QString& gate);
+QStringList LabTimingPictureNames(const QString& gate);
+
+// Writes the files into the folder, made if missing; calls written with
+// each path once its file is complete. Stops at the folder or the first
+// file that cannot be written, and returns false with the one line that
+// says so in error.
+bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
+                   QString* error);
