@@ -7,6 +7,7 @@
 #include "circuit/labtables.h"
 #include "lab/labcharts.h"
 #include "plot/chart.h"
+#include "plot/chartpainter.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,5 +1,7 @@
 #include "lab/chartview.h"
 
+#include "plot/chartpainter.h"
+
 #include <QPainter>
 
 TChartView::TChartView(QWidget* parent) : QWidget(parent) {}

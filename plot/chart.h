@@ -1,6 +1,6 @@
 // What a plot shows: one horizontal axis shared by panels stacked from
 // the top, each with its own vertical axis, curves and marks. Plain data:
-// the lab fills it in, the painter draws it (chartlayout.h says where).
+// the lab fills it in, the painter draws it (chartpainter.h; chartlayout.h says where).
 #pragma once
 
 #include <QColor>
@@ -8,10 +8,6 @@
 #include <QLocale>
 #include <QPointF>
 #include <QString>
-
-class QFont;
-class QPainter;
-class QRectF;
 
 struct ChartAxis {
   QString title;  // "Input voltage (V)"
@@ -63,9 +59,6 @@ struct Chart {
   // Numbers at the ticks in this locale's way (a decimal comma in German).
   QLocale locale = QLocale::c();
 };
-
-// The chart drawn into area with font for its texts.
-void paintChart(QPainter& painter, const Chart& chart, const QRectF& area, const QFont& font);
 
 // The colours the plots use besides the curves' own.
 inline const QColor kChartAxisColour{0x20, 0x20, 0x20};

@@ -4,6 +4,7 @@
 // of lines and marks only, never of text.
 #include "plot/chart.h"
 #include "plot/chartlayout.h"
+#include "plot/chartpainter.h"
 #include "plot/ticks.h"
 
 #include <QGuiApplication>

@@ -304,7 +304,7 @@ wejścia; wykresy GATE-timing-A-rise.png ...</translation>
     <message>
         <source>At 0 and 5 V it agrees with the windows&apos; switch model to the digits shown.</source>
         <extracomment>The last line on the model (79 terminal columns): the windows&apos; model, a conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.</extracomment>
-        <translation>Przy 0 i 5 V zgadza się z modelem przełączników w oknach do pokazanych cyfr.</translation>
+        <translation>Przy 0 i 5 V zgadza się z modelem wyłączników w oknach do pokazanych cyfr.</translation>
     </message>
 </context>
 <context>

@@ -307,7 +307,7 @@ Out = 2.5 V и переход 10-90 % после скачка каждого
     <message>
         <source>At 0 and 5 V it agrees with the windows&apos; switch model to the digits shown.</source>
         <extracomment>The last line on the model (79 terminal columns): the windows&apos; model, a conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.</extracomment>
-        <translation>При 0 и 5 V она совпадает с моделью ключей в окнах в показанных цифрах.</translation>
+        <translation>При 0 и 5 V она совпадает с моделью выключателей в окнах в показанных цифрах.</translation>
     </message>
 </context>
 <context>

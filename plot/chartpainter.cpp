@@ -1,4 +1,4 @@
-#include "plot/chart.h"
+#include "plot/chartpainter.h"
 
 #include "plot/chartlayout.h"
 
