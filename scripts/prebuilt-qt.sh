@@ -19,13 +19,13 @@ unpack_prebuilt_qt() {
 # Sets qt to the Qt folder of kind $2 (wasm, mingw; "Qt for $3" to the
 # reader), from the first of:
 #   $QUORVEL_QT_<KIND>        its tarball, an unpacked tarball or the Qt folder
-#   ../shared/$4/qt6-$2-6.4.2.tar.xz, which must have sha256 $6
+#   ../shared/$4/$8 (qt6-$2-6.4.2.tar.xz unless given), which must have sha256 $6
 #   a tarball built once by tools/build-qt-$2.sh into $7/qt-$2-build
 # A tarball is unpacked under $5-<sha256>. $1 names the calling script
 # in messages.
 find_prebuilt_qt() {
   local script=$1 kind=$2 what=$3 shared=../shared/$4 unpack=$5 sha256=$6 cache=$7
-  local given_var=QUORVEL_QT_${kind^^} name=qt6-$kind-6.4.2.tar.xz given tarball built
+  local given_var=QUORVEL_QT_${kind^^} name=${8:-qt6-$kind-6.4.2.tar.xz} given tarball built
   given=${!given_var:-}
   if [ -n "$given" ]; then
     if [ -f "$given" ]; then

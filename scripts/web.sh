@@ -9,7 +9,7 @@
 #
 # Qt for WebAssembly comes from, in this order:
 #   $QUORVEL_QT_WASM                 an unpacked Qt folder, or its tarball
-#   ../shared/web/qt6-wasm-6.4.2.tar.xz       (sha256 checked)
+#   ../shared/web/qt6-wasm-6.4.2-small.tar.xz (sha256 checked)
 #   a build from Debian's qt6-base source with tools/build-qt-wasm.sh,
 #   kept in ~/.cache/quorvel (about 6 minutes on 15 cores, once)
 # A tarball is unpacked under build-web/qt/, so that a clone keeps to its
@@ -26,7 +26,10 @@ case "${1:-}" in
   *) echo "usage: $0 [--test]" >&2; exit 2 ;;
 esac
 
-QT_TARBALL_SHA256=1773050d4501d8c0bcac11f431e350885cc2587210ff6a1d2367d016c51b1332
+# Qt built for size, without what the program does not use
+# (tools/build-qt-wasm.sh says what).
+QT_TARBALL=qt6-wasm-6.4.2-small.tar.xz
+QT_TARBALL_SHA256=686fd5c8323f9e0a7e10916ff29730c5de8927b97d8d6b895d42c6171d2b39cf
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 
 packages=(
@@ -37,6 +40,8 @@ packages=(
   # built into the program or fetched by the page: the fonts, Qt's own
   # translations
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
+  # the fonts cut to what the page shows
+  fonttools
   # the icons from the SVG, the precompressed copies
   librsvg2-bin gzip brotli
 )
@@ -44,6 +49,8 @@ if [ $run_tests = 1 ]; then
   # headless Chromium driven through its DevTools protocol from Debian's
   # python3; the pictures compared
   packages+=(chromium python3 python3-websocket python3-pil python3-numpy)
+  # the site served as a school's server serves it, by the README's lines
+  packages+=(nginx libnginx-mod-http-brotli-static apache2)
   # the Linux build the web one is compared with, configured as the test
   # command configures it
   while read -r p; do packages+=("$p"); done < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
@@ -59,7 +66,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 . scripts/prebuilt-qt.sh
-find_prebuilt_qt web.sh wasm WebAssembly web "$root/build-web/qt/qt6-wasm-6.4.2" "$QT_TARBALL_SHA256" "$cache"
+find_prebuilt_qt web.sh wasm WebAssembly web "$root/build-web/qt/qt6-wasm-6.4.2" "$QT_TARBALL_SHA256" "$cache" "$QT_TARBALL"
 [ -x "$qt/bin/qt-cmake" ] && [ -d "$qt/emsdk" ] ||
   { echo "web.sh: no Qt for WebAssembly in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)
@@ -70,15 +77,15 @@ qt=$(cd "$qt" && pwd)
 export EMSDK=$qt/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 mkdir -p build-web
-# Qt's CMake does not pass -O2 to the wasm link (without it emcc skips
-# wasm-opt).
+# (The optimisation of the link is the top CMakeLists.txt's: Qt's CMake
+# passes none, and without one emcc skips wasm-opt.)
 "$qt/bin/qt-cmake" -S . -B build-web/build -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O2 -DQUORVEL_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
   -DQUORVEL_SITE_DIR="$root/build-web/site" -DQUORVEL_DESKTOP_BUILD="$root/build" \
   -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
 cmake --build build-web/build -j"$(nproc)"
-ls -l build-web/site/index.html build-web/site/quorvel.wasm
+ls -l build-web/site/index.html build-web/site/quorvel.*.wasm
 
 if [ $run_tests = 1 ]; then
   # The Linux build the web one is compared with (its --export), configured
