@@ -216,6 +216,13 @@ def case_pixels(site):
     for i, gate in enumerate(GATES):
         p.page.click(*p.control_centre("fQuorvel", f"rbGate{i + 1}"))
         gate_states(p, gate, tap=(i == 1))
+        if i == 0:
+            # The title bar shows the program's icon (its dark blue square)
+            # at the left, where Qt otherwise draws a logo of its own.
+            x, y = p.places["fNand1"]
+            bar = np.asarray(p.page.screenshot())[y - 22:y, x - 4:x + 22].astype(int)
+            icon = np.count_nonzero(np.abs(bar - (29, 53, 87)).max(axis=2) <= 12)
+            check(icon >= 20, f"the gate window's title bar shows the program's icon ({icon} px of its blue)")
     for gate in ("cmos-nand", "resistor-nor"):
         q = Program(browser, site, "?gate=" + gate)
         q.wait_for(f"{gate}-00", GATES[gate], f"?gate={gate} to open that gate at once")
