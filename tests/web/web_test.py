@@ -559,6 +559,10 @@ def case_updates(site):
         cache_b = kept("b")
         check(len(cache_a) == 1 and len(cache_b) == 1 and set(caches()) == set(cache_a + cache_b),
               f"each copy keeps a copy of its own ({sorted(caches())})")
+        # Copies as the release before kept them, named for their version
+        # alone: the new worker of /a/ drops the one of /a/ only.
+        page.eval(f"""Promise.all(['a', 'b'].map(c => caches.open('quorvel-0.9-' + c).then(cache =>
+            cache.put('{served.url}' + c + '/index.html', new Response('old')))))""", await_promise=True)
         # Build B put up in /a/, its files dated now.
         _build_marked(os.path.join(parent, "a"))
         first = visit("a")
@@ -571,8 +575,8 @@ def case_updates(site):
               f"the visit after the new build (which ran {first}) keeps build B, fetched anew")
         check(visit("a") == ["B", "B", "B"], "the visit after that runs build B: page, loader and program")
         names = sorted(caches())
-        check(len(names) == 2 and any("/a/ B-" in k for k in names) and cache_b[0] in names,
-              f"/a/ dropped its old copy, /b/ kept its own ({names})")
+        check(len(names) == 3 and any("/a/ B-" in k for k in names) and cache_b[0] in names
+              and "quorvel-0.9-b" in names, f"/a/ dropped its old copies, /b/ kept its own ({names})")
         # Offline, each copy starts from its own.
         served.stop()
         check(visit("b") == ["A", "A", "A"], "with the server stopped /b/ starts, build A")

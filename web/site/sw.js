@@ -41,13 +41,13 @@ self.addEventListener('install', function (event) {
 
 // Copies of older sites of this folder go; those of other folders stay.
 // Copies made before the caches were named for their folder are known by
-// what they hold.
+// the page they hold (a folder's name is the start of its subfolders').
 function ours(key) {
   if (key.startsWith(PREFIX)) return Promise.resolve(true);
   if (!key.startsWith('quorvel-')) return Promise.resolve(false);
   return caches.open(key)
-    .then(function (cache) { return cache.keys(); })
-    .then(function (requests) { return requests.some(function (r) { return r.url.startsWith(SCOPE); }); });
+    .then(function (cache) { return cache.match(new URL('index.html', SCOPE).href); })
+    .then(function (page) { return page !== undefined; });
 }
 
 self.addEventListener('activate', function (event) {
