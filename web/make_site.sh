@@ -78,8 +78,9 @@ extras+="}"
 site_json="{\"version\":\"$version\",\"program\":\"$wasm\",\"glue\":\"$glue\",\"wasmBytes\":$(size "$new/$wasm"),\"languages\":[$shipped],\"gates\":$gates,\"extras\":$extras}"
 sed "s|@SITE_JSON@|$site_json|" "$source/index.html" >"$new/index.html"
 
-# The service worker's list: every file the page fetches on every visit.
-core='["./","index.html","start.js","'$glue'","'$wasm'","manifest.webmanifest","icon.svg","icon-180.png","icon-192.png","icon-512.png"]'
+# The service worker's list: every file the page fetches on every visit
+# (the folder itself is index.html to it).
+core='["index.html","start.js","'$glue'","'$wasm'","manifest.webmanifest","icon.svg","icon-180.png","icon-192.png","icon-512.png"]'
 site_version=$(cd "$new" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
 sed -e "s|@SITE_VERSION@|$version-$site_version|" -e "s|@SITE_CORE@|$core|" "$source/sw.js" >"$new/sw.js"
 

@@ -413,6 +413,22 @@ def case_offline(site):
         return (await (await caches.open(keys[0])).keys()).length; })()""", await_promise=True),
         30, "the service worker to keep its copy")
     print(f"ok: the service worker keeps {core} files")
+    # What this first visit moved, had the server sent the .br copies: the
+    # page's requests, then the service worker's: sw.js and its list, but
+    # the files named for their content it takes from the browser's cache,
+    # where the page put them. Every classroom's line carries this, so it
+    # is held to 3.0 MB.
+    with open(os.path.join(SITE, "sw.js")) as f:
+        listed = json.loads(re.search(r"const CORE = (\[.*?\]);", f.read()).group(1))
+    page_files = [u[len(site.url):].split("?")[0] for u in p.page.requests if u.startswith(site.url)]
+    worker_files = ["sw.js"] + [n for n in listed if not re.search(r"\.[0-9a-f]{16}\.[a-z]+$", n)]
+
+    def brotli_size(path):
+        file = os.path.join(SITE, path if path not in ("", "./") else "index.html")
+        return os.path.getsize(file + ".br" if os.path.exists(file + ".br") else file)
+    moved = sum(map(brotli_size, page_files + worker_files))
+    check(any(n.endswith(".wasm") for n in page_files) and moved <= 3_000_000,
+          f"the first visit in English moves {moved:,} bytes with brotli (at most 3.0 MB)")
     # With the manifest and the service worker it can be put on a home
     # screen (installed as an app), as Chromium judges it.
     errors = p.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
@@ -488,7 +504,7 @@ def _build_marked(folder):
     with open(os.path.join(folder, "start.js"), "a") as f:
         f.write("\nwindow.quorvelStartBuild = 'B';\n")
     glue = [n for n in os.listdir(folder) if n.startswith("quorvel.") and n.endswith(".js")][0]
-    new_glue = "quorvel." + "b" * 16 + ".js"
+    new_glue = NEW_GLUE
     with open(os.path.join(folder, glue)) as f:
         text = f.read()
     os.remove(os.path.join(folder, glue))
@@ -509,10 +525,10 @@ def _build_marked(folder):
 
 BUILD = """JSON.stringify([document.querySelector('meta[name=quorvel-build]') ? 'B' : 'A',
                    window.quorvelStartBuild || 'A', window.quorvelProgramBuild || 'A'])"""
-OUR_CACHES = """(async () => JSON.stringify(await Promise.all((await caches.keys()).map(async k => {
-    const cache = await caches.open(k);
-    const glue = (await cache.keys()).find(r => /\/quorvel\.[0-9a-f]{16}\.js$/.test(r.url));
-    return [k, glue ? (await (await cache.match(glue)).text()).includes('quorvelProgramBuild') : null]; }))))()"""
+# (Only listed and matched, never opened: opening a cache the service
+# worker has just deleted would make it anew.)
+CACHE_NAMES = "caches.keys().then(JSON.stringify)"
+NEW_GLUE = "quorvel." + "b" * 16 + ".js"
 
 
 def case_updates(site):
@@ -531,24 +547,31 @@ def case_updates(site):
     served = Site(parent)
     ALSO_SERVED.append(served.url)
     browser = open_browser()
-    page = browser.new_page()
+    tabs = []
 
     def visit(copy):
-        # (marked, so that the page before is not taken for the new one)
-        page.eval("document.documentElement.dataset.quorvel = 'left'")
-        page.navigate(served.url + copy + "/")
-        page.wait_running()
-        return json.loads(page.eval(BUILD))
+        """A visit: the tab before closed, the copy opened in a new one."""
+        if tabs:
+            tabs[-1].call("Page.close")
+            tabs[-1].close()
+        tabs.append(browser.new_page())
+        tabs[-1].navigate(served.url + copy + "/")
+        tabs[-1].wait_running()
+        return json.loads(tabs[-1].eval(BUILD))
 
     def caches():
-        return dict(json.loads(page.eval(OUR_CACHES, await_promise=True)))
+        return json.loads(tabs[-1].eval(CACHE_NAMES, await_promise=True))
+
+    def holds_new_glue(name):
+        return tabs[-1].eval(f"""caches.match('{served.url}a/{NEW_GLUE}', {{cacheName: {json.dumps(name)}}})
+            .then(r => r ? r.text() : '').then(t => t.includes('quorvelProgramBuild'))""", await_promise=True)
 
     def kept(copy):
         """The cache names that hold copy's files, once its service worker
         has filled one."""
         def filled():
-            ready = page.eval("""navigator.serviceWorker.ready.then(r => !!r.active && r.active.state === 'activated')""",
-                              await_promise=True)
+            ready = tabs[-1].eval("""navigator.serviceWorker.ready.then(r => !!r.active && r.active.state === 'activated')""",
+                                  await_promise=True)
             return ready and [k for k in caches() if f"/{copy}/ " in k]
         return wait_until(filled, 30, f"/{copy}/ to keep its offline copy")
 
@@ -561,16 +584,18 @@ def case_updates(site):
               f"each copy keeps a copy of its own ({sorted(caches())})")
         # Copies as the release before kept them, named for their version
         # alone: the new worker of /a/ drops the one of /a/ only.
-        page.eval(f"""Promise.all(['a', 'b'].map(c => caches.open('quorvel-0.9-' + c).then(cache =>
+        tabs[-1].eval(f"""Promise.all(['a', 'b'].map(c => caches.open('quorvel-0.9-' + c).then(cache =>
             cache.put('{served.url}' + c + '/index.html', new Response('old')))))""", await_promise=True)
         # Build B put up in /a/, its files dated now.
         _build_marked(os.path.join(parent, "a"))
         first = visit("a")
         # The next visit finds the new service worker, which fetches build
         # B from the server, not from the HTTP cache.
+        # (and is active: the old copies of /a/ are gone)
         def installed():
-            new = [k for k, marked in caches().items() if "/a/ B-" in k]
-            return new and caches()[new[0]]
+            kept = caches()
+            new = [k for k in kept if "/a/ B-" in k]
+            return new and cache_a[0] not in kept and "quorvel-0.9-a" not in kept and holds_new_glue(new[0])
         check(wait_until(installed, 60, "build B to be kept for /a/") is True,
               f"the visit after the new build (which ran {first}) keeps build B, fetched anew")
         check(visit("a") == ["B", "B", "B"], "the visit after that runs build B: page, loader and program")
