@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -32,6 +33,11 @@ public:
       for (const QString& file : dir.entryList(QDir::Files, QDir::Name))
         QFontDatabase::addApplicationFont(dir.filePath(file));
     }
+    // The program's icon in the title bars Qt draws in a page (else Qt's).
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/web/icons"));
+    for (const QString& file : icons.entryList(QDir::Files)) icon.addFile(icons.filePath(file));
+    QGuiApplication::setWindowIcon(icon);
     QFont font = QGuiApplication::font();
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QGuiApplication::setFont(font);

@@ -12,13 +12,19 @@ QT_SOURCE_FOLDER=qtbase-everywhere-src-$QT_VERSION
 # $QT_PREBUILT/web/ and $QT_PREBUILT/windows/.
 QT_PREBUILT=${QUORVEL_QT_PREBUILT:-../shared}
 # The tarballs' checksums, one for each kind.
-QT_WASM_SHA256=1773050d4501d8c0bcac11f431e350885cc2587210ff6a1d2367d016c51b1332
+# (wasm: Qt built for size, tools/build-qt-wasm.sh says without what)
+QT_WASM_SHA256=686fd5c8323f9e0a7e10916ff29730c5de8927b97d8d6b895d42c6171d2b39cf
 QT_MINGW_SHA256=a151708c429e060303648768e148885ec2571fadef15d6c923aa446113be42bc
 # Where a Qt built here is kept, once, across clones.
 QT_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 
 # The name of the tarball of kind $1 (wasm, mingw).
-qt_tarball_name() { echo "qt6-$1-$QT_VERSION.tar.xz"; }
+qt_tarball_name() {
+  case "$1" in
+    wasm) echo "qt6-wasm-$QT_VERSION-small.tar.xz" ;;
+    *) echo "qt6-$1-$QT_VERSION.tar.xz" ;;
+  esac
+}
 
 # Unpacks tarball $1 into folder $2-<its sha256>, once per content, and
 # prints the Qt folder in it, opt/$3.

@@ -9,8 +9,9 @@
 #
 # Qt for WebAssembly comes from, in this order:
 #   $QUORVEL_QT_WASM                 an unpacked Qt folder, or its tarball
-#   ../shared/web/qt6-wasm-VERSION.tar.xz (sha256 checked; the version, the
-#   folder and the sums: scripts/prebuilt-qt.sh)
+#   ../shared/web/qt6-wasm-VERSION-small.tar.xz (sha256 checked; Qt built
+#   for size, without what the program does not use -- tools/build-qt-wasm.sh
+#   says what; the version, the folder and the sums: scripts/prebuilt-qt.sh)
 #   a build from Debian's qt6-base source with tools/build-qt-wasm.sh,
 #   kept in ~/.cache/quorvel (about 6 minutes on 15 cores, once)
 # A tarball is unpacked under build-web/qt/, so that a clone keeps to its
@@ -35,6 +36,8 @@ packages=(
   # built into the program or fetched by the page: the fonts, Qt's own
   # translations
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
+  # the fonts cut to what the page shows
+  fonttools
   # the icons from the SVG, the precompressed copies
   librsvg2-bin gzip brotli
 )
@@ -42,6 +45,8 @@ if [ $run_tests = 1 ]; then
   # headless Chromium driven through its DevTools protocol from Debian's
   # python3; the pictures compared
   packages+=(chromium python3 python3-websocket python3-pil python3-numpy)
+  # the site served as a school's server serves it, by the README's lines
+  packages+=(nginx libnginx-mod-http-brotli-static apache2)
   # the Linux build the web one is compared with, configured as the test
   # command configures it
   while read -r p; do packages+=("$p"); done < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
@@ -68,15 +73,15 @@ qt=$(cd "$qt" && pwd)
 export EMSDK=$qt/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 
 mkdir -p build-web
-# Qt's CMake does not pass -O2 to the wasm link (without it emcc skips
-# wasm-opt).
+# (The optimisation of the link is the top CMakeLists.txt's: Qt's CMake
+# passes none, and without one emcc skips wasm-opt.)
 "$qt/bin/qt-cmake" -S . -B build-web/build -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-O2 -DQUORVEL_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Release -DQUORVEL_WERROR=ON \
   -DQUORVEL_SITE_DIR="$root/build-web/site" -DQUORVEL_DESKTOP_BUILD="$root/build" \
   -DBUILD_TESTING="$([ $run_tests = 1 ] && echo ON || echo OFF)" >build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
 cmake --build build-web/build -j"$(nproc)"
-ls -l build-web/site/index.html build-web/site/quorvel.wasm
+ls -l build-web/site/index.html build-web/site/quorvel.*.wasm
 
 if [ $run_tests = 1 ]; then
   # The Linux build the web one is compared with (its --export), configured

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Writes the site: a folder of static files that any web server can serve.
 #   index.html, start.js         the page and its loader (ours, not Qt's)
-#   quorvel.js, quorvel.wasm     the program
+#   quorvel.H.js, quorvel.H.wasm the program
 #   sw.js                        the service worker, with the list of files
 #   manifest.webmanifest, icon*  for a home screen
-#   fonts/, i18n/                fetched for one language only
+#   fonts/, i18n/                fetched for one language only (named .H. too)
+# H is the start of the file's sha256: a file named for its content is the
+# same file wherever a browser has kept it, so that no cache can hand out
+# an old program under the new one's name.
 # and beside each file its .gz (and .br, where brotli is installed), for
 # servers that send precompressed files. Called by the build (target site).
 set -euo pipefail
@@ -32,7 +35,13 @@ new=$out.new
 rm -rf "$new"
 mkdir -p "$new/fonts" "$new/i18n"
 
-cp "$program/quorvel.js" "$program/quorvel.wasm" "$source/start.js" "$source/manifest.webmanifest" "$new/"
+# NAME with the start of FILE's sha256 before its extension.
+named() { echo "${2%.*}.$(sha256sum "$1" | cut -c1-16).${2##*.}"; }
+glue=$(named "$program/quorvel.js" quorvel.js)
+wasm=$(named "$program/quorvel.wasm" quorvel.wasm)
+cp "$program/quorvel.js" "$new/$glue"
+cp "$program/quorvel.wasm" "$new/$wasm"
+cp "$source/start.js" "$source/manifest.webmanifest" "$new/"
 cp "$icon" "$new/icon.svg"
 for size in 180 192 512; do
   rsvg-convert -w "$size" -h "$size" "$icon" -o "$new/icon-$size.png"
@@ -52,23 +61,26 @@ for lang in "${languages[@]}"; do
   [ -f "$qm" ] || qm=$qt_translations/qtbase_${lang%%_*}.qm
   if [ -f "$qm" ]; then
     name=$(basename "$qm")
-    cp "$qm" "$new/i18n/$name"
-    entries+="{\"path\":\"i18n/$name\",\"to\":\"/qt/translations/$name\",\"bytes\":$(size "$qm")}"
+    served=$(named "$qm" "$name")
+    cp "$qm" "$new/i18n/$served"
+    entries+="{\"path\":\"i18n/$served\",\"to\":\"/qt/translations/$name\",\"bytes\":$(size "$qm")}"
   fi
   if [ "${lang%%_*}" = zh ]; then
     name=$(basename "$cjk")
-    cp "$cjk" "$new/fonts/$name"
-    entries+="${entries:+,}{\"path\":\"fonts/$name\",\"to\":\"/fonts/$name\",\"bytes\":$(size "$cjk")}"
+    served=$(named "$cjk" "$name")
+    [ -f "$new/fonts/$served" ] || cp "$cjk" "$new/fonts/$served"
+    entries+="${entries:+,}{\"path\":\"fonts/$served\",\"to\":\"/fonts/$name\",\"bytes\":$(size "$cjk")}"
   fi
   [ "$extras" = "{" ] || extras+=","
   extras+="\"$lang\":[$entries]"
 done
 extras+="}"
-site_json="{\"version\":\"$version\",\"wasmBytes\":$(size "$new/quorvel.wasm"),\"languages\":[$shipped],\"gates\":$gates,\"extras\":$extras}"
+site_json="{\"version\":\"$version\",\"program\":\"$wasm\",\"glue\":\"$glue\",\"wasmBytes\":$(size "$new/$wasm"),\"languages\":[$shipped],\"gates\":$gates,\"extras\":$extras}"
 sed "s|@SITE_JSON@|$site_json|" "$source/index.html" >"$new/index.html"
 
-# The service worker's list: every file the page fetches on every visit.
-core='["./","index.html","start.js","quorvel.js","quorvel.wasm","manifest.webmanifest","icon.svg","icon-180.png","icon-192.png","icon-512.png"]'
+# The service worker's list: every file the page fetches on every visit
+# (the folder itself is index.html to it).
+core='["index.html","start.js","'$glue'","'$wasm'","manifest.webmanifest","icon.svg","icon-180.png","icon-192.png","icon-512.png"]'
 site_version=$(cd "$new" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-16)
 sed -e "s|@SITE_VERSION@|$version-$site_version|" -e "s|@SITE_CORE@|$core|" "$source/sw.js" >"$new/sw.js"
 

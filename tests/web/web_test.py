@@ -10,7 +10,9 @@ run in parallel.
 """
 
 import base64
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,6 +23,7 @@ from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, Site, wait_until  # noqa: E402
+from servers import Apache, Nginx  # noqa: E402
 
 SITE, QUORVEL, LAYOUTBOXES = sys.argv[2:5]
 WORK = tempfile.mkdtemp(prefix="quorvel-web-test-")
@@ -213,6 +216,13 @@ def case_pixels(site):
     for i, gate in enumerate(GATES):
         p.page.click(*p.control_centre("fQuorvel", f"rbGate{i + 1}"))
         gate_states(p, gate, tap=(i == 1))
+        if i == 0:
+            # The title bar shows the program's icon (its dark blue square)
+            # at the left, where Qt otherwise draws a logo of its own.
+            x, y = p.places["fNand1"]
+            bar = np.asarray(p.page.screenshot())[y - 22:y, x - 4:x + 22].astype(int)
+            icon = np.count_nonzero(np.abs(bar - (29, 53, 87)).max(axis=2) <= 12)
+            check(icon >= 20, f"the gate window's title bar shows the program's icon ({icon} px of its blue)")
     for gate in ("cmos-nand", "resistor-nor"):
         q = Program(browser, site, "?gate=" + gate)
         q.wait_for(f"{gate}-00", GATES[gate], f"?gate={gate} to open that gate at once")
@@ -352,7 +362,9 @@ def case_languages(site):
               f"the page says it is in {language}")
         p.page.click(*p.control_centre("fQuorvel", f"rbGate{list(GATES).index(gate) + 1}"))
         gate_states(p, gate)
-        fetched = sorted({u.rsplit("/", 1)[1] for u in browser.requests if "/fonts/" in u or "/i18n/" in u})
+        # (named for their content: qtbase_de.H.qm)
+        fetched = sorted({re.sub(r"\.[0-9a-f]{16}\.", ".", u.rsplit("/", 1)[1])
+                          for u in browser.requests if "/fonts/" in u or "/i18n/" in u})
         wanted = ["qtbase_%s.qm" % language] + (["wqy-microhei.ttc"] if language == "zh_CN" else [])
         check(fetched == sorted(wanted), f"for {language} the page fetched {fetched}")
     p = Program(open_browser("de-DE,de"), site, "?lang=fr&gate=cmos-nor", language="fr")
@@ -401,6 +413,22 @@ def case_offline(site):
         return (await (await caches.open(keys[0])).keys()).length; })()""", await_promise=True),
         30, "the service worker to keep its copy")
     print(f"ok: the service worker keeps {core} files")
+    # What this first visit moved, had the server sent the .br copies: the
+    # page's requests, then the service worker's: sw.js and its list, but
+    # the files named for their content it takes from the browser's cache,
+    # where the page put them. Every classroom's line carries this, so it
+    # is held to 3.0 MB.
+    with open(os.path.join(SITE, "sw.js")) as f:
+        listed = json.loads(re.search(r"const CORE = (\[.*?\]);", f.read()).group(1))
+    page_files = [u[len(site.url):].split("?")[0] for u in p.page.requests if u.startswith(site.url)]
+    worker_files = ["sw.js"] + [n for n in listed if not re.search(r"\.[0-9a-f]{16}\.[a-z]+$", n)]
+
+    def brotli_size(path):
+        file = os.path.join(SITE, path if path not in ("", "./") else "index.html")
+        return os.path.getsize(file + ".br" if os.path.exists(file + ".br") else file)
+    moved = sum(map(brotli_size, page_files + worker_files))
+    check(any(n.endswith(".wasm") for n in page_files) and moved <= 3_000_000,
+          f"the first visit in English moves {moved:,} bytes with brotli (at most 3.0 MB)")
     # With the manifest and the service worker it can be put on a home
     # screen (installed as an app), as Chromium judges it.
     errors = p.page.call("Page.getInstallabilityErrors")["installabilityErrors"]
@@ -411,7 +439,7 @@ def case_offline(site):
         caches: await caches.keys(), local: localStorage.length, session: sessionStorage.length,
         databases: (await indexedDB.databases()).length, cookies: document.cookie }))()""", await_promise=True)
     stored = __import__("json").loads(stored)
-    check(len(stored["caches"]) == 1 and stored["caches"][0].startswith("quorvel-") and stored["local"] == 0
+    check(len(stored["caches"]) == 1 and stored["caches"][0].startswith(f"quorvel {site.url} ") and stored["local"] == 0
           and stored["session"] == 0 and stored["databases"] == 0 and stored["cookies"] == "",
           f"nothing stored but the service worker's copy ({stored})")
     site.stop()
@@ -438,13 +466,246 @@ def case_missing(site):
     note = page.eval("document.getElementById('missing').textContent")
     check("WebGL" in note and not page.eval("document.getElementById('missing').hidden"),
           f"without WebGL the page says: {note}")
-    check(not any(u.endswith("quorvel.wasm") for u in browser.requests), "and does not fetch the program")
+    check(not any(u.endswith(".wasm") for u in browser.requests), "and does not fetch the program")
     reader = page.eval("document.getElementById('reader').textContent + document.getElementById('screen').ariaLabel")
     check("screen reader" in reader and "desktop program" in reader,
           "the page tells screen-reader users to use the desktop program")
+    # No WebAssembly (as a browser policy may forbid it): said so, and no
+    # word of WebGL's settings.
+    browser = open_browser()
+    page = browser.new_page()
+    page.call("Page.addScriptToEvaluateOnNewDocument", source="delete window.WebAssembly;")
+    page.navigate(site.url)
+    wait_until(lambda: page.eval("(document.documentElement && document.documentElement.dataset.quorvel) || ''")
+               == "failed", 30, "the page to give up without WebAssembly")
+    note = page.eval("document.getElementById('missing').textContent")
+    check("no WebAssembly" in note and "WebGL may be switched off" not in note and "no WebGL" not in note,
+          f"without WebAssembly the page says: {note}")
+    # No JavaScript: the note alone, no loading bar that never moves.
+    page = browser.new_page()
+    page.call("Emulation.setScriptExecutionDisabled", value=True)
+    page.navigate(site.url)
+    wait_until(lambda: page.call("Runtime.evaluate", expression="document.readyState")["result"].get("value")
+               == "complete", 30, "the page without JavaScript")
+    # Script execution is off for the page, not for DevTools' evaluation.
+    shown = page.call("Runtime.evaluate", returnByValue=True, expression="""JSON.stringify(
+        ['progress', 'status', 'start'].map(id => getComputedStyle(document.getElementById(id)).display))""")
+    progress, status, start = json.loads(shown["result"]["value"])
+    text = page.call("Runtime.evaluate", expression="document.getElementById('start').innerText")["result"]["value"]
+    check(progress == "none" and status == "none" and start != "none" and "JavaScript" in text
+          and "Loading" not in text, f"without JavaScript the page shows its note, no loading bar ({text!r})")
+
+
+def _build_marked(folder):
+    """Makes folder a new build of the site, as a rebuild does: a mark in
+    the page, in its loader and in the program's glue (under a new name,
+    as the glue is named for its content), the service worker's version
+    changed."""
+    with open(os.path.join(folder, "start.js"), "a") as f:
+        f.write("\nwindow.quorvelStartBuild = 'B';\n")
+    glue = [n for n in os.listdir(folder) if n.startswith("quorvel.") and n.endswith(".js")][0]
+    new_glue = NEW_GLUE
+    with open(os.path.join(folder, glue)) as f:
+        text = f.read()
+    os.remove(os.path.join(folder, glue))
+    with open(os.path.join(folder, new_glue), "w") as f:
+        f.write(text + "\nwindow.quorvelProgramBuild = 'B';\n")
+    for name, changes in (("index.html", [("<title>", '<meta name="quorvel-build" content="B"><title>'),
+                                          (glue, new_glue)]),
+                          ("sw.js", [("const VERSION = '", "const VERSION = 'B-"), (glue, new_glue)])):
+        path = os.path.join(folder, name)
+        with open(path) as f:
+            text = f.read()
+        for old, new in changes:
+            assert old in text, (name, old)
+            text = text.replace(old, new)
+        with open(path, "w") as f:
+            f.write(text)
+
+
+BUILD = """JSON.stringify([document.querySelector('meta[name=quorvel-build]') ? 'B' : 'A',
+                   window.quorvelStartBuild || 'A', window.quorvelProgramBuild || 'A'])"""
+# (Only listed and matched, never opened: opening a cache the service
+# worker has just deleted would make it anew.)
+CACHE_NAMES = "caches.keys().then(JSON.stringify)"
+NEW_GLUE = "quorvel." + "b" * 16 + ".js"
+
+
+def case_updates(site):
+    """Two copies of the site on one server, /a/ and /b/, their files a
+    month old (fresh, by their dates, in the browser's HTTP cache for
+    days). A new build put up in /a/ is fetched from the server on the
+    next visit and runs from the visit after; each copy keeps its own
+    offline copy, and both start with the server stopped."""
+    parent = os.path.join(WORK, "served")
+    month_ago = __import__("time").time() - 30 * 86400
+    for copy in ("a", "b"):
+        shutil.copytree(SITE, os.path.join(parent, copy), ignore=shutil.ignore_patterns("*.gz", "*.br", ".made"))
+        for folder, _, files in os.walk(os.path.join(parent, copy)):
+            for name in files:
+                os.utime(os.path.join(folder, name), (month_ago, month_ago))
+    served = Site(parent)
+    ALSO_SERVED.append(served.url)
+    browser = open_browser()
+    tabs = []
+
+    def visit(copy):
+        """A visit: the tab before closed, the copy opened in a new one."""
+        if tabs:
+            tabs[-1].call("Page.close")
+            tabs[-1].close()
+        tabs.append(browser.new_page())
+        tabs[-1].navigate(served.url + copy + "/")
+        tabs[-1].wait_running()
+        return json.loads(tabs[-1].eval(BUILD))
+
+    def caches():
+        return json.loads(tabs[-1].eval(CACHE_NAMES, await_promise=True))
+
+    def holds_new_glue(name):
+        return tabs[-1].eval(f"""caches.match('{served.url}a/{NEW_GLUE}', {{cacheName: {json.dumps(name)}}})
+            .then(r => r ? r.text() : '').then(t => t.includes('quorvelProgramBuild'))""", await_promise=True)
+
+    def kept(copy):
+        """The cache names that hold copy's files, once its service worker
+        has filled one."""
+        def filled():
+            ready = tabs[-1].eval("""navigator.serviceWorker.ready.then(r => !!r.active && r.active.state === 'activated')""",
+                                  await_promise=True)
+            return ready and [k for k in caches() if f"/{copy}/ " in k]
+        return wait_until(filled, 30, f"/{copy}/ to keep its offline copy")
+
+    try:
+        check(visit("a") == ["A", "A", "A"], "build A runs in /a/")
+        cache_a = kept("a")
+        check(visit("b") == ["A", "A", "A"], "build A runs in /b/")
+        cache_b = kept("b")
+        check(len(cache_a) == 1 and len(cache_b) == 1 and set(caches()) == set(cache_a + cache_b),
+              f"each copy keeps a copy of its own ({sorted(caches())})")
+        # Copies as the release before kept them, named for their version
+        # alone: the new worker of /a/ drops the one of /a/ only.
+        tabs[-1].eval(f"""Promise.all(['a', 'b'].map(c => caches.open('quorvel-0.9-' + c).then(cache =>
+            cache.put('{served.url}' + c + '/index.html', new Response('old')))))""", await_promise=True)
+        # Build B put up in /a/, its files dated now.
+        _build_marked(os.path.join(parent, "a"))
+        first = visit("a")
+        # The next visit finds the new service worker, which fetches build
+        # B from the server, not from the HTTP cache.
+        # (and is active: the old copies of /a/ are gone)
+        def installed():
+            kept = caches()
+            new = [k for k in kept if "/a/ B-" in k]
+            return new and cache_a[0] not in kept and "quorvel-0.9-a" not in kept and holds_new_glue(new[0])
+        check(wait_until(installed, 60, "build B to be kept for /a/") is True,
+              f"the visit after the new build (which ran {first}) keeps build B, fetched anew")
+        check(visit("a") == ["B", "B", "B"], "the visit after that runs build B: page, loader and program")
+        names = sorted(caches())
+        check(len(names) == 3 and any("/a/ B-" in k for k in names) and cache_b[0] in names
+              and "quorvel-0.9-b" in names, f"/a/ dropped its old copies, /b/ kept its own ({names})")
+        # Offline, each copy starts from its own.
+        served.stop()
+        check(visit("b") == ["A", "A", "A"], "with the server stopped /b/ starts, build A")
+        check(visit("a") == ["B", "B", "B"], "with the server stopped /a/ starts, build B")
+    finally:
+        served.stop()
+
+
+def _check_served(server, site_folder):
+    """Every file of the site with the type the README gives, and its .br
+    and .gz copies sent as that file with Content-Encoding."""
+    import urllib.request
+    types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+             ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png",
+             ".ttc": "font/collection", ".qm": "application/octet-stream"}
+    files = sorted(os.path.relpath(os.path.join(d, n), site_folder) for d, _, names in os.walk(site_folder)
+                   for n in names if not n.endswith((".gz", ".br")) and n != ".made")
+    seen = set()
+    for name in ["./"] + files:
+        path = os.path.join(site_folder, "index.html" if name == "./" else name)
+        wanted = types[os.path.splitext(path)[1]]
+        seen.add(wanted)
+        for encoding in ("identity", "gzip", "br"):
+            copy = path + {"identity": "", "gzip": ".gz", "br": ".br"}[encoding]
+            if not os.path.exists(copy) or (name == "./" and encoding != "identity"):
+                continue
+            request = urllib.request.Request(server.url + ("" if name == "./" else name),
+                                             headers={"Accept-Encoding": encoding})
+            with urllib.request.urlopen(request, timeout=30) as r:
+                body = r.read()
+                got = (r.headers.get("Content-Type", "").split(";")[0], r.headers.get("Content-Encoding") or "identity")
+            if got != (wanted, encoding):
+                fail(f"{server.name}: {name} asked with {encoding} came as {got}, not ({wanted}, {encoding})")
+            with open(copy, "rb") as f:
+                if f.read() != body:
+                    fail(f"{server.name}: {name} with {encoding} is not {os.path.basename(copy)}")
+    print(f"ok: {server.name} sends {len(files) + 1} files with their types, and their .br and .gz copies "
+          f"as such ({', '.join(sorted(seen))})")
+
+
+def _served_page(server, site):
+    """The page from the server draws the selector and a gate, and keeps
+    its offline copy."""
+    ALSO_SERVED.append(server.url)
+    browser = open_browser()
+    p = Program(browser, server)
+    p.wait_for("selector", "fQuorvel", f"the selector, served by {server.name}")
+    p.page.click(*p.control_centre("fQuorvel", "rbGate3"))
+    p.wait_for("cmos-nand-00", "fNand2")
+    p.click_switch("fNand2", 1, False)
+    p.wait_for("cmos-nand-10", "fNand2", f"a click in the page served by {server.name}")
+    print(f"ok: served by {server.name}, the page draws the selector and works a gate")
+
+
+def case_nginx(site):
+    """Debian's nginx with the README's lines (web/hosting/nginx.conf)."""
+    server = Nginx(SITE)
+    try:
+        _check_served(server, SITE)
+        _served_page(server, site)
+    finally:
+        server.stop()
+
+
+def case_apache(site):
+    """Debian's Apache with its own mime.conf and deflate.conf and the
+    README's lines (web/hosting/apache.conf)."""
+    server = Apache(SITE)
+    try:
+        _check_served(server, SITE)
+        _served_page(server, site)
+    finally:
+        server.stop()
+
+
+def case_insecure(site):
+    """Over plain http from another computer (a name that is not
+    localhost) the page runs, without a service worker, and says in a
+    line what it loses."""
+    host = "school.test"
+    browser = open_browser(extra_args=(f"--host-resolver-rules=MAP {host} 127.0.0.1",))
+    url = site.url.replace("127.0.0.1", host)
+    ALSO_SERVED.append(url)
+    page = browser.new_page()
+    page.navigate(url)
+    page.wait_running()
+    check(page.eval("window.isSecureContext") is False, f"{url} is not a secure page to the browser")
+    note = page.eval("""(() => { const n = document.getElementById('insecure');
+        return n.hidden ? '' : n.textContent + '|' + getComputedStyle(n).display; })()""")
+    check("offline" not in note and "without the network" in note and "Ctrl+C" in note and "https" in note
+          and not note.endswith("|none"), f"the page says what plain http loses: {note}")
+    check(page.eval("'serviceWorker' in navigator") is False, "and it has no service worker")
+    page.eval("document.getElementById('insecure-close').click()")
+    check(page.eval("document.getElementById('insecure').hidden") is True, "the note closes")
+    # On 127.0.0.1 there is no such note.
+    secure = browser.new_page()
+    secure.navigate(site.url)
+    secure.wait_running()
+    check(secure.eval("document.getElementById('insecure').hidden") is True, "on a secure page there is no note")
 
 
 _browsers = []
+# Where a case served the site besides the test's own server.
+ALSO_SERVED = []
 
 
 def open_browser(languages="en-US,en", extra_args=()):
@@ -466,9 +727,10 @@ def main():
         # service worker, went to the site.
         for b in _browsers:
             # (chrome: and devtools: are the browser's own pages, not the network)
+            served = (site.url, *ALSO_SERVED)
             foreign = [u for u in b.requests
-                       if not u.startswith((site.url, "data:", "blob:", "chrome:", "devtools:", "about:"))]
-            check(not foreign and b.requests, f"{len(b.requests)} requests, all to {site.url} ({foreign[:5]})")
+                       if not u.startswith((*served, "data:", "blob:", "chrome:", "devtools:", "about:"))]
+            check(not foreign and b.requests, f"{len(b.requests)} requests, all to {', '.join(served)} ({foreign[:5]})")
         passed = True
     finally:
         site.stop()

@@ -33,10 +33,23 @@
   if (typeof WebAssembly !== 'object') lacks.push('WebAssembly');
   if (!webGL()) lacks.push('WebGL');
   if (lacks.length > 0) {
-    fail('This browser has no ' + lacks.join(' and no ') + ', which the program needs. ' +
-         'A current Chrome, Edge, Firefox or Safari has both (WebGL may be switched off in its settings), ' +
+    // A browser's settings can switch WebGL off; WebAssembly is missing
+    // where the browser is old or a policy forbids it.
+    const why = lacks.includes('WebAssembly')
+      ? 'A current Chrome, Edge, Firefox or Safari has both (a school\'s browser policy may forbid WebAssembly), '
+      : 'A current Chrome, Edge, Firefox or Safari has both (WebGL may be switched off in its settings), ';
+    fail('This browser has no ' + lacks.join(' and no ') + ', which the program needs. ' + why +
          'or use the desktop program for Linux or Windows.');
     return;
+  }
+
+  // Over plain http from another computer (not https, not this computer)
+  // a browser keeps no offline copy and gives the page no clipboard: the
+  // page says so, once, in a line that can be closed.
+  if (!window.isSecureContext) {
+    const note = document.getElementById('insecure');
+    note.hidden = false;
+    document.getElementById('insecure-close').addEventListener('click', function () { note.hidden = true; });
   }
 
   // The language: ?lang=xx, else the browser's languages, most wanted
@@ -139,7 +152,7 @@
 
   async function start() {
     const [program, files] = await Promise.all([
-      fetchProgram('quorvel.wasm'),
+      fetchProgram(site.program),
       // Without one of these (offline, on a first visit in another
       // language) the program still starts: Qt's buttons then speak
       // English, and Chinese lacks its font.
@@ -147,7 +160,7 @@
         return fetchBytes(e.path).then(function (bytes) { return { to: e.to, bytes: bytes }; },
                                        function (error) { console.warn(error.message); return null; });
       })).then(function (all) { return all.filter(function (f) { return f !== null; }); }),
-      loadScript('quorvel.js'),
+      loadScript(site.glue),
     ]);
     performance.mark('quorvel-loaded');
     status.textContent = 'Starting…';
@@ -182,8 +195,11 @@
         // After the first visit the page starts without the network: the
         // service worker keeps a copy of the files (registered once the
         // program runs, so as not to share the first download with it).
+        // The browser asks the server for sw.js itself on every visit,
+        // never its HTTP cache, so that a new site is found at once.
         if ('serviceWorker' in navigator && window.isSecureContext)
-          navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('service worker:', e); });
+          navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+            .catch(function (e) { console.warn('service worker:', e); });
       }],
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
