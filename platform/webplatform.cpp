@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
