@@ -45,6 +45,10 @@ QColor TextColour(const NodeState& n);
 void DrawArrow(QPainter& p, QPointF at, TWhyDirection d);
 // A text on a white ground, so that it reads over wires.
 void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags);
+// How a network's caption stands in its box: wrapped, beside the frame.
+inline int CaptionFlags(bool right) {
+  return Qt::TextWordWrap | Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
+}
 // The device pixels per widget pixel a painter draws at; 0 for a drawing
 // or a document (SVG, PDF), which gets lines and texts, not pixels.
 qreal PixelRatioOf(QPainter& p);

@@ -128,8 +128,7 @@ void TWhySchematic::Draw(QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(n.frame);
-    DrawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen,
-            Qt::TextWordWrap | Qt::AlignVCenter | (n.right ? Qt::AlignRight : Qt::AlignLeft));
+    DrawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen, CaptionFlags(n.right));
   }
 
   // Where current flows: arrows along its path, and its value.

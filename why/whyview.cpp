@@ -103,16 +103,22 @@ void TWhyView::Build() {
 
   const QWidget* title = window.Title();
   swatches_ = new TWhySwatches(client);
-  swatches_->setGeometry(title->geometry().right() + 16, 6,
-                         designedWidth - kMargin - title->geometry().right() - 16, 36);
+  // From right of the title to the grown window's margin, as tall as its
+  // lines need in the language shown.
+  const int swatchesLeft = title->geometry().right() + 16;
+  const int swatchesWidth = shownSize_.width() - kMargin - swatchesLeft;
+  const std::vector<QRect> swatchRects =
+      TWhySwatches::TextRects(TWhySwatches::TextFont(swatches_->font()), swatchesWidth);
+  swatches_->setGeometry(swatchesLeft, 6, swatchesWidth, std::max(36, swatchRects.back().bottom() + 3));
   swatches_->setAccessibleName(TWhySwatches::Texts().join(QStringLiteral(", ")));
 
   // The legend, right of the truth table in the room the window gains.
   const QWidget* grid = window.TruthTable();
   legend_ = new QWidget(client);
   legend_->setObjectName(QStringLiteral("whyLegend"));
-  legend_->setGeometry(designedWidth + 4, 48, shownSize_.width() - designedWidth - 4 - kMargin,
-                       grid->geometry().bottom() - 48);
+  const int legendTop = std::max(48, swatches_->geometry().bottom() + 6);
+  legend_->setGeometry(designedWidth + 4, legendTop, shownSize_.width() - designedWidth - 4 - kMargin,
+                       grid->geometry().bottom() - legendTop);
   auto* legendLayout = new QVBoxLayout(legend_);
   legendLayout->setContentsMargins(0, 0, 0, 0);
   legendLayout->setSpacing(4);
@@ -133,9 +139,17 @@ void TWhyView::Build() {
       QT_TRANSLATE_NOOP("TWhyView", "neither → Out floats"),
   };
   for (const char* c : cases) AddLabel(legendLayout, legend_, "whyCase", kTextPixels, false)->setText(Tr(c));
-  legendLayout->addSpacing(8);
-  AddLabel(legendLayout, legend_, "whyModel", kTextPixels, false)->setText(WhyModelText());
   legendLayout->addStretch(1);
+
+  // The model behind the numbers: with the explanation, and while practice
+  // asks too, since the answers rest on it.
+  model_ = new QLabel(client);
+  model_->setObjectName(QStringLiteral("whyModel"));
+  model_->setWordWrap(true);
+  model_->setFont(PixelFont(client->font(), kTextPixels));
+  model_->setTextFormat(Qt::PlainText);
+  model_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  model_->setText(WhyModelText(gate_));
 
   // The explanation, under the truth table and the legend, right of the
   // schematic, down to the window's foot.
@@ -145,10 +159,26 @@ void TWhyView::Build() {
   panel_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Why")));
   const int left = frame->geometry().right() + 12;
   const int top = grid->geometry().bottom() + 12;
-  panelUnder_ = QRect(left, top, shownSize_.width() - kMargin - left, shownSize_.height() - kMargin - top);
-  // In practice: the legend's column, from under the title down.
-  panelBeside_ =
-      QRect(designedWidth + 4, 48, shownSize_.width() - designedWidth - 12, shownSize_.height() - 56);
+  // The model under the cases where the legend's column holds both, else
+  // at the explanation's foot.
+  const int underWidth = shownSize_.width() - kMargin - left;
+  legendLayout->activate();
+  const int casesHeight = legendLayout->totalHeightForWidth(legend_->width());
+  const int beneath = model_->heightForWidth(legend_->width());
+  if (casesHeight + 8 + beneath <= legend_->height()) {
+    modelUnder_ = QRect(legend_->x(), legend_->geometry().bottom() + 1 - beneath, legend_->width(), beneath);
+    panelUnder_ = QRect(left, top, underWidth, shownSize_.height() - kMargin - top);
+  } else {
+    const int underModel = model_->heightForWidth(underWidth);
+    modelUnder_ = QRect(left, shownSize_.height() - kMargin - underModel, underWidth, underModel);
+    panelUnder_ = QRect(left, top, underWidth, modelUnder_.top() - 6 - top);
+  }
+  // In practice: the legend's column, from under the title down: the
+  // model while practice asks; after the check the explanation has the
+  // whole column.
+  const int besideWidth = shownSize_.width() - designedWidth - 12;
+  modelBeside_ = QRect(designedWidth + 4, legendTop, besideWidth, model_->heightForWidth(besideWidth));
+  panelBeside_ = QRect(designedWidth + 4, legendTop, besideWidth, shownSize_.height() - kMargin - legendTop);
   panel_->setGeometry(panelUnder_);
   QWidget* page = panel->Page();
   page->resize(panel_->size());
@@ -161,7 +191,9 @@ void TWhyView::Build() {
   steps_ = AddLabel(layout, page, "whySteps", kTextPixels, false);
   layout->addStretch(1);
 
-  for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_}) w->hide();
+  for (QWidget* w :
+       {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_, static_cast<QWidget*>(model_)})
+    w->hide();
 }
 
 void TWhyView::setShown(bool on) {
@@ -191,11 +223,15 @@ void TWhyView::setPanelPlace(WhyPanelPlace place) {
 
 // What shows of the view: its widgets while it is shown, the levels, the
 // current, the explanation and their key only once revealed, the legend
-// only where the explanation is under the truth table.
+// only where the explanation is under the truth table, the model with it
+// and while practice asks.
 void TWhyView::Apply() {
   if (!Built()) return;
   const bool telling = shown_ && revealed_;
-  panel_->setGeometry(place_ == WhyPanelPlace::UnderTruthTable ? panelUnder_ : panelBeside_);
+  const bool under = place_ == WhyPanelPlace::UnderTruthTable;
+  panel_->setGeometry(under ? panelUnder_ : panelBeside_);
+  model_->setGeometry(under ? modelUnder_ : modelBeside_);
+  model_->setVisible(shown_ && (under || !revealed_));
   for (QWidget* w : {schematic_, swatches_, panel_}) w->setVisible(telling);
   legend_->setVisible(shown_ && place_ == WhyPanelPlace::UnderTruthTable);
   // The transistors' pictures tell why each conducts: only then.
@@ -275,6 +311,31 @@ QRect TWhyView::NodeLabelRect(int node) const {
   return Built() ? static_cast<const TWhySchematic*>(schematic_)->NodeLabelRect(node) : QRect();
 }
 
+std::vector<TWhyView::TDrawnText> TWhyView::DrawnTexts() const {
+  std::vector<TDrawnText> texts;
+  if (!Built()) return texts;
+  const QStringList legend = TWhySwatches::Texts();
+  const std::vector<QRect> rects =
+      TWhySwatches::TextRects(TWhySwatches::TextFont(swatches_->font()), swatches_->width());
+  for (qsizetype i = 0; i < legend.size(); ++i)
+    texts.push_back({legend.at(i), swatches_->geometry(),
+                     rects.at(static_cast<std::size_t>(i)).translated(swatches_->pos())});
+  const QFontMetrics bold(PixelFont(schematic_->font(), kTextPixels, true));
+  const struct {
+    const QString& text;
+    QRect box;
+    bool right;
+  } captions[] = {{explanation_.PullUpCaption, geometry_.PullUpCaption, geometry_.PullUpCaptionRight},
+                  {explanation_.PullDownCaption, geometry_.PullDownCaption, geometry_.PullDownCaptionRight}};
+  for (const auto& c : captions)
+    texts.push_back({c.text, c.box, bold.boundingRect(c.box, CaptionFlags(c.right), c.text)});
+  for (int n = 0; n < static_cast<int>(gate_.nodes.size()); ++n) {
+    const QRect r = NodeLabelRect(n);
+    if (!r.isEmpty()) texts.push_back({explanation_.NodeVoltages.value(n), schematic_->geometry(), r});
+  }
+  return texts;
+}
+
 void AttachWhyView() {
   AttachWhyParts({
       .Make = [](TGateForm& window) -> TWhyPart* { return new TWhyView(window); },
@@ -290,7 +351,7 @@ QString WhyAboutText() {
   //: A paragraph of the About box, after the version (the box is at most about 500 px
   //: wide; it wraps): the view, how to turn it on, and its model. Keep "V", R₁, V_T
   //: and the units.
-  return KeepAbsoluteBars(Tr(
+  return KeepTogether(Tr(
       QT_TRANSLATE_NOOP("TWhyView",
                         "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
                         "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "

@@ -68,6 +68,15 @@ public:
   // node's voltage (by node index; empty rectangle: not written), for the
   // tests that look for the texts on screen.
   QRect NodeLabelRect(int node) const;
+  // Each text the view draws itself, with the box it must stay inside and
+  // where its ink falls, in client coordinates: what shows whether every
+  // line of it is drawn whole.
+  struct TDrawnText {
+    QString Text;
+    QRect Box;
+    QRect Ink;
+  };
+  std::vector<TDrawnText> DrawnTexts() const;
 
 private:
   void Build();
@@ -98,8 +107,11 @@ private:
   QLabel* current_ = nullptr;
   QLabel* power_ = nullptr;
   QLabel* steps_ = nullptr;
+  QLabel* model_ = nullptr;
   QRect panelUnder_;
   QRect panelBeside_;
+  QRect modelUnder_;
+  QRect modelBeside_;
   QSize shownSize_;
   bool shown_ = false;
   bool revealed_ = true;
