@@ -9,6 +9,7 @@
 // of --export --why and of Ctrl+C.
 #include "export/picture.h"
 #include "export/picturekeys.h"
+#include "forms/stringgrid.h"
 #include "gates/gateexport.h"
 #include "gates/gatemode.h"
 #include "gates/gateregistry.h"
@@ -136,6 +137,8 @@ private slots:
   void thresholdExplainedAsATeacherWould();
   void numbersKeepTheirUnits_data() { factsAgreeWithModel_data(); }
   void numbersKeepTheirUnits();
+  void truthTableRowMarked_data() { AddGateRows(); }
+  void truthTableRowMarked();
   void explanationIsTheSchematicsDescription();
   void picturesWithTheView();
 
@@ -448,6 +451,43 @@ void TestWhyView::numbersKeepTheirUnits() {
   problems.removeDuplicates();
   for (const QString& p : problems) qWarning("%s", qPrintable(p));
   QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+// While the view tells why, the truth table's row of the present inputs
+// is framed, and only that row; in practice, whose questions take the
+// table's place, and with the view off, nothing is.
+void TestWhyView::truthTableRowMarked() {
+  QFETCH(int, gate);
+  Start(QString());
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  WhyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::Of(*w);
+  TStringGrid* grid = w->TruthTable();
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      SetInputs(w, a, b);
+      const QRect mark = view->TruthRowRect();
+      QVERIFY(!mark.isEmpty());
+      int framed = 0;
+      for (int row = 1; row < grid->rowCount(); ++row) {
+        const QRect cell = grid->visualItemRect(grid->item(row, 0));
+        const QPoint centre = grid->viewport()->mapTo(w->Client(), cell.center());
+        const bool inside = mark.contains(centre);
+        framed += inside ? 1 : 0;
+        if (inside) {
+          QCOMPARE(grid->Cell(0, row).trimmed(), a ? QStringLiteral("1") : QStringLiteral("0"));
+          QCOMPARE(grid->Cell(1, row).trimmed(), b ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+      }
+      QCOMPARE(framed, 1);
+    }
+  PracticeChoice()->setChecked(true);
+  QVERIFY(view->TruthRowRect().isEmpty());
+  PracticeChoice()->setChecked(false);
+  QVERIFY(!view->TruthRowRect().isEmpty());
+  WhyChoice()->setChecked(false);
+  QVERIFY(view->TruthRowRect().isEmpty());
 }
 
 // Assistive technology reads the explanation as the schematic's

@@ -27,6 +27,17 @@ QRect TWhySchematic::NodeLabelRect(int node) const {
   return {};
 }
 
+std::vector<QRect> TWhySchematic::SupplyTagRects() const {
+  const QFontMetrics m(PixelFont(font(), kTextPixels, true));
+  std::vector<QRect> rects;
+  // Above the wire's left half, clear of the letter before it and of the
+  // switch after it.
+  for (const QRect& w : supplies_)
+    rects.emplace_back(w.left() + 4, w.top() - m.height() - 2, m.horizontalAdvance(QStringLiteral("+5V")),
+                       m.height());
+  return rects;
+}
+
 void TWhySchematic::StateChanged() {
   update(cache_.Since(cache_.Picture(
       view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawAll(p); }, Signature())));
@@ -157,6 +168,11 @@ void TWhySchematic::Draw(QPainter& p) {
     DrawTag(p, QRect(geometry_.CurrentLeft, geometry_.CurrentTop, 200, 18), text, Qt::black,
             Qt::AlignLeft | Qt::AlignVCenter);
   }
+
+  // The wires to the switches carry the supply, as their colour says.
+  for (const QRect& r : SupplyTagRects())
+    DrawTag(p, r, QStringLiteral("+5V"), TextColour(s.nodes.at(kNodeSupply)),
+            Qt::AlignLeft | Qt::AlignVCenter);
 
   // Every node's voltage beside it, in its colour.
   for (const TWhyNodeLabel& l : geometry_.NodeLabels) {

@@ -5,6 +5,7 @@
 #include "why/whygeometry.h"
 #include "why/whypaint.h"
 #include "why/whypanel.h"
+#include "why/whyrowmark.h"
 #include "why/whyschematic.h"
 
 #include <QAccessible>
@@ -67,6 +68,7 @@ std::vector<const char*> WhyBoundNames(const char* windowName, bool* hasGeometry
     names.push_back(el.Picture);
     for (const TWhyArrow& a : el.Arrows) names.push_back(a.Wire);
   }
+  for (const char* wire : g->InputSupplies) names.push_back(wire);
   return names;
 }
 
@@ -79,6 +81,7 @@ TWhyView::TWhyView(TGateForm& window)
     pictures_.push_back(Bound(window, el.Picture));
     for (const TWhyArrow& a : el.Arrows) arrows_.push_back({el.Name, Bound(window, a.Wire), &a});
   }
+  for (const char* wire : geometry_.InputSupplies) inputSupplies_.push_back(Bound(window, wire));
 }
 
 TWhyView* TWhyView::Of(const TGateForm& window) { return dynamic_cast<TWhyView*>(window.WhyPart()); }
@@ -97,6 +100,9 @@ void TWhyView::Build() {
   const QWidget* frame = window.Frame();
   schematic_ = new TWhySchematic(client, *this, geometry_, std::move(wires), arrows_);
   schematic_->setGeometry(frame->geometry());
+  std::vector<QRect> supplies;
+  for (const QWidget* wire : inputSupplies_) supplies.push_back(wire->geometry());
+  static_cast<TWhySchematic*>(schematic_)->SetInputSupplies(std::move(supplies));
   //: What assistive technology calls the schematic while the view explains it; its
   //: description is the numbered explanation.
   schematic_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Schematic")));
@@ -191,8 +197,10 @@ void TWhyView::Build() {
   steps_ = AddLabel(layout, page, "whySteps", kTextPixels, false);
   layout->addStretch(1);
 
-  for (QWidget* w :
-       {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_, static_cast<QWidget*>(model_)})
+  rowMark_ = new TWhyRowMark(client, *this, *window.TruthTable());
+
+  for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_,
+                     static_cast<QWidget*>(model_), rowMark_})
     w->hide();
 }
 
@@ -233,6 +241,8 @@ void TWhyView::Apply() {
   model_->setGeometry(under ? modelUnder_ : modelBeside_);
   model_->setVisible(shown_ && (under || !revealed_));
   for (QWidget* w : {schematic_, swatches_, panel_}) w->setVisible(telling);
+  // The truth table shows only outside practice.
+  rowMark_->setVisible(telling && under);
   legend_->setVisible(shown_ && place_ == WhyPanelPlace::UnderTruthTable);
   // The transistors' pictures tell why each conducts: only then.
   if (telling)
@@ -276,6 +286,7 @@ void TWhyView::Refresh() {
   // did not (the reset on activation).
   static_cast<TWhySchematic*>(schematic_)->StateChanged();
   static_cast<TWhyPanel*>(panel_)->StateChanged();
+  static_cast<TWhyRowMark*>(rowMark_)->StateChanged();
 }
 
 void TWhyView::UpdateTexts() {
@@ -307,6 +318,12 @@ void TWhyView::UpdateTexts() {
   }
 }
 
+QRect TWhyView::TruthRowRect() const {
+  return Built() && rowMark_->isVisibleTo(window_.Client())
+             ? static_cast<const TWhyRowMark*>(rowMark_)->MarkRect()
+             : QRect();
+}
+
 QRect TWhyView::NodeLabelRect(int node) const {
   return Built() ? static_cast<const TWhySchematic*>(schematic_)->NodeLabelRect(node) : QRect();
 }
@@ -333,6 +350,8 @@ std::vector<TWhyView::TDrawnText> TWhyView::DrawnTexts() const {
     const QRect r = NodeLabelRect(n);
     if (!r.isEmpty()) texts.push_back({explanation_.NodeVoltages.value(n), schematic_->geometry(), r});
   }
+  for (const QRect& r : static_cast<const TWhySchematic*>(schematic_)->SupplyTagRects())
+    texts.push_back({QStringLiteral("+5V"), schematic_->geometry(), r});
   return texts;
 }
 

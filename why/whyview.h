@@ -68,6 +68,9 @@ public:
   // node's voltage (by node index; empty rectangle: not written), for the
   // tests that look for the texts on screen.
   QRect NodeLabelRect(int node) const;
+  // The frame round the truth table's row of the present inputs, in client
+  // coordinates; empty while it is not drawn.
+  QRect TruthRowRect() const;
   // Each text the view draws itself, with the box it must stay inside and
   // where its ink falls, in client coordinates: what shows whether every
   // line of it is drawn whole.
@@ -97,6 +100,7 @@ private:
   // and every arrow's wire.
   std::vector<QWidget*> pictures_;
   std::vector<whyparts::TBoundArrow> arrows_;
+  std::vector<const QWidget*> inputSupplies_;
   GateSolution solution_;
   TWhyExplanation explanation_;
   QWidget* schematic_ = nullptr;
@@ -108,6 +112,7 @@ private:
   QLabel* power_ = nullptr;
   QLabel* steps_ = nullptr;
   QLabel* model_ = nullptr;
+  QWidget* rowMark_ = nullptr;
   QRect panelUnder_;
   QRect panelBeside_;
   QRect modelUnder_;
