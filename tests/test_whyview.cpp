@@ -14,6 +14,7 @@
 #include "gates/gatemode.h"
 #include "gates/gateregistry.h"
 #include "support/gatewindows.h"
+#include "why/whypaint.h"
 #include "why/whyview.h"
 
 #include <QDir>
@@ -137,6 +138,8 @@ private slots:
   void thresholdExplainedAsATeacherWould();
   void numbersKeepTheirUnits_data() { factsAgreeWithModel_data(); }
   void numbersKeepTheirUnits();
+  void levelColoursSeenOnWhite_data();
+  void levelColoursSeenOnWhite();
   void truthTableRowMarked_data() { AddGateRows(); }
   void truthTableRowMarked();
   void explanationIsTheSchematicsDescription();
@@ -451,6 +454,30 @@ void TestWhyView::numbersKeepTheirUnits() {
   problems.removeDuplicates();
   for (const QString& p : problems) qWarning("%s", qPrintable(p));
   QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+void TestWhyView::levelColoursSeenOnWhite_data() {
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<QColor>("stronger");  // the strong level a weak one is lighter than
+  QTest::newRow("high") << whyparts::kHigh << QColor();
+  QTest::newRow("low") << whyparts::kLow << QColor();
+  QTest::newRow("weak high") << whyparts::kWeakHigh << whyparts::kHigh;
+  QTest::newRow("weak low") << whyparts::kWeakLow << whyparts::kLow;
+}
+
+// Every level's colour stands out from the white ground and the lamps at
+// 3:1 at least, as a line must to be seen, and a weak one is still the
+// lighter of its pair.
+void TestWhyView::levelColoursSeenOnWhite() {
+  QFETCH(QColor, colour);
+  QFETCH(QColor, stronger);
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double contrast = 1.05 / (luminance(colour) + 0.05);
+  QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(colour.name()).arg(contrast)));
+  if (stronger.isValid()) QVERIFY(luminance(colour) > luminance(stronger));
 }
 
 // While the view tells why, the truth table's row of the present inputs

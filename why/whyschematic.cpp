@@ -94,15 +94,30 @@ void TWhySchematic::Draw(QPainter& p) {
   const GateSolution& s = view_.Solution();
   const GateDefinition& gate = view_.Gate();
   if (s.nodes.empty()) return;
+  // A document is drawn without a pixel grid, and a reader smooths each
+  // edge: a colour laid exactly over the designed black wire leaves a
+  // dark seam along it. There the colour covers a hair more.
+  const bool document = PixelRatioOf(p) <= 0;
+  auto fill = [&](const QRect& r, bool ellipse) {
+    if (!document) {
+      if (ellipse)
+        p.drawEllipse(r);
+      else
+        p.drawRect(r);
+      return;
+    }
+    const QRectF box = QRectF(r).adjusted(-0.35, -0.35, 0.35, 0.35);
+    if (ellipse)
+      p.drawEllipse(box);
+    else
+      p.drawRect(box);
+  };
   for (const TWireBox& w : wires_) {
     const NodeState& n = s.nodes.at(static_cast<std::size_t>(w.Node));
     p.setPen(Qt::NoPen);
     if (n.drive == NodeDrive::Floating) {
       p.setBrush(Qt::white);
-      if (w.Ellipse)
-        p.drawEllipse(w.Rect);
-      else
-        p.drawRect(w.Rect);
+      fill(w.Rect, w.Ellipse);
       p.setBrush(kFloating);
       const bool vertical = w.Rect.height() > w.Rect.width();
       const int length = vertical ? w.Rect.height() : w.Rect.width();
@@ -114,10 +129,7 @@ void TWhySchematic::Draw(QPainter& p) {
       continue;
     }
     p.setBrush(WireColour(n));
-    if (w.Ellipse)
-      p.drawEllipse(w.Rect);
-    else
-      p.drawRect(w.Rect);
+    fill(w.Rect, w.Ellipse);
   }
 
   // The networks, each framed round its elements' pictures.
