@@ -346,6 +346,11 @@ void TGatePractice::showMode(GateMode mode, PaperSheet sheet) {
   ShowAnswers();
 }
 
+int TGatePractice::questionsBottom() const {
+  if (panel_ == nullptr || panel_->isHidden()) return 0;
+  return panel_->geometry().bottom() + 1;
+}
+
 void TGatePractice::circuitChanged() {
   const bool a = window_.Switch1.Closed, b = window_.Switch2.Closed;
   // The answers to a worksheet: each page filled in and checked.
@@ -480,4 +485,8 @@ void TGatePractice::ShowAnswers() {
   }
   result_->setText(result);
   result_->setVisible(checked);
+  // As tall as what it shows: the room under it stays free for the
+  // explanation after a check.
+  const QRect room = PanelRect(window_);
+  panel_->resize(room.width(), std::min(room.height(), panel_->layout()->totalHeightForWidth(room.width())));
 }

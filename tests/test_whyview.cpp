@@ -92,7 +92,8 @@ QStringList Cramped(const TWhyView& view) {
                       .arg(w->layout()->totalHeightForWidth(w->width()))
                       .arg(w->height());
     for (auto* l : w->findChildren<QLabel*>())
-      if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+      if (l->isVisibleTo(w) &&
+          (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width()))
         problems << QStringLiteral("\"%1\" cut in %2").arg(l->text(), QLatin1String(box));
   }
   if (auto* model = client->findChild<QLabel*>(QStringLiteral("whyModel"))) {
@@ -138,6 +139,8 @@ private slots:
   void thresholdExplainedAsATeacherWould();
   void numbersKeepTheirUnits_data() { factsAgreeWithModel_data(); }
   void numbersKeepTheirUnits();
+  void explanationAfterACheckWhereThereIsRoom_data() { AddGateRows(); }
+  void explanationAfterACheckWhereThereIsRoom();
   void levelColoursSeenOnWhite_data();
   void levelColoursSeenOnWhite();
   void truthTableRowMarked_data() { AddGateRows(); }
@@ -449,6 +452,48 @@ void TestWhyView::numbersKeepTheirUnits() {
         for (const QString& t : e.Steps + e.NodeVoltages + e.MosfetReasons + QStringList{e.Current, e.Power})
           check(state, t);
         for (const TWhyView::TDrawnText& t : view->DrawnTexts()) check(state, t.Text);
+      }
+  }
+  problems.removeDuplicates();
+  for (const QString& p : problems) qWarning("%s", qPrintable(p));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+// After a check in practice the explanation runs in columns under the
+// schematic where it fits there whole (the resistor NAND in English has
+// the room), else in the column beside the practice panel; wherever it
+// stands it covers neither the schematic nor the practice panel, and its
+// columns together say every step once, in order.
+void TestWhyView::explanationAfterACheckWhereThereIsRoom() {
+  QFETCH(int, gate);
+  QStringList problems;
+  for (const QString& lang : kLanguages) {
+    Start(lang);
+    WhyChoice()->setChecked(true);
+    TGateForm* w = OpenGate(gate);
+    QVERIFY(w != nullptr);
+    TWhyView* view = TWhyView::Of(*w);
+    for (const bool a : {false, true})
+      for (const bool b : {false, true}) {
+        SetInputs(w, a, b);
+        w->SetMode(GateMode::PracticeChecked);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(lang).arg(a).arg(b);
+        const QRect panel = view->Panel()->geometry();
+        const bool under = panel.top() > w->Frame()->geometry().bottom();
+        if (gate == 0 && lang.isEmpty() && !under)
+          problems << state + QStringLiteral("not under the schematic");
+        if (panel.intersects(w->Frame()->geometry()))
+          problems << state + QStringLiteral("over the schematic");
+        const int questions = w->PracticePart()->questionsBottom();
+        if (!under && panel.left() < LayoutOf(gate).ClientWidth && panel.top() <= questions)
+          problems << state + QStringLiteral("over the questions");
+        QStringList said;
+        for (auto* l : view->Panel()->findChildren<QLabel*>())
+          if (l->objectName().contains(QLatin1String("Steps")) && !l->isHidden()) said << l->text();
+        if (said.join(QLatin1Char('\n')) != view->Explanation().Text())
+          problems << state + QStringLiteral("the columns say ") + said.join(QStringLiteral(" | "));
+        for (const QString& p : Cramped(*view)) problems << state + p;
+        w->SetMode(GateMode::Why);
       }
   }
   problems.removeDuplicates();

@@ -38,6 +38,8 @@ inline constexpr int kShownWidth = 1012;
 inline constexpr int kShownHeight = 730;
 inline constexpr int kMargin = 8;
 inline constexpr int kTextPixels = 12;
+// The smallest the explanation's steps are set where room is short.
+inline constexpr int kSmallestTextPixels = 9;
 
 QColor WireColour(const NodeState& n);
 QColor TextColour(const NodeState& n);

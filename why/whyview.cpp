@@ -188,14 +188,33 @@ void TWhyView::Build() {
   panel_->setGeometry(panelUnder_);
   QWidget* page = panel->Page();
   page->resize(panel_->size());
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Under the schematic, where a window has room for it, the explanation
+  // after a check runs in columns side by side.
+  const int wideTop = frame->geometry().bottom() + 10;
+  panelWide_ =
+      QRect(kMargin, wideTop, shownSize_.width() - 2 * kMargin, shownSize_.height() - kMargin - wideTop);
+  auto* columns = new QHBoxLayout(page);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(16);
+  auto* layout = new QVBoxLayout;
   layout->setSpacing(5);
+  columns->addLayout(layout, 1);
   heading_ = AddLabel(layout, page, "whyHeading", 14, true);
   current_ = AddLabel(layout, page, "whyCurrent", kTextPixels, true);
   power_ = AddLabel(layout, page, "whyPower", kTextPixels, false);
   steps_ = AddLabel(layout, page, "whySteps", kTextPixels, false);
   layout->addStretch(1);
+  // Straight in the row: hidden, a column takes no room.
+  for (QLabel*& more : moreSteps_) {
+    more = new QLabel(page);
+    more->setObjectName(QStringLiteral("whyMoreSteps"));
+    more->setWordWrap(true);
+    more->setFont(PixelFont(page->font(), kTextPixels));
+    more->setTextFormat(Qt::PlainText);
+    more->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    columns->addWidget(more, 1);
+    more->hide();
+  }
 
   rowMark_ = new TWhyRowMark(client, *this, *window.TruthTable());
 
@@ -223,9 +242,10 @@ void TWhyView::setRevealed(bool on) {
   Apply();
 }
 
-void TWhyView::setPanelPlace(WhyPanelPlace place) {
-  if (place == place_) return;
+void TWhyView::setPanelPlace(WhyPanelPlace place, int questionsBottom) {
+  if (place == place_ && questionsBottom == questionsBottom_) return;
   place_ = place;
+  questionsBottom_ = questionsBottom;
   Apply();
 }
 
@@ -237,7 +257,7 @@ void TWhyView::Apply() {
   if (!Built()) return;
   const bool telling = shown_ && revealed_;
   const bool under = place_ == WhyPanelPlace::UnderTruthTable;
-  panel_->setGeometry(under ? panelUnder_ : panelBeside_);
+  if (!telling) panel_->setGeometry(under ? panelUnder_ : panelBeside_);
   model_->setGeometry(under ? modelUnder_ : modelBeside_);
   model_->setVisible(shown_ && (under || !revealed_));
   for (QWidget* w : {schematic_, swatches_, panel_}) w->setVisible(telling);
@@ -249,6 +269,110 @@ void TWhyView::Apply() {
     UpdateTexts();
   else
     ClearHints();
+}
+
+// Whether every label of the page, laid out at that size, has the room
+// its lines need.
+static bool EveryLineWhole(QWidget* page, QSize size) {
+  const QSize was = page->size();
+  page->resize(size);
+  page->layout()->activate();
+  bool whole = true;
+  for (const QLabel* l : page->findChildren<QLabel*>())
+    if (!l->isHidden() &&
+        (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width()))
+      whole = false;
+  page->resize(was);
+  return whole;
+}
+
+// Under the truth table, the steps in one column; after a check in
+// practice, in two or three columns under the schematic where they fit
+// there whole, else in the column beside the practice panel.
+void TWhyView::LayOutSteps(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QWidget* page = static_cast<TWhyPanel*>(panel_)->Page();
+  // The type as the page was made with, unless room was short before.
+  const QFont base = page->font();
+  steps_->setFont(PixelFont(base, kTextPixels));
+  heading_->setFont(PixelFont(base, 14, true));
+  current_->setFont(PixelFont(base, kTextPixels, true));
+  power_->setFont(PixelFont(base, kTextPixels));
+  auto single = [&](const QRect& place) {
+    steps_->setText(text);
+    for (QLabel* more : moreSteps_) more->hide();
+    panel_->setGeometry(place);
+  };
+  if (place_ == WhyPanelPlace::UnderTruthTable) {
+    single(panelUnder_);
+    return;
+  }
+  const bool wideRoom = panelWide_.height() >= 3 * kTextPixels;
+  for (int count = 2; wideRoom && count <= 1 + static_cast<int>(moreSteps_.size()); ++count) {
+    // Each column about as tall as the others: fill them in turn up to an
+    // even share of the whole.
+    const int width = (panelWide_.width() - 16 * (count - 1)) / count;
+    const QFontMetrics m(steps_->font());
+    auto height = [&](const QString& line) {
+      return m.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height();
+    };
+    const int head =
+        heading_->heightForWidth(width) + current_->heightForWidth(width) + power_->heightForWidth(width);
+    int total = head;
+    for (const QString& line : lines) total += height(line);
+    const int share = total / count;
+    std::vector<QStringList> parts(static_cast<std::size_t>(count));
+    std::size_t column = 0;
+    int used = head;
+    for (const QString& line : lines) {
+      if (column + 1 < parts.size() && used + height(line) / 2 > share && !parts[column].isEmpty()) {
+        ++column;
+        used = 0;
+      }
+      parts[column] << line;
+      used += height(line);
+    }
+    steps_->setText(parts[0].join(QLatin1Char('\n')));
+    for (std::size_t i = 0; i < moreSteps_.size(); ++i) {
+      const bool shown = i + 1 < parts.size();
+      moreSteps_[i]->setVisible(shown);
+      moreSteps_[i]->setText(shown ? parts[i + 1].join(QLatin1Char('\n')) : QString());
+    }
+    page->layout()->invalidate();
+    // A line to spare: a document's type may set a little taller.
+    if (page->layout()->totalHeightForWidth(panelWide_.width()) + kTextPixels + 4 <= panelWide_.height() &&
+        EveryLineWhole(page, panelWide_.size())) {
+      panel_->setGeometry(panelWide_);
+      return;
+    }
+  }
+  // Else under the questions, right of the schematic, or the column
+  // beside them: where it fits, or falls the least short.
+  const QRect frame = window_.Frame()->geometry();
+  const int left = frame.right() + 10;
+  const QRect underQuestions(left, questionsBottom_ + 10, shownSize_.width() - kMargin - left,
+                             shownSize_.height() - kMargin - questionsBottom_ - 10);
+  steps_->setText(text);
+  for (QLabel* more : moreSteps_) more->hide();
+  page->layout()->invalidate();
+  auto shortOf = [&](const QRect& r) { return page->layout()->totalHeightForWidth(r.width()) - r.height(); };
+  const bool roomUnder = questionsBottom_ > 0 && underQuestions.height() > 3 * kTextPixels;
+  const QRect place =
+      roomUnder && (shortOf(underQuestions) <= 0 || shortOf(underQuestions) < shortOf(panelBeside_))
+          ? underQuestions
+          : panelBeside_;
+  single(place);
+  // Where the steps do not fit even so, a smaller type rather than lines
+  // cut off.
+  for (int pixels = kTextPixels - 1;
+       pixels >= kSmallestTextPixels && (shortOf(place) > 0 || !EveryLineWhole(page, place.size()));
+       --pixels) {
+    steps_->setFont(PixelFont(base, pixels));
+    heading_->setFont(PixelFont(base, pixels + 2, true));
+    current_->setFont(PixelFont(base, pixels, true));
+    power_->setFont(PixelFont(base, pixels));
+    page->layout()->invalidate();
+  }
 }
 
 void TWhyView::ClearHints() {
@@ -302,7 +426,7 @@ void TWhyView::UpdateTexts() {
   current_->setText(explanation_.Current);
   power_->setText(explanation_.Power);
   const QString text = explanation_.Text();
-  steps_->setText(text);
+  LayOutSteps(text);
   panel_->setAccessibleDescription(
       QStringList{heading_->text(), current_->text(), power_->text(), text}.join(QLatin1Char('\n')));
   for (std::size_t i = 0; i < gate_.mosfets.size(); ++i)

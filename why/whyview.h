@@ -45,7 +45,7 @@ public:
 
   void setShown(bool on) override;
   void setRevealed(bool on) override;
-  void setPanelPlace(WhyPanelPlace place) override;
+  void setPanelPlace(WhyPanelPlace place, int questionsBottom) override;
   void circuitChanged() override { Refresh(); }
   // Reads the window's switches again.
   void Refresh();
@@ -86,6 +86,7 @@ private:
   void Apply();
   void Place();
   void UpdateTexts();
+  void LayOutSteps(const QString& text);
   void ClearHints();
 
   struct TState {
@@ -111,10 +112,14 @@ private:
   QLabel* current_ = nullptr;
   QLabel* power_ = nullptr;
   QLabel* steps_ = nullptr;
+  // The second and third columns of the steps under the schematic.
+  std::array<QLabel*, 2> moreSteps_{};
   QLabel* model_ = nullptr;
   QWidget* rowMark_ = nullptr;
   QRect panelUnder_;
   QRect panelBeside_;
+  QRect panelWide_;
+  int questionsBottom_ = 0;
   QRect modelUnder_;
   QRect modelBeside_;
   QSize shownSize_;
