@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-bool asksLowExactness(const GateDefinition& gate) { return !gate.resistors.empty(); }
-
-std::vector<OutputLevel> outputChoices(const GateDefinition& gate) {
-  if (asksLowExactness(gate)) return {OutputLevel::High, OutputLevel::LowZero, OutputLevel::LowAbove};
-  return {OutputLevel::High, OutputLevel::Low};
+std::vector<OutputLevel> outputChoices(const GateDefinition&) {
+  return {OutputLevel::High, OutputLevel::LowZero, OutputLevel::LowAbove};
 }
 
-PracticeFacts practiceFacts(const GateDefinition& gate, const GateSolution& solution) {
+PracticeFacts practiceFacts(const GateDefinition&, const GateSolution& solution) {
   PracticeFacts facts;
   for (const MosfetState& m : solution.mosfets) facts.conducts.push_back(m.conducts);
   facts.currentFlows = std::abs(solution.supplyAmps) > kNoCurrentAmps;
   if (solution.outputHigh) {
     facts.output = OutputLevel::High;
-  } else if (!asksLowExactness(gate)) {
-    facts.output = OutputLevel::Low;
   } else {
     const NodeState& out = solution.nodes.at(kNodeOut);
     facts.output = std::abs(out.volts) < kZeroVolts ? OutputLevel::LowZero : OutputLevel::LowAbove;

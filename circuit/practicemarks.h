@@ -13,7 +13,10 @@
 
 // What the output does. A CMOS gate's low is 0 V exactly; a gate with a
 // pull-up resistor pulls its output low through conducting transistors,
-// which leaves it a little above 0 V, so there the question asks which.
+// which leaves it a little above 0 V. Every gate asks which: that contrast
+// is the lesson, and fewer choices for CMOS would give its answer away.
+// Low alone is no answer of the question; it stays for what a sheet or a
+// test may name.
 enum class OutputLevel : std::uint8_t { High, Low, LowZero, LowAbove };
 
 // The true answers for one state of one gate.
@@ -29,9 +32,8 @@ inline constexpr double kNoCurrentAmps = 1e-9;
 // An output closer to 0 V than this is 0 V exactly.
 inline constexpr double kZeroVolts = 1e-6;
 
-// Whether the gate's output question tells 0 V from a little above it.
-bool asksLowExactness(const GateDefinition& gate);
-// The choices for the output, in the order they are offered.
+// The choices for the output, in the order they are offered: the same
+// three for every gate.
 std::vector<OutputLevel> outputChoices(const GateDefinition& gate);
 PracticeFacts practiceFacts(const GateDefinition& gate, const GateSolution& solution);
 

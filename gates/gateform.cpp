@@ -236,7 +236,8 @@ void TGateForm::ShowMode() {
   OutputLamp()->setVisible(!hidden);
   if (practice_ != nullptr) practice_->showMode(mode_, sheet_);
   if (why_ != nullptr) {
-    why_->setPanelPlace(practising ? WhyPanelPlace::BesideTruthTable : WhyPanelPlace::UnderTruthTable);
+    why_->setPanelPlace(practising ? WhyPanelPlace::BesideTruthTable : WhyPanelPlace::UnderTruthTable,
+                        practising && practice_ != nullptr ? practice_->questionsBottom() : 0);
     why_->setRevealed(!hidden);
     why_->setShown(mode_ != GateMode::Plain);
   }

@@ -34,7 +34,10 @@ public:
   // Revealed: the levels, the current, the explanation and its key; not
   // revealed, the window keeps the view's size but shows none of them.
   virtual void setRevealed(bool on) = 0;
-  virtual void setPanelPlace(WhyPanelPlace place) = 0;
+  // In practice, questionsBottom is the lowest client row the questions,
+  // marks and results take beside the schematic: the room under them is
+  // free for the explanation.
+  virtual void setPanelPlace(WhyPanelPlace place, int questionsBottom) = 0;
   // After every change of the window's circuit.
   virtual void circuitChanged() = 0;
 };
@@ -46,6 +49,9 @@ public:
   // Shows the questions as the mode asks (asking, checked or on paper);
   // in any other mode none of them.
   virtual void showMode(GateMode mode, PaperSheet sheet) = 0;
+  // The lowest client row its questions, marks and results take while
+  // shown; 0 while none is shown.
+  virtual int questionsBottom() const = 0;
   // After every change of the window's circuit while practising: the
   // next question.
   virtual void circuitChanged() = 0;

@@ -99,6 +99,11 @@ void TGatePractice::Build() {
   title->setFont(PixelFont(panel_->font(), 17, true));
   wide(title);
 
+  // What the transistors' answers say: what their labels show, a channel
+  // its gate opens, even one that carries no current.
+  //: A practice question over the transistors' answers (M₁ … M₄ below it), 15 px,
+  //: wraps in 155 px (two lines at most). "on" in the window's labels means this.
+  wide(text(tr("Switched on by its gate?"), "paConductsQuestion"));
   for (int k = 1; k <= n; ++k) {
     auto* name = text(SubscriptDigit(QStringLiteral("M%1").arg(k), k), "", false);
     name->setObjectName(QStringLiteral("paM%1Name").arg(k));
@@ -143,8 +148,7 @@ void TGatePractice::Build() {
     if (on && !syncing_) SetCurrentFlows(id == 1);
   });
 
-  // The output: high or low, and for a gate with a pull-up resistor which
-  // low.
+  // The output: high, or which low.
   //: A practice question, 15 px, one line of at most 130 px.
   auto* outputQuestion = text(tr("Output?"), "paOutputQuestion", false);
   auto* outputMark = text(QString(), "paOutputMark", false);
@@ -236,14 +240,14 @@ QString OutputText(OutputLevel level) {
   switch (level) {
     //: Answer to "Output?": high (5 V). 15 px beside a radio button, at most 125 px.
     case OutputLevel::High: return TGatePractice::tr("high");
-    //: Answer to "Output?" in a CMOS gate: low. As "high".
+    //: Low, of no particular voltage (no gate offers it as a choice). As "high".
     case OutputLevel::Low: return TGatePractice::tr("low");
-    //: Answer to "Output?" in a gate with a pull-up resistor: low, and exactly 0 V.
-    //: 15 px beside a radio button: at most 125 px; keep "0 V".
-    case OutputLevel::LowZero: return TGatePractice::tr("low: 0 V");
-    //: Answer to "Output?" in a gate with a pull-up resistor: low, but a little
-    //: more than 0 V. As "low: 0 V", at most 125 px.
-    case OutputLevel::LowAbove: return TGatePractice::tr("low: above 0 V");
+    //: Answer to "Output?": low, and exactly 0 V. 15 px beside a radio button: at
+    //: most 125 px; keep "0 V".
+    case OutputLevel::LowZero: return KeepTogether(TGatePractice::tr("low: 0 V"));
+    //: Answer to "Output?": low, but a little more than 0 V. As "low: 0 V", at most
+    //: 125 px.
+    case OutputLevel::LowAbove: return KeepTogether(TGatePractice::tr("low: above 0 V"));
   }
   return {};
 }
@@ -340,6 +344,11 @@ void TGatePractice::showMode(GateMode mode, PaperSheet sheet) {
   lamp_->setVisible(hidden);
   panel_->setVisible(active);
   ShowAnswers();
+}
+
+int TGatePractice::questionsBottom() const {
+  if (panel_ == nullptr || panel_->isHidden()) return 0;
+  return panel_->geometry().bottom() + 1;
 }
 
 void TGatePractice::circuitChanged() {
@@ -464,17 +473,14 @@ void TGatePractice::ShowAnswers() {
   states_->setText(RoundText());
   QString result;
   if (checked) {
-    const double outVolts = session_.solution().nodes.at(kNodeOut).volts;
-    const double amps = session_.solution().supplyAmps;
-    // Three decimals, as the table of voltages has them, in the language's
-    // own way of writing numbers, as the view writes its values.
-    QLocale locale = WhyLocale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // As the view writes them, so that one value reads the same on one page.
+    const QLocale locale = WhyLocale();
     //: After a check: the output's voltage and the supply's current, 15 px, wraps
-    //: in 155 px. %1 and %2 are numbers; keep "V" and "mA"; "Out" as the schematic
-    //: names the output.
-    const QString facts = tr("Out = %1 V, current %2 mA")
-                              .arg(locale.toString(outVolts, 'f', 3), locale.toString(amps * 1000.0, 'f', 3));
+    //: in 155 px. %1 the voltage ("98.0 mV", "floating"), %2 the current ("0.490 mA");
+    //: "Out" as the schematic names the output.
+    const QString facts = KeepTogether(tr("Out = %1, current %2")
+                                           .arg(VoltageText(session_.solution().nodes.at(kNodeOut), locale),
+                                                CurrentText(session_.solution().supplyAmps, locale)));
     if (screen)
       //: After a check: how many answers of this question were right. %1 of %2.
       result = tr("%1 of %2 right").arg(marks.right()).arg(marks.questions()) + QStringLiteral("\n") + facts;
@@ -483,4 +489,8 @@ void TGatePractice::ShowAnswers() {
   }
   result_->setText(result);
   result_->setVisible(checked);
+  // As tall as what it shows: the room under it stays free for the
+  // explanation after a check.
+  const QRect room = PanelRect(window_);
+  panel_->resize(room.width(), std::min(room.height(), panel_->layout()->totalHeightForWidth(room.width())));
 }

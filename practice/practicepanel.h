@@ -47,6 +47,7 @@ public:
   static QRect PanelRect(const TGateForm& window);
 
   void showMode(GateMode mode, PaperSheet sheet) override;
+  int questionsBottom() const override;
   void circuitChanged() override;
 
   // Whether the window practises now; whether its controls were made.

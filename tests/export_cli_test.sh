@@ -125,7 +125,7 @@ cmp -s "$work/w/resistor-nand-11.png" "$work/x/resistor-nand-11.png" || fail "--
 read -r w1 h1 <<<"$(identify -format '%w %h' "$work/w/resistor-nand-11.png")"
 read -r w2 h2 <<<"$(identify -format '%w %h' "$work/w/resistor-nand-11-why.png")"
 [ "$w2" -gt "$w1" ] && [ "$h2" -ge "$h1" ] || fail "--why: the view's picture is ${w2}x$h2, the plain one ${w1}x$h1"
-grep -q "0.49 mA" "$work/w/resistor-nand-11-why.svg" || fail "--why: the SVG does not write the current 0.49 mA"
+grep -q "0.490.mA" "$work/w/resistor-nand-11-why.svg" || fail "--why: the SVG does not write the current 0.490 mA"
 echo "ok --why draws each picture again with the view"
 
 # Other files in the folder stay as they are; files of the exported names

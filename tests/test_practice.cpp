@@ -26,7 +26,7 @@ namespace {
 struct TTruth {
   QString conducts;  // '1' on, '0' off, by transistor
   bool current;
-  QChar output;  // 'H' high, 'L' CMOS low, 'A' a little above 0 V
+  QChar output;  // 'H' high, 'Z' low at 0 V exactly (CMOS), 'A' a little above 0 V
 };
 
 TTruth TruthOf(int gate, bool a, bool b) {
@@ -35,7 +35,7 @@ TTruth TruthOf(int gate, bool a, bool b) {
   if (Transistors(gate) == 4) t.conducts += QStringLiteral("%1%2").arg(int(!a)).arg(int(!b));
   const bool high = OutputLit(gate, a, b);
   t.current = gate < 2 && !high;
-  t.output = high ? u'H' : gate < 2 ? u'A' : u'L';
+  t.output = high ? u'H' : gate < 2 ? u'A' : u'Z';
   return t;
 }
 
@@ -47,20 +47,16 @@ QAbstractButton* AnswerButton(TGateForm* w, int k) {
   return qobject_cast<QAbstractButton*>(Child(w, QStringLiteral("paM%1Answer").arg(k)));
 }
 
-// The output choice for an answer letter, as the panel offers it.
-QRadioButton* OutputButton(TGateForm* w, int gate, QChar answer) {
-  int index = 0;
-  if (gate < 2)
-    index = answer == u'H' ? 0 : answer == u'Z' ? 1 : 2;
-  else
-    index = answer == u'H' ? 0 : 1;
+// The output choice for an answer letter: every gate offers the same three.
+QRadioButton* OutputButton(TGateForm* w, QChar answer) {
+  const int index = answer == u'H' ? 0 : answer == u'Z' ? 1 : 2;
   return qobject_cast<QRadioButton*>(Child(w, QStringLiteral("paOutput%1").arg(index)));
 }
 
 // Answers as a student does with the mouse: each transistor's box clicked
 // once for "on", twice for "off"; the current's and the output's choices
 // clicked. '?' leaves a question open.
-void AnswerByMouse(TGateForm* w, int gate, const QString& answers) {
+void AnswerByMouse(TGateForm* w, const QString& answers) {
   const QStringList parts = answers.split(u'|');
   for (int k = 1; k <= parts[0].size(); ++k) {
     const QChar c = parts[0].at(k - 1);
@@ -71,8 +67,7 @@ void AnswerByMouse(TGateForm* w, int gate, const QString& answers) {
     QTest::mouseClick(
         Child(w, parts[1] == u'1' ? QStringLiteral("paCurrentFlows") : QStringLiteral("paCurrentNone")),
         Qt::LeftButton, {}, QPoint(8, 10));
-  if (parts[2] != u'?')
-    QTest::mouseClick(OutputButton(w, gate, parts[2].at(0)), Qt::LeftButton, {}, QPoint(8, 10));
+  if (parts[2] != u'?') QTest::mouseClick(OutputButton(w, parts[2].at(0)), Qt::LeftButton, {}, QPoint(8, 10));
 }
 
 void Key(TGateForm* w, Qt::Key key) { QTest::keyClick(w->windowHandle(), key); }
@@ -80,11 +75,11 @@ void Key(TGateForm* w, Qt::Key key) { QTest::keyClick(w->windowHandle(), key); }
 // The same answers by keys alone: the transistor's number once for "on",
 // twice for "off"; I once for "flows", twice for "none"; O through the
 // output's choices; Enter checks.
-void AnswerByKeys(TGateForm* w, int gate, const TTruth& t) {
+void AnswerByKeys(TGateForm* w, const TTruth& t) {
   for (int k = 1; k <= t.conducts.size(); ++k)
     for (int i = 0; i < (t.conducts.at(k - 1) == u'1' ? 1 : 2); ++i) Key(w, Qt::Key(Qt::Key_0 + k));
   for (int i = 0; i < (t.current ? 1 : 2); ++i) Key(w, Qt::Key_I);
-  const int presses = t.output == u'H' ? 1 : gate < 2 && t.output == u'A' ? 3 : 2;
+  const int presses = t.output == u'H' ? 1 : t.output == u'Z' ? 2 : 3;
   for (int i = 0; i < presses; ++i) Key(w, Qt::Key_O);
   Key(w, Qt::Key_Return);
 }
@@ -191,8 +186,8 @@ void TestPractice::nothingMadeUntilTurnedOn() {
 void TestPractice::marksOfAnswers_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<QString>("inputs");
-  // Transistors M1.. | current (1 flows, 0 none) | output (H high, L low,
-  // Z exactly 0 V, A a little above 0 V); '?' open.
+  // Transistors M1.. | current (1 flows, 0 none) | output (H high, Z low
+  // and exactly 0 V, A low a little above 0 V); '?' open.
   QTest::addColumn<QString>("answers");
   QTest::addColumn<QString>("marks");
   QTest::addColumn<int>("right");
@@ -205,6 +200,7 @@ void TestPractice::marksOfAnswers_data() {
   QTest::newRow("resistor NAND 00 all wrong") << 0 << "00"
                                               << "11|1|A"
                                               << "WW|W|W" << 0;
+  // M1 on its threshold: switched on by its gate at 5 V.
   QTest::newRow("resistor NAND 10 partly right") << 0 << "10"
                                                  << "11|0|H"
                                                  << "RW|R|R" << 3;
@@ -218,20 +214,32 @@ void TestPractice::marksOfAnswers_data() {
                                                     << "??|?|?"
                                                     << "OO|O|O" << 0;
   QTest::newRow("CMOS NAND 11 all right") << 2 << "11"
-                                          << "1100|0|L"
+                                          << "1100|0|Z"
                                           << "RRRR|R|R" << 6;
   QTest::newRow("CMOS NAND 01 all right") << 2 << "01"
                                           << "0110|0|H"
                                           << "RRRR|R|R" << 6;
   QTest::newRow("CMOS NAND 01 partly right") << 2 << "01"
-                                             << "1110|1|L"
+                                             << "1110|1|Z"
                                              << "WRRR|W|W" << 3;
+  // A CMOS low is 0 V: the third choice, offered in CMOS too, is wrong there.
+  QTest::newRow("CMOS NAND 11 low above 0 V") << 2 << "11"
+                                              << "1100|0|A"
+                                              << "RRRR|R|W" << 5;
   QTest::newRow("CMOS NOR 00 current where none flows") << 3 << "00"
-                                                        << "0011|1|L"
+                                                        << "0011|1|Z"
                                                         << "RRRR|W|W" << 4;
   QTest::newRow("CMOS NOR 10 one left open") << 3 << "10"
-                                             << "1?01|0|L"
+                                             << "1?01|0|Z"
                                              << "RORR|R|R" << 5;
+  // On its threshold M4 is switched on by its gate, as its label says,
+  // though no current flows through it.
+  QTest::newRow("CMOS NOR 10 M4 on its threshold") << 3 << "10"
+                                                   << "1001|0|Z"
+                                                   << "RRRR|R|R" << 6;
+  QTest::newRow("CMOS NOR 10 M4 taken as off") << 3 << "10"
+                                               << "1000|0|Z"
+                                               << "RRRW|R|R" << 5;
 }
 
 void TestPractice::marksOfAnswers() {
@@ -249,7 +257,7 @@ void TestPractice::marksOfAnswers() {
   QCOMPARE(ShownMarks(w, gate),
            QString(marks).replace(QRegularExpression(QStringLiteral("[RWO]")), QStringLiteral("-")));
 
-  AnswerByMouse(w, gate, answers);
+  AnswerByMouse(w, answers);
   QTest::mouseClick(Child(w, QStringLiteral("paCheck")), Qt::LeftButton);
   CheckHidden(w, gate, false);
   QCOMPARE(ShownMarks(w, gate), marks);
@@ -276,7 +284,7 @@ void TestPractice::roundCompletesAfterEveryState() {
   // A wrong check first: it counts in the tally, not as a state done.
   TTruth wrong = TruthOf(gate, false, false);
   wrong.current = !wrong.current;
-  AnswerByKeys(w, gate, wrong);
+  AnswerByKeys(w, wrong);
   QCOMPARE(PracticeOf(w)->Round().statesDone(), 0);
   QCOMPARE(Label(w, "paStates")->text(), QStringLiteral("States all right: 0 of 4"));
   int asked = questions;
@@ -286,7 +294,7 @@ void TestPractice::roundCompletesAfterEveryState() {
     const auto [a, b] = states[i];
     SetInputs(w, a, b);
     CheckHidden(w, gate, true);
-    AnswerByKeys(w, gate, TruthOf(gate, a, b));
+    AnswerByKeys(w, TruthOf(gate, a, b));
     asked += questions;
     right += questions;
     QCOMPARE(ShownMarks(w, gate).count(u'R'), questions);

@@ -28,10 +28,8 @@ void AnswerRight(PracticeSession& s, const QByteArray& gate, bool a, bool b) {
   // Current flows only through a pull-up resistor and a conducting pull-down.
   const bool out = Output(gate, a, b);
   QVERIFY(s.setCurrentFlows(!IsCmos(gate) && !out));
-  QVERIFY(s.setOutput(out                                              ? OutputLevel::High
-                      : IsCmos(gate)                                   ? OutputLevel::Low
-                      : (a && b) || (gate.endsWith("nor") && (a || b)) ? OutputLevel::LowAbove
-                                                                       : OutputLevel::LowZero));
+  // A CMOS low is 0 V exactly; a resistor gate's low lies above it.
+  QVERIFY(s.setOutput(out ? OutputLevel::High : IsCmos(gate) ? OutputLevel::LowZero : OutputLevel::LowAbove));
 }
 
 }  // namespace
@@ -115,10 +113,10 @@ void TestPracticeSession::openAndWrongAnswers() {
 void TestPracticeSession::answersOnlyWhileAsking() {
   PracticeSession s(Gate("cmos-nand"));
   s.ask(false, false);
-  // No fifth transistor; a CMOS output is not "low: 0 V".
+  // No fifth transistor; "low" alone is no choice, not even in CMOS.
   QVERIFY(!s.setConducts(4, true));
   QVERIFY(!s.setConducts(-1, true));
-  QVERIFY(!s.setOutput(OutputLevel::LowZero));
+  QVERIFY(!s.setOutput(OutputLevel::Low));
   QVERIFY(s.check());
   // Checked: nothing changes, and a second check counts nothing.
   QVERIFY(!s.setConducts(0, true));
@@ -139,8 +137,10 @@ void TestPracticeSession::cycles_data() {
   QTest::newRow("resistor") << QByteArray("resistor-nor")
                             << QList<int>{int(OutputLevel::High), int(OutputLevel::LowZero),
                                           int(OutputLevel::LowAbove), int(OutputLevel::High)};
+  // The same three choices in CMOS: fewer would give the answer away.
   QTest::newRow("cmos") << QByteArray("cmos-nor")
-                        << QList<int>{int(OutputLevel::High), int(OutputLevel::Low), int(OutputLevel::High)};
+                        << QList<int>{int(OutputLevel::High), int(OutputLevel::LowZero),
+                                      int(OutputLevel::LowAbove), int(OutputLevel::High)};
 }
 
 void TestPracticeSession::cycles() {

@@ -220,7 +220,8 @@ void TestSelector::aboutBox() {
   QCOMPARE(lines.size(), 6);
   QCOMPARE(lines[4], QString());
   QCOMPARE(lines[5], WhyAboutText());
-  QVERIFY(lines[5].contains(QStringLiteral("R₁ = 10 kΩ")));
+  // A number keeps its unit, and "=" its neighbours, on one line.
+  QVERIFY(lines[5].contains(QStringLiteral("R₁\u00A0=\u00A010\u00A0kΩ")));
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());

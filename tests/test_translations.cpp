@@ -881,9 +881,8 @@ void TestTranslations::termsChosen_data() {
   QTest::addColumn<QString>("term");    // a regular expression
   QTest::addColumn<bool>("present");
   const QString model = QStringLiteral(
-      "Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates "
-      "and "
-      "lamps draw no current.");
+      "Model: +5V supply, R₁ = %1, each conducting MOSFET %2, |V_T| = %3 for N and P channel; an open switch "
+      "leaves its input at 0 V; gates and lamps draw no current.");
   const QString about = QStringLiteral(
       "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the current and why the "
       "output "

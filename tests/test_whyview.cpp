@@ -9,16 +9,19 @@
 // of --export --why and of Ctrl+C.
 #include "export/picture.h"
 #include "export/picturekeys.h"
+#include "forms/stringgrid.h"
 #include "gates/gateexport.h"
 #include "gates/gatemode.h"
 #include "gates/gateregistry.h"
 #include "support/gatewindows.h"
+#include "why/whypaint.h"
 #include "why/whyview.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,6 +40,9 @@ const QStringList kLanguages = {QString(),
                                 QStringLiteral("zh_CN")};
 
 QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+// A unit symbol as the language writes it.
+QString Unit(const char* symbol) { return QCoreApplication::translate("TWhyView", symbol, "unit symbol"); }
+constexpr QChar kNoBreak(0x00A0);
 
 // The state of a gate worked by hand: which networks conduct, and the
 // resistance of the pull-down path that carries current (0: none flows).
@@ -86,14 +92,31 @@ QStringList Cramped(const TWhyView& view) {
                       .arg(w->layout()->totalHeightForWidth(w->width()))
                       .arg(w->height());
     for (auto* l : w->findChildren<QLabel*>())
-      if (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width())
+      if (l->isVisibleTo(w) &&
+          (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width()))
         problems << QStringLiteral("\"%1\" cut in %2").arg(l->text(), QLatin1String(box));
   }
-  for (int n = 0; n < static_cast<int>(view.Gate().nodes.size()); ++n) {
-    const QRect r = view.NodeLabelRect(n);
-    if (!r.isEmpty() && !view.Schematic()->geometry().contains(r))
-      problems << QStringLiteral("voltage of node %1 out of the schematic").arg(n);
+  if (auto* model = client->findChild<QLabel*>(QStringLiteral("whyModel"))) {
+    if (model->isVisibleTo(client) && (model->heightForWidth(model->width()) > model->height() ||
+                                       !client->rect().contains(model->geometry()) ||
+                                       model->geometry().intersects(view.Panel()->geometry())))
+      problems << QStringLiteral("the model cut or covered at (%1, %2)").arg(model->x()).arg(model->y());
+  } else {
+    problems << QStringLiteral("no model");
   }
+  // What the view draws itself: every line of it inside its box.
+  for (const TWhyView::TDrawnText& t : view.DrawnTexts())
+    if (!t.Box.contains(t.Ink))
+      problems << QStringLiteral("\"%1\" drawn at (%2, %3) %4 x %5, outside its box (%6, %7) %8 x %9")
+                      .arg(t.Text)
+                      .arg(t.Ink.left())
+                      .arg(t.Ink.top())
+                      .arg(t.Ink.width())
+                      .arg(t.Ink.height())
+                      .arg(t.Box.left())
+                      .arg(t.Box.top())
+                      .arg(t.Box.width())
+                      .arg(t.Box.height());
   return problems;
 }
 
@@ -112,6 +135,16 @@ private slots:
   void keyMenuAndResetKeepTheChoice();
   void fitsTheScreenAndItsBoxes_data();
   void fitsTheScreenAndItsBoxes();
+  void thresholdExplainedAsATeacherWould_data();
+  void thresholdExplainedAsATeacherWould();
+  void numbersKeepTheirUnits_data() { factsAgreeWithModel_data(); }
+  void numbersKeepTheirUnits();
+  void explanationAfterACheckWhereThereIsRoom_data() { AddGateRows(); }
+  void explanationAfterACheckWhereThereIsRoom();
+  void levelColoursSeenOnWhite_data();
+  void levelColoursSeenOnWhite();
+  void truthTableRowMarked_data() { AddGateRows(); }
+  void truthTableRowMarked();
   void explanationIsTheSchematicsDescription();
   void picturesWithTheView();
 
@@ -162,8 +195,12 @@ void TestWhyView::factsAgreeWithModel() {
         const GateSolution& s = view->Solution();
         QCOMPARE(s.a, a);
         QCOMPARE(s.b, b);
-        // Inputs, transistors, two networks, their case, current, output, lamp.
-        QCOMPARE(e.Steps.size(), 7 + Transistors(gate));
+        // Inputs, transistors, each weak level, two networks, their case,
+        // current, output, lamp.
+        int weak = 0;
+        for (const NodeState& n : s.nodes) weak += n.drive == NodeDrive::Weak ? 1 : 0;
+        QCOMPARE(e.Steps.size(), 7 + Transistors(gate) + weak);
+        const int after = Transistors(gate) + weak;
         const TMosfet* records[] = {&w->M1, &w->M2, &w->M3, &w->M4};
         for (int k = 0; k < Transistors(gate); ++k) {
           const QString step = e.Steps.at(1 + k);
@@ -177,28 +214,44 @@ void TestWhyView::factsAgreeWithModel() {
         QCOMPARE(s.pullUpConducts, hand.pullUp);
         QCOMPARE(s.pullDownConducts, hand.pullDown);
         const int which = hand.pullUp ? (hand.pullDown ? 2 : 0) : (hand.pullDown ? 1 : 3);
-        QCOMPARE(e.Steps.at(3 + Transistors(gate)), WhyLegendCases().at(which));
+        QCOMPARE(e.Steps.at(3 + after), WhyLegendCases().at(which));
         const bool flows = hand.pullDownOhms > 0;
         const double amps = flows ? kSupplyVolts / (kPullUpOhms + hand.pullDownOhms) : 0.0;
         const double outVolts =
             flows ? amps * hand.pullDownOhms : (OutputLit(gate, a, b) ? kSupplyVolts : 0.0);
-        const QString mA = locale.toString(amps * 1e3, 'f', 2) + QStringLiteral(" mA");
-        const QString mW = locale.toString(amps * kSupplyVolts * 1e3, 'f', 2) + QStringLiteral(" mW");
+        // Three significant digits, the unit after a no-break space.
+        const QString mA = locale.toString(amps * 1e3, 'f', 3) + kNoBreak + Unit("mA");
+        const QString mW = locale.toString(amps * kSupplyVolts * 1e3, 'f', 2) + kNoBreak + Unit("mW");
         if (flows) {
           QVERIFY2(e.Current.endsWith(mA), qPrintable(state + e.Current));
           QVERIFY2(e.Power.endsWith(mW), qPrintable(state + e.Power));
-          QVERIFY2(e.Steps.at(4 + Transistors(gate)).endsWith(mA), qPrintable(state + e.Steps.join('\n')));
+          QVERIFY2(e.Steps.at(4 + after).endsWith(mA), qPrintable(state + e.Steps.join('\n')));
         } else {
           QCOMPARE(e.Current, Tr("No current: no path from +5V to 0V"));
-          QVERIFY2(e.Power.endsWith(QStringLiteral("0 W")), qPrintable(state + e.Power));
+          QVERIFY2(e.Power.endsWith(QStringLiteral("0") + kNoBreak + Unit("W")), qPrintable(state + e.Power));
         }
-        QCOMPARE(e.NodeVoltages.at(kNodeOut), locale.toString(outVolts, 'f', 2) + QStringLiteral(" V"));
-        QCOMPARE(e.NodeVoltages.at(kNodeA), locale.toString(a ? 5.0 : 0.0, 'f', 2) + QStringLiteral(" V"));
+        // Below a volt in millivolts: 98.0 mV, 49.5 mV, 24.9 mV.
+        const QString outText = flows ? locale.toString(outVolts * 1e3, 'f', 1) + kNoBreak + Unit("mV")
+                                      : locale.toString(outVolts, 'f', 2) + kNoBreak + Unit("V");
+        QCOMPARE(e.NodeVoltages.at(kNodeOut), outText);
+        QCOMPARE(e.NodeVoltages.at(kNodeA), locale.toString(a ? 5.0 : 0.0, 'f', 2) + kNoBreak + Unit("V"));
         const bool lit = static_cast<TShape*>(w->LedOut.Shape)->BrushStyle() == bsSolid;
         QCOMPARE(lit, OutputLit(gate, a, b));
         QCOMPARE(s.outputHigh, lit);
-        QCOMPARE(e.Steps.at(5 + Transistors(gate)),
-                 (lit ? Tr("Out = %1: high") : Tr("Out = %1: low")).arg(e.NodeVoltages.at(kNodeOut)));
+        const QString outStep = e.Steps.at(5 + after);
+        if (flows) {
+          // The divider: R1 over the conducting transistors, worked by hand.
+          const QString lower = locale.toString(hand.pullDownOhms) + kNoBreak + Unit("Ω");
+          const QString total =
+              locale.toString((kPullUpOhms + hand.pullDownOhms) / 1000.0, 'g', 4) + kNoBreak + Unit("kΩ");
+          QVERIFY2(outStep.contains(lower) && outStep.contains(total) && outStep.contains(outText) &&
+                       outStep.contains(QStringLiteral("R₁")),
+                   qPrintable(state + outStep));
+        } else {
+          QCOMPARE(outStep,
+                   KeepTogether(
+                       (lit ? Tr("Out = %1: high") : Tr("Out = %1: low")).arg(e.NodeVoltages.at(kNodeOut))));
+        }
         QCOMPARE(e.Steps.last(), lit ? Tr("The output lamp is lit.") : Tr("The output lamp is dark."));
         QCOMPARE(e.PullUpCaption, hand.pullUp ? Tr("pull-up: conducts") : Tr("pull-up: open"));
         QCOMPARE(e.PullDownCaption, hand.pullDown ? Tr("pull-down: conducts") : Tr("pull-down: open"));
@@ -311,6 +364,204 @@ void TestWhyView::fitsTheScreenAndItsBoxes() {
   QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
 }
 
+void TestWhyView::thresholdExplainedAsATeacherWould_data() {
+  QTest::addColumn<int>("gate");
+  QTest::addColumn<int>("transistor");
+  QTest::addColumn<QString>("reason");
+  QTest::addColumn<QString>("weak");
+  const QString nb(kNoBreak);
+  const QString n =
+      QStringLiteral("M₁ passes a high only up to V_G − V_T") + nb + "=" + nb + QStringLiteral("4.00") + nb +
+      QStringLiteral("V: there V_GS has fallen to V_T and it stops conducting, so the level is weak");
+  // A = 1, B = 0 in each: the transistor whose gate is at a rail passes the
+  // other rail's level only to a threshold from its gate.
+  QTest::newRow("resistor NAND, M1") << 0 << 0
+                                     << QStringLiteral("M₁ (N channel): switched on by its gate at 5.00") +
+                                            nb + QStringLiteral("V: on")
+                                     << n;
+  QTest::newRow("CMOS NAND, M1") << 2 << 0
+                                 << QStringLiteral("M₁ (N channel): switched on by its gate at 5.00") + nb +
+                                        QStringLiteral("V: on")
+                                 << n;
+  QTest::newRow("CMOS NOR, M4")
+      << 3 << 3
+      << QStringLiteral("M₄ (P channel): switched on by its gate at 0.00") + nb + QStringLiteral("V: on")
+      << QStringLiteral("M₄ passes a low only down to V_G + |\u2060V_T|\u2060") + nb + "=" + nb +
+             QStringLiteral("1.00") + nb +
+             QStringLiteral(
+                 "V: there V_SG has fallen to |\u2060V_T|\u2060 and it stops conducting, so the level "
+                 "is weak");
+}
+
+// On its threshold a transistor is switched on by its gate, yet it carries
+// no current: the explanation says so, and why the level it passed is weak,
+// instead of a bare "V_GS = 1 V >= 1 V".
+void TestWhyView::thresholdExplainedAsATeacherWould() {
+  QFETCH(int, gate);
+  QFETCH(int, transistor);
+  QFETCH(QString, reason);
+  QFETCH(QString, weak);
+  Start(QString());
+  WhyChoice()->setChecked(true);
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  SetInputs(w, true, false);
+  const TWhyView* view = TWhyView::Of(*w);
+  const GateSolution& s = view->Solution();
+  QVERIFY(s.mosfets.at(transistor).conducts);
+  QCOMPARE(s.mosfets.at(transistor).amps, 0.0);
+  QCOMPARE(view->Explanation().MosfetReasons.at(transistor), reason);
+  const QStringList steps = view->Explanation().Steps;
+  QCOMPARE(steps.at(1 + transistor), reason);
+  QCOMPARE(steps.at(1 + Transistors(gate)), weak);
+  for (const QString& step : steps) QVERIFY2(!step.contains(QStringLiteral("1.00 V ≥")), qPrintable(step));
+}
+
+// Every text the view composes, in every language and state: a no-break
+// space between each number and its unit and on both sides of "=", and
+// both bars of |V_T| held to what they enclose.
+void TestWhyView::numbersKeepTheirUnits() {
+  QFETCH(QString, lang);
+  Start(lang);
+  WhyChoice()->setChecked(true);
+  QStringList units{QStringLiteral("V"), QStringLiteral("mV"), QStringLiteral("A"), QStringLiteral("mA"),
+                    QStringLiteral("W"), QStringLiteral("mW"), QStringLiteral("Ω"), QStringLiteral("kΩ")};
+  for (qsizetype i = 0, n = units.size(); i < n; ++i) units << Unit(qPrintable(units.at(i)));
+  const QRegularExpression apart(
+      QStringLiteral("\\d[ \\t\\n]+(%1)(?![\\p{L}])").arg(units.join(QLatin1Char('|'))),
+      QRegularExpression::UseUnicodePropertiesOption);
+  const QRegularExpression equals(QStringLiteral("[^\\x{00A0}]=|=[^\\x{00A0}]"));
+  const QRegularExpression bar(QStringLiteral("\\|(?!\\x{2060})"));
+  QStringList problems;
+  auto check = [&](const QString& where, const QString& text) {
+    for (const QRegularExpression* re : {&apart, &equals, &bar})
+      if (re->match(text).hasMatch())
+        problems << QStringLiteral("%1: \"%2\" at \"%3\"").arg(where, text, re->match(text).captured(0));
+  };
+  check(QStringLiteral("About"), WhyAboutText());
+  for (int gate = 0; gate < 4; ++gate) {
+    TGateForm* w = OpenGate(gate);
+    QVERIFY(w != nullptr);
+    TWhyView* view = TWhyView::Of(*w);
+    check(QStringLiteral("model"), WhyModelText(view->Gate()));
+    for (const bool a : {false, true})
+      for (const bool b : {false, true}) {
+        SetInputs(w, a, b);
+        const TWhyExplanation& e = view->Explanation();
+        const QString state = QStringLiteral("%1 %2%3").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
+        for (const QString& t : e.Steps + e.NodeVoltages + e.MosfetReasons + QStringList{e.Current, e.Power})
+          check(state, t);
+        for (const TWhyView::TDrawnText& t : view->DrawnTexts()) check(state, t.Text);
+      }
+  }
+  problems.removeDuplicates();
+  for (const QString& p : problems) qWarning("%s", qPrintable(p));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+// After a check in practice the explanation runs in columns under the
+// schematic where it fits there whole (the resistor NAND in English has
+// the room), else in the column beside the practice panel; wherever it
+// stands it covers neither the schematic nor the practice panel, and its
+// columns together say every step once, in order.
+void TestWhyView::explanationAfterACheckWhereThereIsRoom() {
+  QFETCH(int, gate);
+  QStringList problems;
+  for (const QString& lang : kLanguages) {
+    Start(lang);
+    WhyChoice()->setChecked(true);
+    TGateForm* w = OpenGate(gate);
+    QVERIFY(w != nullptr);
+    TWhyView* view = TWhyView::Of(*w);
+    for (const bool a : {false, true})
+      for (const bool b : {false, true}) {
+        SetInputs(w, a, b);
+        w->SetMode(GateMode::PracticeChecked);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(lang).arg(a).arg(b);
+        const QRect panel = view->Panel()->geometry();
+        const bool under = panel.top() > w->Frame()->geometry().bottom();
+        if (gate == 0 && lang.isEmpty() && !under)
+          problems << state + QStringLiteral("not under the schematic");
+        if (panel.intersects(w->Frame()->geometry()))
+          problems << state + QStringLiteral("over the schematic");
+        const int questions = w->PracticePart()->questionsBottom();
+        if (!under && panel.left() < LayoutOf(gate).ClientWidth && panel.top() <= questions)
+          problems << state + QStringLiteral("over the questions");
+        QStringList said;
+        for (auto* l : view->Panel()->findChildren<QLabel*>())
+          if (l->objectName().contains(QLatin1String("Steps")) && !l->isHidden()) said << l->text();
+        if (said.join(QLatin1Char('\n')) != view->Explanation().Text())
+          problems << state + QStringLiteral("the columns say ") + said.join(QStringLiteral(" | "));
+        for (const QString& p : Cramped(*view)) problems << state + p;
+        w->SetMode(GateMode::Why);
+      }
+  }
+  problems.removeDuplicates();
+  for (const QString& p : problems) qWarning("%s", qPrintable(p));
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0)));
+}
+
+void TestWhyView::levelColoursSeenOnWhite_data() {
+  QTest::addColumn<QColor>("colour");
+  QTest::addColumn<QColor>("stronger");  // the strong level a weak one is lighter than
+  QTest::newRow("high") << whyparts::kHigh << QColor();
+  QTest::newRow("low") << whyparts::kLow << QColor();
+  QTest::newRow("weak high") << whyparts::kWeakHigh << whyparts::kHigh;
+  QTest::newRow("weak low") << whyparts::kWeakLow << whyparts::kLow;
+}
+
+// Every level's colour stands out from the white ground and the lamps at
+// 3:1 at least, as a line must to be seen, and a weak one is still the
+// lighter of its pair.
+void TestWhyView::levelColoursSeenOnWhite() {
+  QFETCH(QColor, colour);
+  QFETCH(QColor, stronger);
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double contrast = 1.05 / (luminance(colour) + 0.05);
+  QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(colour.name()).arg(contrast)));
+  if (stronger.isValid()) QVERIFY(luminance(colour) > luminance(stronger));
+}
+
+// While the view tells why, the truth table's row of the present inputs
+// is framed, and only that row; in practice, whose questions take the
+// table's place, and with the view off, nothing is.
+void TestWhyView::truthTableRowMarked() {
+  QFETCH(int, gate);
+  Start(QString());
+  TGateForm* w = OpenGate(gate);
+  QVERIFY(w != nullptr);
+  WhyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::Of(*w);
+  TStringGrid* grid = w->TruthTable();
+  for (const bool a : {false, true})
+    for (const bool b : {false, true}) {
+      SetInputs(w, a, b);
+      const QRect mark = view->TruthRowRect();
+      QVERIFY(!mark.isEmpty());
+      int framed = 0;
+      for (int row = 1; row < grid->rowCount(); ++row) {
+        const QRect cell = grid->visualItemRect(grid->item(row, 0));
+        const QPoint centre = grid->viewport()->mapTo(w->Client(), cell.center());
+        const bool inside = mark.contains(centre);
+        framed += inside ? 1 : 0;
+        if (inside) {
+          QCOMPARE(grid->Cell(0, row).trimmed(), a ? QStringLiteral("1") : QStringLiteral("0"));
+          QCOMPARE(grid->Cell(1, row).trimmed(), b ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+      }
+      QCOMPARE(framed, 1);
+    }
+  PracticeChoice()->setChecked(true);
+  QVERIFY(view->TruthRowRect().isEmpty());
+  PracticeChoice()->setChecked(false);
+  QVERIFY(!view->TruthRowRect().isEmpty());
+  WhyChoice()->setChecked(false);
+  QVERIFY(view->TruthRowRect().isEmpty());
+}
+
 // Assistive technology reads the explanation as the schematic's
 // description, in every state (that it hears of each change, only a real
 // bus shows: tests/x11/atspi_why_test.sh).
@@ -325,8 +576,10 @@ void TestWhyView::explanationIsTheSchematicsDescription() {
   QCOMPARE(schematic->text(QAccessible::Name), QStringLiteral("Schematic"));
   QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
   // At rest both P-channel MOSFETs of the CMOS NAND conduct.
-  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₃ (P channel): V_SG = 5.0 V ≥ 1 V: on")));
-  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₄ (P channel): V_SG = 5.0 V ≥ 1 V: on")));
+  QVERIFY(view->Explanation().Text().contains(
+      QStringLiteral("M₃ (P channel): V_SG\u00A0=\u00A05.00\u00A0V ≥ 1\u00A0V: on")));
+  QVERIFY(view->Explanation().Text().contains(
+      QStringLiteral("M₄ (P channel): V_SG\u00A0=\u00A05.00\u00A0V ≥ 1\u00A0V: on")));
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
   bool listed = false;
   for (int i = 0; i < window->childCount(); ++i) listed |= window->child(i)->object() == view->Schematic();
@@ -334,7 +587,8 @@ void TestWhyView::explanationIsTheSchematicsDescription() {
 
   ClickSwitch(w, 1);
   QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
-  QVERIFY(view->Explanation().Text().contains(QStringLiteral("M₃ (P channel): V_SG = 0.0 V < 1 V: off")));
+  QVERIFY(view->Explanation().Text().contains(
+      QStringLiteral("M₃ (P channel): V_SG\u00A0=\u00A00.00\u00A0V < 1\u00A0V: off")));
 }
 
 // --export --why draws each picture a second time with the view on,

@@ -93,8 +93,19 @@ for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
     current=$(echo "$rest" | awk -F, '{print $(NF-1)}')
     t=$(page_text "$work/all/$g-answers.pdf" "$n")
     [[ $t == *"Switch A $(words "$a"), switch B $(words "$b")"* ]] || fail "$g answers page $n is not state $a$b"
-    [[ $t == *"Out = $out V, current $current mA"* ]] ||
-      fail "$g answers page $n does not say Out = $out V, current $current mA (the voltages CSV): $t"
+    # The page writes each value as the view does (three significant
+    # digits, millivolts below a volt, a no-break space before the unit):
+    # it must round to the CSV's.
+    said=$(printf '%s' "$t" | sed 's/\xc2\xa0/ /g' | tr -s ' ' |
+      grep -o -E 'Out = [0-9.]+ (V|mV), current [0-9.]+ (mA|A)' | head -1)
+    [ -n "$said" ] || fail "$g answers page $n says no Out = ..., current ...: $t"
+    agree=$(echo "$said" | awk -v out="$out" -v current="$current" '{
+      v = $3 + 0; if ($4 == "mV,") v /= 1000
+      i = $6 + 0; if ($7 == "A") i *= 1000
+      d1 = v - out; d2 = i - current
+      print (d1 < 0.0006 && d1 > -0.0006 && d2 < 0.0006 && d2 > -0.0006) ? "yes" : "no" }')
+    [ "$agree" = yes ] ||
+      fail "$g answers page $n says $said, the voltages CSV Out = $out V, current $current mA"
   done < <(tail -n +2 "$csv")
   [ "$n" = 4 ] || fail "$csv has $n states"
 done
@@ -125,7 +136,8 @@ done
 [[ $t != *"Current from"* ]] || fail "the German worksheet has English questions: $t"
 # The answers' numbers as German writes them.
 a=$(page_text "$work/de/cmos-nand-answers.pdf" 1)
-[[ $a == *"Y = 0,000 V, Strom 0,000 mA"* ]] || fail "the German answers lack \"Y = 0,000 V, Strom 0,000 mA\": $a"
+a=$(printf '%s' "$a" | sed 's/\xc2\xa0/ /g')
+[[ $a == *"Y = 0,00 V, Strom 0 A"* ]] || fail "the German answers lack \"Y = 0,00 V, Strom 0 A\": $a"
 echo "ok the worksheet speaks the program's language"
 
 # Places it cannot write: status 1, one line with the system's reason and

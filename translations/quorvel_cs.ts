@@ -560,17 +560,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>low</source>
-        <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
+        <extracomment>Low, of no particular voltage (no gate offers it as a choice). As &quot;high&quot;.</extracomment>
         <translation>úroveň L</translation>
     </message>
     <message>
         <source>low: 0 V</source>
-        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
+        <extracomment>Answer to &quot;Output?&quot;: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
         <translation>úroveň L: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
-        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
+        <extracomment>Answer to &quot;Output?&quot;: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
         <translation>úroveň L: nad 0&#xa0;V</translation>
     </message>
     <message>
@@ -633,11 +633,6 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Kolo dokončeno: každý stav zodpovězen správně.</translation>
     </message>
     <message>
-        <source>Out = %1 V, current %2 mA</source>
-        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>Y&#xa0;=&#xa0;%1&#xa0;V, proud %2&#xa0;mA</translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
         <extracomment>After a check: how many answers of this question were right. %1 of %2.</extracomment>
         <translation>%1 z %2 správně</translation>
@@ -650,6 +645,16 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>does not conduct</source>
         <translation>nevede</translation>
+    </message>
+    <message>
+        <source>Switched on by its gate?</source>
+        <extracomment>A practice question over the transistors&apos; answers (M₁ … M₄ below it), 15 px, wraps in 155 px (two lines at most). &quot;on&quot; in the window&apos;s labels means this.</extracomment>
+        <translation>Sepnutý svým gatem?</translation>
+    </message>
+    <message>
+        <source>Out = %1, current %2</source>
+        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 the voltage (&quot;98.0 mV&quot;, &quot;floating&quot;), %2 the current (&quot;0.490 mA&quot;); &quot;Out&quot; as the schematic names the output.</extracomment>
+        <translation>Y&#xa0;=&#xa0;%1, proud %2</translation>
     </message>
 </context>
 <context>
@@ -799,7 +804,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (weak)</source>
-        <extracomment>A level a MOSFET passes badly, short of the rail: %1 is the voltage (&quot;4.0 V&quot;). Beside the node on the schematic, 12 px, about 90 px of room.</extracomment>
+        <extracomment>A level a MOSFET passes badly, short of the rail: %1 is the voltage (&quot;4.00 V&quot;). Beside the node on the schematic, 12 px, about 90 px of room.</extracomment>
         <translation>%1 (slabá)</translation>
     </message>
     <message>
@@ -824,7 +829,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Conventional current from +5V to 0V: %1</source>
-        <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.49 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
+        <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.490 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
         <translation>Proud (technický směr) z +5V do 0V: %1</translation>
     </message>
     <message>
@@ -842,20 +847,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Síť pull-up (%1): vede</translation>
     </message>
     <message>
-        <source>Pull-up network (%1): open</source>
-        <translation>Síť pull-up (%1): rozpojená</translation>
-    </message>
-    <message>
         <source>Pull-down network (%1): conducts</source>
         <translation>Síť pull-down (%1): vede</translation>
     </message>
     <message>
-        <source>Pull-down network (%1): open</source>
-        <translation>Síť pull-down (%1): rozpojená</translation>
-    </message>
-    <message>
         <source>Conventional current flows from +5V through %1 to 0V: %2</source>
-        <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.49 mA&quot;). Conventional current: from + to −.</extracomment>
+        <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.490 mA&quot;). Conventional current: from + to −.</extracomment>
         <translation>Proud (technický směr) teče z +5V přes %1 do 0V: %2</translation>
     </message>
     <message>
@@ -899,11 +896,6 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Neither network conducts: the output floats.</source>
         <extracomment>Fourth case: neither conducts.</extracomment>
         <translation>Nevede žádná síť: výstup je plovoucí.</translation>
-    </message>
-    <message>
-        <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
-        <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Model: zdroj +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, každý vedoucí MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V pro kanál N i P; gate a žárovky neodebírají proud.</translation>
     </message>
     <message>
         <source>I = %1</source>
@@ -1001,6 +993,109 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
         <translation>Klávesa V v okně hradla nebo Hradlo &gt; Ukázat proč ukáže napětí každého vodiče, proud a proč je výstup takový, jaký je. Model: zdroj +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, každý vedoucí MOSFET 100&#xa0;Ω, |⁠U_T|⁠&#xa0;=&#xa0;1&#xa0;V; gate a žárovky neodebírají proud.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the volt, after every voltage of the view (&quot;5.00 V&quot;). Write it as your textbooks do (Russian: В).</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the millivolt (&quot;98.0 mV&quot;), as your textbooks write it.</extracomment>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the ampere, in &quot;0 A&quot; (no current), as your textbooks write it.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the milliampere (&quot;0.490 mA&quot;), as your textbooks write it.</extracomment>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the watt, in &quot;0 W&quot; (no power), as your textbooks write it.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>mW</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the milliwatt (&quot;2.45 mW&quot;), as your textbooks write it.</extracomment>
+        <translation>mW</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the ohm (&quot;100 Ω&quot;), as your textbooks write it (Russian: Ом).</extracomment>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>kΩ</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the kiloohm (&quot;10 kΩ&quot;), as your textbooks write it (Russian: кОм).</extracomment>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): gate at %2, not V_T above either terminal: off</source>
+        <extracomment>Why an N-channel MOSFET does not conduct while nothing holds its source (it shares that node with a transistor that is off): %1 its name (M₁), %2 its gate&apos;s voltage (&quot;0.00 V&quot;). Keep V_T. Side panel (at least 270 px wide, it wraps) and the transistor&apos;s tooltip.</extracomment>
+        <translation>%1 (kanál N): gate na %2 není o U_T nad žádnou svorkou: nevede</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): gate at %2, not |V_T| below either terminal: off</source>
+        <translation>%1 (kanál P): gate na %2 není o |⁠U_T|⁠ pod žádnou svorkou: nevede</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): switched on by its gate at %2: on</source>
+        <extracomment>Why an N-channel MOSFET on its threshold reads &quot;on&quot;: %1 its name (M₁), %2 its gate&apos;s voltage (&quot;5.00 V&quot;). &quot;on&quot; as the window&apos;s label shows it. Side panel (at least 270 px, it wraps) and the transistor&apos;s tooltip.</extracomment>
+        <translation>%1 (kanál N): sepnutý gatem na %2: vede</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): switched on by its gate at %2: on</source>
+        <translation>%1 (kanál P): sepnutý gatem na %2: vede</translation>
+    </message>
+    <message>
+        <source>%1 passes a high only up to V_G − V_T = %2: there V_GS has fallen to V_T and it stops conducting, so the level is weak</source>
+        <translation>%1 přenese úroveň H jen do U_G − U_T&#xa0;=&#xa0;%2: tam U_GS klesne na U_T a tranzistor přestane vést, proto je úroveň slabá</translation>
+    </message>
+    <message>
+        <source>%1 passes a low only down to V_G + |V_T| = %2: there V_SG has fallen to |V_T| and it stops conducting, so the level is weak</source>
+        <translation>%1 přenese úroveň L jen do U_G + |⁠U_T|⁠&#xa0;=&#xa0;%2: tam U_SG klesne na |⁠U_T|⁠ a tranzistor přestane vést, proto je úroveň slabá</translation>
+    </message>
+    <message>
+        <source>Out = %1 × %2 / %3 = %4: low, since R₁ ≫ the transistors&apos; %2</source>
+        <extracomment>A step of the explanation for a gate with a pull-up resistor whose output is low: the voltage divider. %1 the supply (&quot;5 V&quot;), %2 the resistance of the conducting transistors (&quot;200 Ω&quot;), %3 that and R₁ together (&quot;10.2 kΩ&quot;), %4 the output&apos;s voltage (&quot;98.0 mV&quot;). &quot;Out&quot; as the schematic names it; keep R₁ and ≫ (much greater than). Side panel, wraps.</extracomment>
+        <translation>Y&#xa0;=&#xa0;%1 × %2 / %3&#xa0;=&#xa0;%4: L, protože R₁ ≫ %2 tranzistorů</translation>
+    </message>
+    <message>
+        <source>Pull-up network (%1): open, %2 off</source>
+        <translation>Síť pull-up (%1): rozpojená, %2 nevede</translation>
+    </message>
+    <message>
+        <source>Pull-down network (%1): open, %2 off</source>
+        <translation>Síť pull-down (%1): rozpojená, %2 nevede</translation>
+    </message>
+    <message>
+        <source>Model: +5V supply, each conducting MOSFET %1, |V_T| = %2 for N and P channel; an open switch leaves its input at 0 V; gates and lamps draw no current.</source>
+        <extracomment>The model behind the numbers of a CMOS gate, at the foot of the side panel (12 px, at least 270 px, it wraps): %1 a conducting MOSFET&apos;s resistance (&quot;100 Ω&quot;), %2 the threshold (&quot;1 V&quot;). Keep V_T; an open switch&apos;s input is taken as 0 V.</extracomment>
+        <translation>Model: zdroj +5V, každý vedoucí MOSFET %1, |⁠U_T|⁠&#xa0;=&#xa0;%2 pro kanál N i P; rozepnutý spínač nechává svůj vstup na 0&#xa0;V; gate a žárovky neodebírají proud.</translation>
+    </message>
+    <message>
+        <source>Model: +5V supply, R₁ = %1, each conducting MOSFET %2, |V_T| = %3 for N and P channel; an open switch leaves its input at 0 V; gates and lamps draw no current.</source>
+        <extracomment>As the model of a CMOS gate, for a gate with a pull-up resistor: %1 R₁&apos;s resistance (&quot;10 kΩ&quot;), %2 a conducting MOSFET&apos;s (&quot;100 Ω&quot;), %3 the threshold (&quot;1 V&quot;).</extracomment>
+        <translation>Model: zdroj +5V, R₁&#xa0;=&#xa0;%1, každý vedoucí MOSFET %2, |⁠U_T|⁠&#xa0;=&#xa0;%3 pro kanál N i P; rozepnutý spínač nechává svůj vstup na 0&#xa0;V; gate a žárovky neodebírají proud.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>joins the two switches</comment>
+        <extracomment>The first step of the explanation: %1 and %2 the two switches&apos; texts (&quot;switch A is closed: A = 5.00 V&quot;, &quot;switch B is open: B = 0.00 V&quot;) and what joins them: French &quot;%1 ; %2&quot; with a no-break space, Chinese &quot;%1；%2&quot;.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -561,17 +561,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>low</source>
-        <extracomment>Answer to &quot;Output?&quot; in a CMOS gate: low. As &quot;high&quot;.</extracomment>
+        <extracomment>Low, of no particular voltage (no gate offers it as a choice). As &quot;high&quot;.</extracomment>
         <translation>baixa</translation>
     </message>
     <message>
         <source>low: 0 V</source>
-        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
+        <extracomment>Answer to &quot;Output?&quot;: low, and exactly 0 V. 15 px beside a radio button: at most 125 px; keep &quot;0 V&quot;.</extracomment>
         <translation>baixa: 0&#xa0;V</translation>
     </message>
     <message>
         <source>low: above 0 V</source>
-        <extracomment>Answer to &quot;Output?&quot; in a gate with a pull-up resistor: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
+        <extracomment>Answer to &quot;Output?&quot;: low, but a little more than 0 V. As &quot;low: 0 V&quot;, at most 125 px.</extracomment>
         <translation>baixa: &gt; 0&#xa0;V</translation>
     </message>
     <message>
@@ -634,11 +634,6 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Rodada completa: todos os estados respondidos corretamente.</translation>
     </message>
     <message>
-        <source>Out = %1 V, current %2 mA</source>
-        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 and %2 are numbers; keep &quot;V&quot; and &quot;mA&quot;; &quot;Out&quot; as the schematic names the output.</extracomment>
-        <translation>S&#xa0;=&#xa0;%1&#xa0;V, corrente %2&#xa0;mA</translation>
-    </message>
-    <message>
         <source>%1 of %2 right</source>
         <extracomment>After a check: how many answers of this question were right. %1 of %2.</extracomment>
         <translation>%1 de %2 certas</translation>
@@ -651,6 +646,16 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>does not conduct</source>
         <translation>em corte</translation>
+    </message>
+    <message>
+        <source>Switched on by its gate?</source>
+        <extracomment>A practice question over the transistors&apos; answers (M₁ … M₄ below it), 15 px, wraps in 155 px (two lines at most). &quot;on&quot; in the window&apos;s labels means this.</extracomment>
+        <translation>Ligado pela sua porta?</translation>
+    </message>
+    <message>
+        <source>Out = %1, current %2</source>
+        <extracomment>After a check: the output&apos;s voltage and the supply&apos;s current, 15 px, wraps in 155 px. %1 the voltage (&quot;98.0 mV&quot;, &quot;floating&quot;), %2 the current (&quot;0.490 mA&quot;); &quot;Out&quot; as the schematic names the output.</extracomment>
+        <translation>S&#xa0;=&#xa0;%1, corrente %2</translation>
     </message>
 </context>
 <context>
@@ -800,7 +805,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>%1 (weak)</source>
-        <extracomment>A level a MOSFET passes badly, short of the rail: %1 is the voltage (&quot;4.0 V&quot;). Beside the node on the schematic, 12 px, about 90 px of room.</extracomment>
+        <extracomment>A level a MOSFET passes badly, short of the rail: %1 is the voltage (&quot;4.00 V&quot;). Beside the node on the schematic, 12 px, about 90 px of room.</extracomment>
         <translation>%1 (fraco)</translation>
     </message>
     <message>
@@ -825,7 +830,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Conventional current from +5V to 0V: %1</source>
-        <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.49 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
+        <extracomment>The side panel&apos;s line on the current (bold, 13 px, at least 270 px, it wraps): %1 its value (&quot;0.490 mA&quot;). Conventional current: from + to −, as the arrows show it.</extracomment>
         <translation>Corrente convencional de +5V a 0V: %1</translation>
     </message>
     <message>
@@ -843,20 +848,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Rede pull-up (%1): conduz</translation>
     </message>
     <message>
-        <source>Pull-up network (%1): open</source>
-        <translation>Rede pull-up (%1): aberta</translation>
-    </message>
-    <message>
         <source>Pull-down network (%1): conducts</source>
         <translation>Rede pull-down (%1): conduz</translation>
     </message>
     <message>
-        <source>Pull-down network (%1): open</source>
-        <translation>Rede pull-down (%1): aberta</translation>
-    </message>
-    <message>
         <source>Conventional current flows from +5V through %1 to 0V: %2</source>
-        <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.49 mA&quot;). Conventional current: from + to −.</extracomment>
+        <extracomment>A step of the explanation: %1 the elements the current passes (&quot;R₁, M₁, M₂&quot;), %2 its value (&quot;0.490 mA&quot;). Conventional current: from + to −.</extracomment>
         <translation>A corrente convencional vai de +5V por %1 até 0V: %2</translation>
     </message>
     <message>
@@ -900,11 +897,6 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Neither network conducts: the output floats.</source>
         <extracomment>Fourth case: neither conducts.</extracomment>
         <translation>Nenhuma rede conduz: a saída fica flutuante.</translation>
-    </message>
-    <message>
-        <source>Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N and P channel; gates and lamps draw no current.</source>
-        <extracomment>The model behind the numbers, at the foot of the side panel (12 px, at least 270 px, it wraps). Keep R₁, V_T and the units; Ω is ohm.</extracomment>
-        <translation>Modelo: fonte de +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, cada MOSFET conduzindo 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V para canal N e P; as portas dos MOSFETs e as lâmpadas não consomem corrente.</translation>
     </message>
     <message>
         <source>I = %1</source>
@@ -1002,6 +994,109 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>The key V in a gate window, or Gate &gt; Show why, shows every wire&apos;s voltage, the current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V; gates and lamps draw no current.</source>
         <extracomment>A paragraph of the About box, after the version (the box is at most about 500 px wide; it wraps): the view, how to turn it on, and its model. Keep &quot;V&quot;, R₁, V_T and the units.</extracomment>
         <translation>A tecla V numa janela de porta, ou Porta &gt; Mostrar o porquê, mostra a tensão de cada fio, a corrente e por que a saída é o que é. Modelo: fonte de +5V, R₁&#xa0;=&#xa0;10&#xa0;kΩ, cada MOSFET conduzindo 100&#xa0;Ω, |V_T|⁠&#xa0;=&#xa0;1&#xa0;V; as portas dos MOSFETs e as lâmpadas não consomem corrente.</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the volt, after every voltage of the view (&quot;5.00 V&quot;). Write it as your textbooks do (Russian: В).</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the millivolt (&quot;98.0 mV&quot;), as your textbooks write it.</extracomment>
+        <translation>mV</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the ampere, in &quot;0 A&quot; (no current), as your textbooks write it.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>mA</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the milliampere (&quot;0.490 mA&quot;), as your textbooks write it.</extracomment>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the watt, in &quot;0 W&quot; (no power), as your textbooks write it.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>mW</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the milliwatt (&quot;2.45 mW&quot;), as your textbooks write it.</extracomment>
+        <translation>mW</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the ohm (&quot;100 Ω&quot;), as your textbooks write it (Russian: Ом).</extracomment>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>kΩ</source>
+        <comment>unit symbol</comment>
+        <extracomment>The unit symbol of the kiloohm (&quot;10 kΩ&quot;), as your textbooks write it (Russian: кОм).</extracomment>
+        <translation>kΩ</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): gate at %2, not V_T above either terminal: off</source>
+        <extracomment>Why an N-channel MOSFET does not conduct while nothing holds its source (it shares that node with a transistor that is off): %1 its name (M₁), %2 its gate&apos;s voltage (&quot;0.00 V&quot;). Keep V_T. Side panel (at least 270 px wide, it wraps) and the transistor&apos;s tooltip.</extracomment>
+        <translation>%1 (canal N): porta em %2, não fica V_T acima de nenhum terminal: em corte</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): gate at %2, not |V_T| below either terminal: off</source>
+        <translation>%1 (canal P): porta em %2, não fica |⁠V_T|⁠ abaixo de nenhum terminal: em corte</translation>
+    </message>
+    <message>
+        <source>%1 (N channel): switched on by its gate at %2: on</source>
+        <extracomment>Why an N-channel MOSFET on its threshold reads &quot;on&quot;: %1 its name (M₁), %2 its gate&apos;s voltage (&quot;5.00 V&quot;). &quot;on&quot; as the window&apos;s label shows it. Side panel (at least 270 px, it wraps) and the transistor&apos;s tooltip.</extracomment>
+        <translation>%1 (canal N): ligado pela porta em %2: conduz</translation>
+    </message>
+    <message>
+        <source>%1 (P channel): switched on by its gate at %2: on</source>
+        <translation>%1 (canal P): ligado pela porta em %2: conduz</translation>
+    </message>
+    <message>
+        <source>%1 passes a high only up to V_G − V_T = %2: there V_GS has fallen to V_T and it stops conducting, so the level is weak</source>
+        <translation>%1 passa um nível alto só até V_G − V_T&#xa0;=&#xa0;%2: ali V_GS caiu para V_T e ele deixa de conduzir, então o nível é fraco</translation>
+    </message>
+    <message>
+        <source>%1 passes a low only down to V_G + |V_T| = %2: there V_SG has fallen to |V_T| and it stops conducting, so the level is weak</source>
+        <translation>%1 passa um nível baixo só até V_G + |⁠V_T|⁠&#xa0;=&#xa0;%2: ali V_SG caiu para |⁠V_T|⁠ e ele deixa de conduzir, então o nível é fraco</translation>
+    </message>
+    <message>
+        <source>Out = %1 × %2 / %3 = %4: low, since R₁ ≫ the transistors&apos; %2</source>
+        <extracomment>A step of the explanation for a gate with a pull-up resistor whose output is low: the voltage divider. %1 the supply (&quot;5 V&quot;), %2 the resistance of the conducting transistors (&quot;200 Ω&quot;), %3 that and R₁ together (&quot;10.2 kΩ&quot;), %4 the output&apos;s voltage (&quot;98.0 mV&quot;). &quot;Out&quot; as the schematic names it; keep R₁ and ≫ (much greater than). Side panel, wraps.</extracomment>
+        <translation>S&#xa0;=&#xa0;%1 × %2 / %3&#xa0;=&#xa0;%4: baixo, pois R₁ ≫ os %2 dos transistores</translation>
+    </message>
+    <message>
+        <source>Pull-up network (%1): open, %2 off</source>
+        <translation>Rede pull-up (%1): aberta, %2 em corte</translation>
+    </message>
+    <message>
+        <source>Pull-down network (%1): open, %2 off</source>
+        <translation>Rede pull-down (%1): aberta, %2 em corte</translation>
+    </message>
+    <message>
+        <source>Model: +5V supply, each conducting MOSFET %1, |V_T| = %2 for N and P channel; an open switch leaves its input at 0 V; gates and lamps draw no current.</source>
+        <extracomment>The model behind the numbers of a CMOS gate, at the foot of the side panel (12 px, at least 270 px, it wraps): %1 a conducting MOSFET&apos;s resistance (&quot;100 Ω&quot;), %2 the threshold (&quot;1 V&quot;). Keep V_T; an open switch&apos;s input is taken as 0 V.</extracomment>
+        <translation>Modelo: fonte de +5V, cada MOSFET conduzindo %1, |⁠V_T|⁠&#xa0;=&#xa0;%2 para canal N e P; uma chave aberta deixa sua entrada em 0&#xa0;V; as portas dos MOSFETs e as lâmpadas não consomem corrente.</translation>
+    </message>
+    <message>
+        <source>Model: +5V supply, R₁ = %1, each conducting MOSFET %2, |V_T| = %3 for N and P channel; an open switch leaves its input at 0 V; gates and lamps draw no current.</source>
+        <extracomment>As the model of a CMOS gate, for a gate with a pull-up resistor: %1 R₁&apos;s resistance (&quot;10 kΩ&quot;), %2 a conducting MOSFET&apos;s (&quot;100 Ω&quot;), %3 the threshold (&quot;1 V&quot;).</extracomment>
+        <translation>Modelo: fonte de +5V, R₁&#xa0;=&#xa0;%1, cada MOSFET conduzindo %2, |⁠V_T|⁠&#xa0;=&#xa0;%3 para canal N e P; uma chave aberta deixa sua entrada em 0&#xa0;V; as portas dos MOSFETs e as lâmpadas não consomem corrente.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>joins the two switches</comment>
+        <extracomment>The first step of the explanation: %1 and %2 the two switches&apos; texts (&quot;switch A is closed: A = 5.00 V&quot;, &quot;switch B is open: B = 0.00 V&quot;) and what joins them: French &quot;%1 ; %2&quot; with a no-break space, Chinese &quot;%1；%2&quot;.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,9 @@
 #include "shell/application.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 QString whyparts::Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
@@ -15,13 +17,68 @@ using whyparts::Tr;
 // Below this a current is no current: the solver's zero, whatever its
 // rounding.
 constexpr double kNoAmps = 1e-12;
+// Voltages this close count as equal: a transistor that holds its source
+// at exactly V_G - V_T sits on its threshold.
+constexpr double kSameVolts = 1e-6;
 
-QString Number(double value, int decimals, const QLocale& locale) {
+constexpr QChar kNoBreak(0x00A0);
+
+// The unit symbols, as the language's textbooks write them.
+QString VoltUnit() {
+  //: The unit symbol of the volt, after every voltage of the view ("5.00 V").
+  //: Write it as your textbooks do (Russian: В).
+  return QCoreApplication::translate("TWhyView", "V", "unit symbol");
+}
+QString MillivoltUnit() {
+  //: The unit symbol of the millivolt ("98.0 mV"), as your textbooks write it.
+  return QCoreApplication::translate("TWhyView", "mV", "unit symbol");
+}
+QString AmpereUnit() {
+  //: The unit symbol of the ampere, in "0 A" (no current), as your textbooks write it.
+  return QCoreApplication::translate("TWhyView", "A", "unit symbol");
+}
+QString MilliampereUnit() {
+  //: The unit symbol of the milliampere ("0.490 mA"), as your textbooks write it.
+  return QCoreApplication::translate("TWhyView", "mA", "unit symbol");
+}
+QString WattUnit() {
+  //: The unit symbol of the watt, in "0 W" (no power), as your textbooks write it.
+  return QCoreApplication::translate("TWhyView", "W", "unit symbol");
+}
+QString MilliwattUnit() {
+  //: The unit symbol of the milliwatt ("2.45 mW"), as your textbooks write it.
+  return QCoreApplication::translate("TWhyView", "mW", "unit symbol");
+}
+QString OhmUnit() {
+  //: The unit symbol of the ohm ("100 Ω"), as your textbooks write it (Russian: Ом).
+  return QCoreApplication::translate("TWhyView", "Ω", "unit symbol");
+}
+QString KiloohmUnit() {
+  //: The unit symbol of the kiloohm ("10 kΩ"), as your textbooks write it (Russian: кОм).
+  return QCoreApplication::translate("TWhyView", "kΩ", "unit symbol");
+}
+
+// A number and its unit, never split by a line break.
+QString Quantity(const QString& number, const QString& unit) { return number + kNoBreak + unit; }
+
+// Three significant digits (5.00, 0.490, 24.9), so that one value reads the
+// same wherever the view, practice or a sheet writes it.
+QString Significant(double value, const QLocale& locale) {
+  const double size = std::abs(value);
+  const int decimals = size < 1e-12 ? 2 : std::max(0, 2 - static_cast<int>(std::floor(std::log10(size))));
   return locale.toString(value, 'f', decimals);
 }
 
-QString Volts(double volts, int decimals, const QLocale& locale) {
-  return Number(volts, decimals, locale) + QStringLiteral(" V");
+QString Volts(double volts, const QLocale& locale) {
+  // Below a volt, in millivolts: 98.0 mV, not 0.10 V.
+  if (std::abs(volts) >= 1.0 || std::abs(volts) < 1e-12)
+    return Quantity(Significant(volts, locale), VoltUnit());
+  return Quantity(Significant(volts * 1e3, locale), MillivoltUnit());
+}
+
+QString Ohms(double ohms, const QLocale& locale) {
+  if (ohms >= 1000.0) return Quantity(locale.toString(ohms / 1000.0, 'g', 4), KiloohmUnit());
+  return Quantity(locale.toString(ohms, 'g', 4), OhmUnit());
 }
 
 QString Names(std::span<const std::string_view> names) {
@@ -40,13 +97,45 @@ QString NetworkNames(const GateDefinition& gate, Network network) {
   return Names(names);
 }
 
+// The transistors of a network that do not conduct: what opens it.
+QString OffNames(const GateDefinition& gate, const GateSolution& state, Network network) {
+  std::vector<std::string_view> names;
+  for (std::size_t i = 0; i < gate.mosfets.size(); ++i)
+    if (gate.mosfets[i].network == network && !state.mosfets.at(i).conducts)
+      names.push_back(gate.mosfets[i].name);
+  return Names(names);
+}
+
+//: A transistor that conducts, in the side panel's explanation.
+QString OnWord() { return Tr(QT_TRANSLATE_NOOP("TWhyView", "on")); }
+// The word every step of a transistor that does not conduct ends with, as
+// the steps of one that does end with "on".
+//: A transistor that does not conduct, in the side panel's explanation.
+[[maybe_unused]] constexpr const char* kOffWord = QT_TRANSLATE_NOOP("TWhyView", "off");
+
 QString MosfetReason(const NetMosfet& m, const MosfetState& s, const GateSolution& state,
                      const QLocale& locale) {
   const QString name = ElementName(m.name);
-  const QString threshold = Volts(kThresholdVolts, 0, locale);
+  const QString threshold = Quantity(locale.toString(kThresholdVolts, 'f', 0), VoltUnit());
   const bool n = m.channel == Channel::N;
+  const QString gateVolts = VoltageText(state.nodes.at(static_cast<std::size_t>(m.gate)), locale);
+  if (s.sourceFloats && !s.conducts) {
+    // Both terminals lie between the rails: a gate at a rail cannot be a
+    // threshold beyond either of them.
+    return Tr(n
+                  //: Why an N-channel MOSFET does not conduct while nothing holds its source (it
+                  //: shares that node with a transistor that is off): %1 its name (M₁), %2 its
+                  //: gate's voltage ("0.00 V"). Keep V_T. Side panel (at least 270 px wide, it
+                  //: wraps) and the transistor's tooltip.
+                  ? QT_TRANSLATE_NOOP("TWhyView",
+                                      "%1 (N channel): gate at %2, not V_T above either terminal: off")
+                  //: As the text for an N-channel MOSFET, for a P-channel one: its gate is not
+                  //: |V_T| below either terminal. Keep |V_T|.
+                  : QT_TRANSLATE_NOOP("TWhyView",
+                                      "%1 (P channel): gate at %2, not |V_T| below either terminal: off"))
+        .arg(name, gateVolts);
+  }
   if (s.sourceFloats) {
-    const QString gateVolts = VoltageText(state.nodes.at(static_cast<std::size_t>(m.gate)), locale);
     //: Why an N-channel MOSFET conducts or not when nothing holds its source
     //: (the node it shares with a transistor that is off): %1 its name (M₁),
     //: %2 the voltage at its gate ("5.00 V"), %3 "on" or "off". In the side panel
@@ -54,18 +143,25 @@ QString MosfetReason(const NetMosfet& m, const MosfetState& s, const GateSolutio
     const char* nText = QT_TRANSLATE_NOOP("TWhyView", "%1 (N channel): gate at %2, source floating: %3");
     //: As the text for an N-channel MOSFET whose source floats, for a P-channel one.
     const char* pText = QT_TRANSLATE_NOOP("TWhyView", "%1 (P channel): gate at %2, source floating: %3");
-    //: A transistor that conducts, in the side panel's explanation.
-    const QString on = Tr(QT_TRANSLATE_NOOP("TWhyView", "on"));
-    //: A transistor that does not conduct, in the side panel's explanation.
-    const QString off = Tr(QT_TRANSLATE_NOOP("TWhyView", "off"));
-    return Tr(n ? nText : pText).arg(name, gateVolts, s.conducts ? on : off);
+    return Tr(n ? nText : pText).arg(name, gateVolts, OnWord());
   }
-  const QString control = Volts(s.controlVolts, 1, locale);
+  if (s.conducts && std::abs(s.controlVolts - kThresholdVolts) < kSameVolts)
+    // On its threshold: its gate switched it on, and it has carried its
+    // source as far as it can; the next step says where that left it.
+    return Tr(n
+                  //: Why an N-channel MOSFET on its threshold reads "on": %1 its name (M₁), %2 its
+                  //: gate's voltage ("5.00 V"). "on" as the window's label shows it. Side panel
+                  //: (at least 270 px, it wraps) and the transistor's tooltip.
+                  ? QT_TRANSLATE_NOOP("TWhyView", "%1 (N channel): switched on by its gate at %2: on")
+                  //: As the text for an N-channel MOSFET on its threshold, for a P-channel one.
+                  : QT_TRANSLATE_NOOP("TWhyView", "%1 (P channel): switched on by its gate at %2: on"))
+        .arg(name, gateVolts);
+  const QString control = Volts(s.controlVolts, locale);
   const char* text = nullptr;
   if (n)
     text = s.conducts
                //: Why an N-channel MOSFET conducts: %1 its name (M₁), %2 its gate-source
-               //: voltage ("5.0 V"), %3 the threshold ("1 V"). Keep V_GS and the ≥ sign.
+               //: voltage ("5.00 V"), %3 the threshold ("1 V"). Keep V_GS and the ≥ sign.
                //: Side panel (at least 270 px wide, it wraps) and the transistor's tooltip.
                ? QT_TRANSLATE_NOOP("TWhyView", "%1 (N channel): V_GS = %2 ≥ %3: on")
                //: Why an N-channel MOSFET does not conduct, as the text for "on".
@@ -73,11 +169,32 @@ QString MosfetReason(const NetMosfet& m, const MosfetState& s, const GateSolutio
   else
     text = s.conducts
                //: Why a P-channel MOSFET conducts: %1 its name (M₃), %2 its source-gate
-               //: voltage ("5.0 V"), %3 the threshold ("1 V"). Keep V_SG and the ≥ sign.
+               //: voltage ("5.00 V"), %3 the threshold ("1 V"). Keep V_SG and the ≥ sign.
                ? QT_TRANSLATE_NOOP("TWhyView", "%1 (P channel): V_SG = %2 ≥ %3: on")
                //: Why a P-channel MOSFET does not conduct, as the text for "on".
                : QT_TRANSLATE_NOOP("TWhyView", "%1 (P channel): V_SG = %2 < %3: off");
   return Tr(text).arg(name, control, threshold);
+}
+
+// Why a weak level is where it is: the transistor on its threshold that
+// passed it.
+QString WeakStep(const NetMosfet& m, const MosfetState& s, const GateSolution& state, const QLocale& locale) {
+  const QString name = ElementName(m.name);
+  const double level = state.nodes.at(static_cast<std::size_t>(s.sourceNode)).volts;
+  return Tr(m.channel == Channel::N
+                //: A step of the explanation, after the transistors: why a node between two
+                //: transistors stands at a weak high. %1 the transistor (M₁), %2 the level
+                //: ("4.00 V"). Keep V_G − V_T and V_GS. Side panel, wraps.
+                ? QT_TRANSLATE_NOOP(
+                      "TWhyView",
+                      "%1 passes a high only up to V_G − V_T = %2: there V_GS has fallen to V_T "
+                      "and it stops conducting, so the level is weak")
+                //: As the text for an N-channel MOSFET, for a P-channel one passing a low: %2
+                //: the level ("1.00 V"). Keep V_G + |V_T| and V_SG.
+                : QT_TRANSLATE_NOOP("TWhyView",
+                                    "%1 passes a low only down to V_G + |V_T| = %2: there V_SG has fallen to "
+                                    "|V_T| and it stops conducting, so the level is weak"))
+      .arg(name, Volts(level, locale));
 }
 
 QString InputStep(const GateSolution& state, const QLocale& locale) {
@@ -91,18 +208,72 @@ QString InputStep(const GateSolution& state, const QLocale& locale) {
     const QString volts = VoltageText(state.nodes.at(i.node), locale);
     parts << (i.closed
                   //: First step of the explanation: %1 the input (A or B), %2 its voltage
-                  //: ("5.00 V"). Joined with the same text for the other input by "; ".
+                  //: ("5.00 V"). Joined with the same text for the other input.
                   ? Tr(QT_TRANSLATE_NOOP("TWhyView", "switch %1 is closed: %1 = %2"))
                   //: As "switch %1 is closed: %1 = %2", for an open switch.
                   : Tr(QT_TRANSLATE_NOOP("TWhyView", "switch %1 is open: %1 = %2")))
                  .arg(QLatin1String(i.letter), volts);
   }
-  QString step = parts.join(QStringLiteral("; "));
+  //: The first step of the explanation: %1 and %2 the two switches' texts ("switch A
+  //: is closed: A = 5.00 V", "switch B is open: B = 0.00 V") and what joins them:
+  //: French "%1 ; %2" with a no-break space, Chinese "%1；%2".
+  QString step = QCoreApplication::translate("TWhyView", "%1; %2", "joins the two switches")
+                     .arg(parts.at(0), parts.at(1));
   if (!step.isEmpty()) step[0] = step.at(0).toUpper();
   return step;
 }
 
+// The output of a resistor gate pulled low: the divider of R1 and the
+// conducting transistors.
+QString DividerStep(const GateSolution& state, const QLocale& locale) {
+  const double outVolts = state.nodes.at(kNodeOut).volts;
+  const double total = kSupplyVolts / state.supplyAmps;
+  const double lower = outVolts / state.supplyAmps;
+  //: A step of the explanation for a gate with a pull-up resistor whose output is
+  //: low: the voltage divider. %1 the supply ("5 V"), %2 the resistance of the
+  //: conducting transistors ("200 Ω"), %3 that and R₁ together ("10.2 kΩ"), %4 the
+  //: output's voltage ("98.0 mV"). "Out" as the schematic names it; keep R₁ and ≫
+  //: (much greater than). Side panel, wraps.
+  return Tr(QT_TRANSLATE_NOOP("TWhyView", "Out = %1 × %2 / %3 = %4: low, since R₁ ≫ the transistors' %2"))
+      .arg(Quantity(locale.toString(kSupplyVolts, 'f', 0), VoltUnit()), Ohms(lower, locale),
+           Ohms(total, locale), Volts(outVolts, locale));
+}
+
 }  // namespace
+
+QString KeepTogether(QString text) {
+  // No break on either side of "=".
+  static const QRegularExpression equals(QStringLiteral("[ \\x{00A0}]*=[ \\x{00A0}]+"));
+  text.replace(equals, QStringLiteral("\u00A0=\u00A0"));
+  // A number and the unit after it: the language's symbols and the ones the
+  // texts may keep as they stand.
+  QStringList units{VoltUnit(),
+                    MillivoltUnit(),
+                    AmpereUnit(),
+                    MilliampereUnit(),
+                    WattUnit(),
+                    MilliwattUnit(),
+                    OhmUnit(),
+                    KiloohmUnit(),
+                    QStringLiteral("V"),
+                    QStringLiteral("mV"),
+                    QStringLiteral("mA"),
+                    QStringLiteral("mW"),
+                    QStringLiteral("W"),
+                    QStringLiteral("A"),
+                    QStringLiteral("Ω"),
+                    QStringLiteral("kΩ")};
+  units.removeDuplicates();
+  // Longest first, so that "mA" is not taken for "m" and "A".
+  std::sort(units.begin(), units.end(),
+            [](const QString& x, const QString& y) { return x.size() > y.size(); });
+  for (QString& u : units) u = QRegularExpression::escape(u);
+  const QRegularExpression number(
+      QStringLiteral("(\\d) (%1)(?![\\p{L}\\p{N}_])").arg(units.join(QLatin1Char('|'))),
+      QRegularExpression::UseUnicodePropertiesOption);
+  text.replace(number, QStringLiteral("\\1\u00A0\\2"));
+  return KeepAbsoluteBars(text);
+}
 
 QLocale WhyLocale() {
   const QString language = TApplication::LanguageInUse();
@@ -116,28 +287,30 @@ QString ElementName(std::string_view name) {
   return text;
 }
 
+QString VoltsText(double volts, const QLocale& locale) { return Volts(volts, locale); }
+
 QString VoltageText(const NodeState& node, const QLocale& locale) {
   switch (node.drive) {
     //: A node that no conducting path joins to a rail or an input; beside the node on
     //: the schematic (12 px, about 80 px of room) and in the explanation.
     case NodeDrive::Floating: return Tr(QT_TRANSLATE_NOOP("TWhyView", "floating"));
     case NodeDrive::Weak:
-      //: A level a MOSFET passes badly, short of the rail: %1 is the voltage ("4.0 V").
+      //: A level a MOSFET passes badly, short of the rail: %1 is the voltage ("4.00 V").
       //: Beside the node on the schematic, 12 px, about 90 px of room.
-      return Tr(QT_TRANSLATE_NOOP("TWhyView", "%1 (weak)")).arg(Volts(node.volts, 1, locale));
+      return KeepTogether(Tr(QT_TRANSLATE_NOOP("TWhyView", "%1 (weak)")).arg(Volts(node.volts, locale)));
     case NodeDrive::Driven: break;
   }
-  return Volts(node.volts, 2, locale);
+  return Volts(node.volts, locale);
 }
 
 QString CurrentText(double amps, const QLocale& locale) {
-  if (std::abs(amps) < kNoAmps) return QStringLiteral("0 A");
-  return Number(amps * 1e3, 2, locale) + QStringLiteral(" mA");
+  if (std::abs(amps) < kNoAmps) return Quantity(QStringLiteral("0"), AmpereUnit());
+  return Quantity(Significant(amps * 1e3, locale), MilliampereUnit());
 }
 
 QString PowerText(double watts, const QLocale& locale) {
-  if (std::abs(watts) < kNoAmps) return QStringLiteral("0 W");
-  return Number(watts * 1e3, 2, locale) + QStringLiteral(" mW");
+  if (std::abs(watts) < kNoAmps) return Quantity(QStringLiteral("0"), WattUnit());
+  return Quantity(Significant(watts * 1e3, locale), MilliwattUnit());
 }
 
 QString TWhyExplanation::Text() const {
@@ -151,7 +324,7 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
   TWhyExplanation e;
   for (const NodeState& n : state.nodes) e.NodeVoltages << VoltageText(n, locale);
   for (std::size_t i = 0; i < gate.mosfets.size(); ++i)
-    e.MosfetReasons << MosfetReason(gate.mosfets[i], state.mosfets.at(i), state, locale);
+    e.MosfetReasons << KeepTogether(MosfetReason(gate.mosfets[i], state.mosfets.at(i), state, locale));
 
   //: On the schematic, beside the frame round the pull-up network (12 px, about 150 px
   //: of room): it joins +5V to the output.
@@ -166,7 +339,7 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
 
   const bool flows = std::abs(state.supplyAmps) >= kNoAmps;
   //: The side panel's line on the current (bold, 13 px, at least 270 px, it wraps): %1
-  //: its value ("0.49 mA"). Conventional current: from + to −, as the arrows show it.
+  //: its value ("0.490 mA"). Conventional current: from + to −, as the arrows show it.
   e.Current = flows ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Conventional current from +5V to 0V: %1"))
                           .arg(CurrentText(state.supplyAmps, locale))
                     //: The side panel's line on the current when none flows (bold, 13 px, wraps).
@@ -177,21 +350,29 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
 
   e.Steps << InputStep(state, locale);
   e.Steps << e.MosfetReasons;
+  for (std::size_t i = 0; i < gate.mosfets.size(); ++i) {
+    const MosfetState& s = state.mosfets.at(i);
+    if (s.conducts && !s.sourceFloats && std::abs(s.controlVolts - kThresholdVolts) < kSameVolts &&
+        std::abs(s.amps) < kNoAmps &&
+        state.nodes.at(static_cast<std::size_t>(s.sourceNode)).drive == NodeDrive::Weak)
+      e.Steps << WeakStep(gate.mosfets[i], s, state, locale);
+  }
   const QString pullUpNames = NetworkNames(gate, Network::PullUp);
   const QString pullDownNames = NetworkNames(gate, Network::PullDown);
   e.Steps << (state.pullUpConducts
                   //: A step of the explanation: %1 the elements of the pull-up network ("R₁" or
                   //: "M₃, M₄"). Side panel, wraps.
-                  ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-up network (%1): conducts"))
-                  //: As "Pull-up network (%1): conducts", for a network that does not.
-                  : Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-up network (%1): open")))
-                 .arg(pullUpNames);
+                  ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-up network (%1): conducts")).arg(pullUpNames)
+                  //: As "Pull-up network (%1): conducts", for a network that does not: %2 the
+                  //: transistors of it that are off and so open it ("M₃" or "M₃, M₄").
+                  : Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-up network (%1): open, %2 off"))
+                        .arg(pullUpNames, OffNames(gate, state, Network::PullUp)));
   e.Steps << (state.pullDownConducts
                   //: A step of the explanation: %1 the elements of the pull-down network ("M₁, M₂").
-                  ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-down network (%1): conducts"))
-                  //: As "Pull-down network (%1): conducts", for a network that does not.
-                  : Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-down network (%1): open")))
-                 .arg(pullDownNames);
+                  ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-down network (%1): conducts")).arg(pullDownNames)
+                  //: As "Pull-up network (%1): open, %2 off", for the pull-down network.
+                  : Tr(QT_TRANSLATE_NOOP("TWhyView", "Pull-down network (%1): open, %2 off"))
+                        .arg(pullDownNames, OffNames(gate, state, Network::PullDown)));
   const QStringList cases = WhyLegendCases();
   const int which =
       state.pullUpConducts ? (state.pullDownConducts ? 2 : 0) : (state.pullDownConducts ? 1 : 3);
@@ -206,7 +387,7 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
         if (gate.mosfets[i].network == network && std::abs(state.mosfets.at(i).amps) >= kNoAmps)
           path.push_back(gate.mosfets[i].name);
     //: A step of the explanation: %1 the elements the current passes ("R₁, M₁, M₂"), %2
-    //: its value ("0.49 mA"). Conventional current: from + to −.
+    //: its value ("0.490 mA"). Conventional current: from + to −.
     e.Steps << Tr(QT_TRANSLATE_NOOP("TWhyView", "Conventional current flows from +5V through %1 to 0V: %2"))
                    .arg(Names(path), CurrentText(state.supplyAmps, locale));
   } else {
@@ -217,9 +398,11 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
   if (out.drive == NodeDrive::Floating)
     //: A step of the explanation: nothing holds the output. "Out" as the schematic names it.
     e.Steps << Tr(QT_TRANSLATE_NOOP("TWhyView", "Out is floating: its level is not defined"));
+  else if (flows && !state.outputHigh && !gate.resistors.empty())
+    e.Steps << DividerStep(state, locale);
   else
     e.Steps << (state.outputHigh
-                    //: A step of the explanation: %1 the output's voltage ("5.00 V", "4.0 V (weak)").
+                    //: A step of the explanation: %1 the output's voltage ("5.00 V", "4.00 V (weak)").
                     //: "Out" as the schematic names it.
                     ? Tr(QT_TRANSLATE_NOOP("TWhyView", "Out = %1: high"))
                     //: As "Out = %1: high", for a low output.
@@ -229,6 +412,9 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
   e.Steps << (state.outputHigh ? Tr(QT_TRANSLATE_NOOP("TWhyView", "The output lamp is lit."))
                                //: The last step of the explanation, for a dark lamp.
                                : Tr(QT_TRANSLATE_NOOP("TWhyView", "The output lamp is dark.")));
+  for (QString& step : e.Steps) step = KeepTogether(step);
+  e.Current = KeepTogether(e.Current);
+  e.Power = KeepTogether(e.Power);
   return e;
 }
 
@@ -247,16 +433,35 @@ QStringList WhyLegendCases() {
   };
 }
 
-QString WhyModelText() {
-  //: The model behind the numbers, at the foot of the side panel (12 px, at least 270 px,
-  //: it wraps). Keep R₁, V_T and the units; Ω is ohm.
-  return KeepAbsoluteBars(
+QString WhyModelText(const GateDefinition& gate) {
+  const QLocale locale = WhyLocale();
+  const QString mosfet = Ohms(kMosfetOnOhms, locale);
+  const QString threshold = Quantity(locale.toString(kThresholdVolts, 'f', 0), VoltUnit());
+  if (gate.resistors.empty())
+    //: The model behind the numbers of a CMOS gate, at the foot of the side panel (12 px,
+    //: at least 270 px, it wraps): %1 a conducting MOSFET's resistance ("100 Ω"), %2 the
+    //: threshold ("1 V"). Keep V_T; an open switch's input is taken as 0 V.
+    return KeepTogether(
+        Tr(QT_TRANSLATE_NOOP("TWhyView",
+                             "Model: +5V supply, each conducting MOSFET %1, |V_T| = %2 for N and P "
+                             "channel; an open switch leaves its input at 0 V; gates and lamps "
+                             "draw no current."))
+            .arg(mosfet, threshold));
+  //: As the model of a CMOS gate, for a gate with a pull-up resistor: %1 R₁'s
+  //: resistance ("10 kΩ"), %2 a conducting MOSFET's ("100 Ω"), %3 the threshold ("1 V").
+  return KeepTogether(
       Tr(QT_TRANSLATE_NOOP("TWhyView",
-                           "Model: +5V supply, R₁ = 10 kΩ, each conducting MOSFET 100 Ω, |V_T| = 1 V for N "
-                           "and P channel; gates and lamps draw no current.")));
+                           "Model: +5V supply, R₁ = %1, each conducting MOSFET %2, |V_T| = %3 for "
+                           "N and P channel; an open switch leaves its input at 0 V; gates and "
+                           "lamps draw no current."))
+          .arg(Ohms(kPullUpOhms, locale), mosfet, threshold));
 }
 
 QString KeepAbsoluteBars(QString text) {
-  // U+2060 WORD JOINER after the opening bar.
-  return text.replace(QStringLiteral("|V_T|"), QStringLiteral("|\u2060V_T|"));
+  // U+2060 WORD JOINER after each bar, whatever symbol the language
+  // writes inside (|V_T|, |U_th|, |U_пор|).
+  // U+2060 after the closing one as well: a line may break after a bar
+  // even before a no-break space.
+  static const QRegularExpression bar(QStringLiteral("\\|(?!\\x{2060})"));
+  return text.replace(bar, QStringLiteral("|\u2060"));
 }

@@ -16,15 +16,15 @@ struct TWhyExplanation {
   // each transistor, the networks, what the networks give, the current,
   // the output voltage, the lamp.
   QStringList Steps;
-  // By node index: "5.00 V", "4.0 V (weak)", "floating".
+  // By node index: "5.00 V", "4.00 V (weak)", "floating".
   QStringList NodeVoltages;
-  // By MOSFET index: "M₁ (N channel): V_GS = 5.0 V ≥ 1 V: on".
+  // By MOSFET index: "M₁ (N channel): V_GS = 5.00 V ≥ 1 V: on".
   QStringList MosfetReasons;
   // "conducts" or "open" for each network, as the frames on the
   // schematic say it.
   QString PullUpCaption;
   QString PullDownCaption;
-  // "Conventional current: 0.49 mA" or "No current: no path from +5V to 0V".
+  // "Conventional current: 0.490 mA" or "No current: no path from +5V to 0V".
   QString Current;
   // "Power from the supply: 2.45 mW".
   QString Power;
@@ -41,7 +41,11 @@ QString Tr(const char* text);
 // The locale of the language the program speaks (English: "en").
 QLocale WhyLocale();
 
+// Every value as the view writes it wherever it stands: three significant
+// digits, a no-break space before the unit, the language's unit symbols.
 QString VoltageText(const NodeState& node, const QLocale& locale);
+// A voltage alone: "5.00 V", "98.0 mV".
+QString VoltsText(double volts, const QLocale& locale);
 QString CurrentText(double amps, const QLocale& locale);
 QString PowerText(double watts, const QLocale& locale);
 // "M1" as the window shows it: "M₁".
@@ -51,7 +55,12 @@ TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& stat
 
 // The legend's texts, in the order shown.
 QStringList WhyLegendCases();
-QString WhyModelText();
-// The text with each "|V_T|" held together: a line may otherwise break
-// after the first bar, which reads as a stray bar.
+// The model behind the numbers of that gate (a CMOS gate has no R₁).
+QString WhyModelText(const GateDefinition& gate);
+// The text with no line break on either side of "=", between a number and
+// its unit, or after the opening bar of |V_T|.
+QString KeepTogether(QString text);
+// The text with each "|V_T|" held together, whatever symbol the language
+// writes inside: a line may otherwise break after the first bar, which
+// reads as a stray bar.
 QString KeepAbsoluteBars(QString text);

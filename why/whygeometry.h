@@ -44,6 +44,9 @@ struct TWhyGeometry {
   bool PullDownCaptionRight;
   int CurrentLeft;  // where the current's value is written
   int CurrentTop;
+  // The wires from +5V to the switches, tagged "+5V" above: the letters A
+  // and B beside them name the inputs behind the switches.
+  std::span<const char* const> InputSupplies;
 };
 
 // The geometry of the gate window of that object name, or none.

@@ -12,8 +12,10 @@ namespace whyparts {
 // floating node grey and dashed. Texts take the darker tones.
 const QColor kHigh(213, 94, 0);
 const QColor kLow(0, 114, 178);
-const QColor kWeakHigh(238, 172, 128);
-const QColor kWeakLow(128, 186, 218);
+// The weak tints still lighter than the strong ones, yet 3:1 on white, as
+// a line must be to be seen.
+const QColor kWeakHigh(220, 120, 45);
+const QColor kWeakLow(66, 150, 205);
 const QColor kFloating(150, 150, 150);
 const QColor kHighText(166, 73, 0);
 const QColor kLowText(0, 90, 150);

@@ -38,6 +38,8 @@ inline constexpr int kShownWidth = 1012;
 inline constexpr int kShownHeight = 730;
 inline constexpr int kMargin = 8;
 inline constexpr int kTextPixels = 12;
+// The smallest the explanation's steps are set where room is short.
+inline constexpr int kSmallestTextPixels = 9;
 
 QColor WireColour(const NodeState& n);
 QColor TextColour(const NodeState& n);
@@ -45,6 +47,10 @@ QColor TextColour(const NodeState& n);
 void DrawArrow(QPainter& p, QPointF at, TWhyDirection d);
 // A text on a white ground, so that it reads over wires.
 void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags);
+// How a network's caption stands in its box: wrapped, beside the frame.
+inline int CaptionFlags(bool right) {
+  return Qt::TextWordWrap | Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
+}
 // The device pixels per widget pixel a painter draws at; 0 for a drawing
 // or a document (SVG, PDF), which gets lines and texts, not pixels.
 qreal PixelRatioOf(QPainter& p);

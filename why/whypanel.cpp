@@ -62,19 +62,33 @@ QStringList TWhySwatches::Texts() {
   };
 }
 
-void TWhySwatches::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setFont(PixelFont(font(), kTextPixels));
+std::vector<QRect> TWhySwatches::TextRects(const QFont& font, int width) {
   const QStringList texts = Texts();
-  const QFontMetrics m(p.font());
+  const QFontMetrics m(font);
+  std::vector<QRect> rects;
   int x = 0, y = 2;
   const int line = m.height() + 3;
-  for (qsizetype i = 0; i < texts.size(); ++i) {
-    const int need = 22 + m.horizontalAdvance(texts.at(i)) + 12;
-    if (x > 0 && x + need > width()) {
+  for (const QString& text : texts) {
+    const int need = 22 + m.horizontalAdvance(text) + 12;
+    if (x > 0 && x + need > width) {
       x = 0;
       y += line;
     }
+    rects.emplace_back(x + 22, y, m.horizontalAdvance(text), m.height());
+    x += need;
+  }
+  return rects;
+}
+
+void TWhySwatches::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(TextFont(font()));
+  const QStringList texts = Texts();
+  const QFontMetrics m(p.font());
+  const std::vector<QRect> rects = TextRects(p.font(), width());
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    const QRect& r = rects.at(static_cast<std::size_t>(i));
+    const int x = r.left() - 22, y = r.top();
     const QRect mark(x, y + m.height() / 2 - 2, 18, 5);
     p.setPen(Qt::NoPen);
     switch (i) {
@@ -100,8 +114,7 @@ void TWhySwatches::paintEvent(QPaintEvent*) {
       }
     }
     p.setPen(Qt::black);
-    p.drawText(QPoint(x + 22, y + m.ascent()), texts.at(i));
-    x += need;
+    p.drawText(QPoint(r.left(), y + m.ascent()), texts.at(i));
   }
 }
 

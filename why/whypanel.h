@@ -36,6 +36,11 @@ public:
   explicit TWhySwatches(QWidget* parent);
   // The texts it shows, for assistive technology and the tests.
   static QStringList Texts();
+  // Where each text stands in a strip of that width, left to right, a new
+  // line where the next would pass its end; the strip needs the height of
+  // the last one's foot.
+  static std::vector<QRect> TextRects(const QFont& font, int width);
+  static QFont TextFont(const QFont& base) { return PixelFont(base, kTextPixels); }
 
 protected:
   void paintEvent(QPaintEvent*) override;

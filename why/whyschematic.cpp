@@ -27,6 +27,17 @@ QRect TWhySchematic::NodeLabelRect(int node) const {
   return {};
 }
 
+std::vector<QRect> TWhySchematic::SupplyTagRects() const {
+  const QFontMetrics m(PixelFont(font(), kTextPixels, true));
+  std::vector<QRect> rects;
+  // Above the wire's left half, clear of the letter before it and of the
+  // switch after it.
+  for (const QRect& w : supplies_)
+    rects.emplace_back(w.left() + 4, w.top() - m.height() - 2, m.horizontalAdvance(QStringLiteral("+5V")),
+                       m.height());
+  return rects;
+}
+
 void TWhySchematic::StateChanged() {
   update(cache_.Since(cache_.Picture(
       view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawAll(p); }, Signature())));
@@ -83,15 +94,30 @@ void TWhySchematic::Draw(QPainter& p) {
   const GateSolution& s = view_.Solution();
   const GateDefinition& gate = view_.Gate();
   if (s.nodes.empty()) return;
+  // A document is drawn without a pixel grid, and a reader smooths each
+  // edge: a colour laid exactly over the designed black wire leaves a
+  // dark seam along it. There the colour covers a hair more.
+  const bool document = PixelRatioOf(p) <= 0;
+  auto fill = [&](const QRect& r, bool ellipse) {
+    if (!document) {
+      if (ellipse)
+        p.drawEllipse(r);
+      else
+        p.drawRect(r);
+      return;
+    }
+    const QRectF box = QRectF(r).adjusted(-0.35, -0.35, 0.35, 0.35);
+    if (ellipse)
+      p.drawEllipse(box);
+    else
+      p.drawRect(box);
+  };
   for (const TWireBox& w : wires_) {
     const NodeState& n = s.nodes.at(static_cast<std::size_t>(w.Node));
     p.setPen(Qt::NoPen);
     if (n.drive == NodeDrive::Floating) {
       p.setBrush(Qt::white);
-      if (w.Ellipse)
-        p.drawEllipse(w.Rect);
-      else
-        p.drawRect(w.Rect);
+      fill(w.Rect, w.Ellipse);
       p.setBrush(kFloating);
       const bool vertical = w.Rect.height() > w.Rect.width();
       const int length = vertical ? w.Rect.height() : w.Rect.width();
@@ -103,10 +129,7 @@ void TWhySchematic::Draw(QPainter& p) {
       continue;
     }
     p.setBrush(WireColour(n));
-    if (w.Ellipse)
-      p.drawEllipse(w.Rect);
-    else
-      p.drawRect(w.Rect);
+    fill(w.Rect, w.Ellipse);
   }
 
   // The networks, each framed round its elements' pictures.
@@ -128,8 +151,7 @@ void TWhySchematic::Draw(QPainter& p) {
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(n.frame);
-    DrawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen,
-            Qt::TextWordWrap | Qt::AlignVCenter | (n.right ? Qt::AlignRight : Qt::AlignLeft));
+    DrawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen, CaptionFlags(n.right));
   }
 
   // Where current flows: arrows along its path, and its value.
@@ -158,6 +180,11 @@ void TWhySchematic::Draw(QPainter& p) {
     DrawTag(p, QRect(geometry_.CurrentLeft, geometry_.CurrentTop, 200, 18), text, Qt::black,
             Qt::AlignLeft | Qt::AlignVCenter);
   }
+
+  // The wires to the switches carry the supply, as their colour says.
+  for (const QRect& r : SupplyTagRects())
+    DrawTag(p, r, QStringLiteral("+5V"), TextColour(s.nodes.at(kNodeSupply)),
+            Qt::AlignLeft | Qt::AlignVCenter);
 
   // Every node's voltage beside it, in its colour.
   for (const TWhyNodeLabel& l : geometry_.NodeLabels) {

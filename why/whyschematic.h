@@ -24,6 +24,9 @@ public:
                 std::vector<TWireBox> wires, const std::vector<TBoundArrow>& arrows);
 
   QRect NodeLabelRect(int node) const;
+  // The wires from +5V to the switches, and where their "+5V" stands.
+  void SetInputSupplies(std::vector<QRect> wires) { supplies_ = std::move(wires); }
+  std::vector<QRect> SupplyTagRects() const;
 
   // After the view's state changed from the state key from: repaints
   // what differs.
@@ -45,6 +48,7 @@ private:
   const TWhyGeometry& geometry_;
   std::vector<TWireBox> wires_;
   const std::vector<TBoundArrow>& arrows_;
+  std::vector<QRect> supplies_;
   TStateCache cache_;
 };
 

@@ -5,6 +5,7 @@
 #include "why/whygeometry.h"
 #include "why/whypaint.h"
 #include "why/whypanel.h"
+#include "why/whyrowmark.h"
 #include "why/whyschematic.h"
 
 #include <QAccessible>
@@ -67,6 +68,7 @@ std::vector<const char*> WhyBoundNames(const char* windowName, bool* hasGeometry
     names.push_back(el.Picture);
     for (const TWhyArrow& a : el.Arrows) names.push_back(a.Wire);
   }
+  for (const char* wire : g->InputSupplies) names.push_back(wire);
   return names;
 }
 
@@ -79,6 +81,7 @@ TWhyView::TWhyView(TGateForm& window)
     pictures_.push_back(Bound(window, el.Picture));
     for (const TWhyArrow& a : el.Arrows) arrows_.push_back({el.Name, Bound(window, a.Wire), &a});
   }
+  for (const char* wire : geometry_.InputSupplies) inputSupplies_.push_back(Bound(window, wire));
 }
 
 TWhyView* TWhyView::Of(const TGateForm& window) { return dynamic_cast<TWhyView*>(window.WhyPart()); }
@@ -97,22 +100,31 @@ void TWhyView::Build() {
   const QWidget* frame = window.Frame();
   schematic_ = new TWhySchematic(client, *this, geometry_, std::move(wires), arrows_);
   schematic_->setGeometry(frame->geometry());
+  std::vector<QRect> supplies;
+  for (const QWidget* wire : inputSupplies_) supplies.push_back(wire->geometry());
+  static_cast<TWhySchematic*>(schematic_)->SetInputSupplies(std::move(supplies));
   //: What assistive technology calls the schematic while the view explains it; its
   //: description is the numbered explanation.
   schematic_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Schematic")));
 
   const QWidget* title = window.Title();
   swatches_ = new TWhySwatches(client);
-  swatches_->setGeometry(title->geometry().right() + 16, 6,
-                         designedWidth - kMargin - title->geometry().right() - 16, 36);
+  // From right of the title to the grown window's margin, as tall as its
+  // lines need in the language shown.
+  const int swatchesLeft = title->geometry().right() + 16;
+  const int swatchesWidth = shownSize_.width() - kMargin - swatchesLeft;
+  const std::vector<QRect> swatchRects =
+      TWhySwatches::TextRects(TWhySwatches::TextFont(swatches_->font()), swatchesWidth);
+  swatches_->setGeometry(swatchesLeft, 6, swatchesWidth, std::max(36, swatchRects.back().bottom() + 3));
   swatches_->setAccessibleName(TWhySwatches::Texts().join(QStringLiteral(", ")));
 
   // The legend, right of the truth table in the room the window gains.
   const QWidget* grid = window.TruthTable();
   legend_ = new QWidget(client);
   legend_->setObjectName(QStringLiteral("whyLegend"));
-  legend_->setGeometry(designedWidth + 4, 48, shownSize_.width() - designedWidth - 4 - kMargin,
-                       grid->geometry().bottom() - 48);
+  const int legendTop = std::max(48, swatches_->geometry().bottom() + 6);
+  legend_->setGeometry(designedWidth + 4, legendTop, shownSize_.width() - designedWidth - 4 - kMargin,
+                       grid->geometry().bottom() - legendTop);
   auto* legendLayout = new QVBoxLayout(legend_);
   legendLayout->setContentsMargins(0, 0, 0, 0);
   legendLayout->setSpacing(4);
@@ -133,9 +145,17 @@ void TWhyView::Build() {
       QT_TRANSLATE_NOOP("TWhyView", "neither → Out floats"),
   };
   for (const char* c : cases) AddLabel(legendLayout, legend_, "whyCase", kTextPixels, false)->setText(Tr(c));
-  legendLayout->addSpacing(8);
-  AddLabel(legendLayout, legend_, "whyModel", kTextPixels, false)->setText(WhyModelText());
   legendLayout->addStretch(1);
+
+  // The model behind the numbers: with the explanation, and while practice
+  // asks too, since the answers rest on it.
+  model_ = new QLabel(client);
+  model_->setObjectName(QStringLiteral("whyModel"));
+  model_->setWordWrap(true);
+  model_->setFont(PixelFont(client->font(), kTextPixels));
+  model_->setTextFormat(Qt::PlainText);
+  model_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  model_->setText(WhyModelText(gate_));
 
   // The explanation, under the truth table and the legend, right of the
   // schematic, down to the window's foot.
@@ -145,23 +165,62 @@ void TWhyView::Build() {
   panel_->setAccessibleName(Tr(QT_TRANSLATE_NOOP("TWhyView", "Why")));
   const int left = frame->geometry().right() + 12;
   const int top = grid->geometry().bottom() + 12;
-  panelUnder_ = QRect(left, top, shownSize_.width() - kMargin - left, shownSize_.height() - kMargin - top);
-  // In practice: the legend's column, from under the title down.
-  panelBeside_ =
-      QRect(designedWidth + 4, 48, shownSize_.width() - designedWidth - 12, shownSize_.height() - 56);
+  // The model under the cases where the legend's column holds both, else
+  // at the explanation's foot.
+  const int underWidth = shownSize_.width() - kMargin - left;
+  legendLayout->activate();
+  const int casesHeight = legendLayout->totalHeightForWidth(legend_->width());
+  const int beneath = model_->heightForWidth(legend_->width());
+  if (casesHeight + 8 + beneath <= legend_->height()) {
+    modelUnder_ = QRect(legend_->x(), legend_->geometry().bottom() + 1 - beneath, legend_->width(), beneath);
+    panelUnder_ = QRect(left, top, underWidth, shownSize_.height() - kMargin - top);
+  } else {
+    const int underModel = model_->heightForWidth(underWidth);
+    modelUnder_ = QRect(left, shownSize_.height() - kMargin - underModel, underWidth, underModel);
+    panelUnder_ = QRect(left, top, underWidth, modelUnder_.top() - 6 - top);
+  }
+  // In practice: the legend's column, from under the title down: the
+  // model while practice asks; after the check the explanation has the
+  // whole column.
+  const int besideWidth = shownSize_.width() - designedWidth - 12;
+  modelBeside_ = QRect(designedWidth + 4, legendTop, besideWidth, model_->heightForWidth(besideWidth));
+  panelBeside_ = QRect(designedWidth + 4, legendTop, besideWidth, shownSize_.height() - kMargin - legendTop);
   panel_->setGeometry(panelUnder_);
   QWidget* page = panel->Page();
   page->resize(panel_->size());
-  auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Under the schematic, where a window has room for it, the explanation
+  // after a check runs in columns side by side.
+  const int wideTop = frame->geometry().bottom() + 10;
+  panelWide_ =
+      QRect(kMargin, wideTop, shownSize_.width() - 2 * kMargin, shownSize_.height() - kMargin - wideTop);
+  auto* columns = new QHBoxLayout(page);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(16);
+  auto* layout = new QVBoxLayout;
   layout->setSpacing(5);
+  columns->addLayout(layout, 1);
   heading_ = AddLabel(layout, page, "whyHeading", 14, true);
   current_ = AddLabel(layout, page, "whyCurrent", kTextPixels, true);
   power_ = AddLabel(layout, page, "whyPower", kTextPixels, false);
   steps_ = AddLabel(layout, page, "whySteps", kTextPixels, false);
   layout->addStretch(1);
+  // Straight in the row: hidden, a column takes no room.
+  for (QLabel*& more : moreSteps_) {
+    more = new QLabel(page);
+    more->setObjectName(QStringLiteral("whyMoreSteps"));
+    more->setWordWrap(true);
+    more->setFont(PixelFont(page->font(), kTextPixels));
+    more->setTextFormat(Qt::PlainText);
+    more->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    columns->addWidget(more, 1);
+    more->hide();
+  }
 
-  for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_}) w->hide();
+  rowMark_ = new TWhyRowMark(client, *this, *window.TruthTable());
+
+  for (QWidget* w : {static_cast<QWidget*>(schematic_), swatches_, legend_, panel_,
+                     static_cast<QWidget*>(model_), rowMark_})
+    w->hide();
 }
 
 void TWhyView::setShown(bool on) {
@@ -183,26 +242,137 @@ void TWhyView::setRevealed(bool on) {
   Apply();
 }
 
-void TWhyView::setPanelPlace(WhyPanelPlace place) {
-  if (place == place_) return;
+void TWhyView::setPanelPlace(WhyPanelPlace place, int questionsBottom) {
+  if (place == place_ && questionsBottom == questionsBottom_) return;
   place_ = place;
+  questionsBottom_ = questionsBottom;
   Apply();
 }
 
 // What shows of the view: its widgets while it is shown, the levels, the
 // current, the explanation and their key only once revealed, the legend
-// only where the explanation is under the truth table.
+// only where the explanation is under the truth table, the model with it
+// and while practice asks.
 void TWhyView::Apply() {
   if (!Built()) return;
   const bool telling = shown_ && revealed_;
-  panel_->setGeometry(place_ == WhyPanelPlace::UnderTruthTable ? panelUnder_ : panelBeside_);
+  const bool under = place_ == WhyPanelPlace::UnderTruthTable;
+  if (!telling) panel_->setGeometry(under ? panelUnder_ : panelBeside_);
+  model_->setGeometry(under ? modelUnder_ : modelBeside_);
+  model_->setVisible(shown_ && (under || !revealed_));
   for (QWidget* w : {schematic_, swatches_, panel_}) w->setVisible(telling);
+  // The truth table shows only outside practice.
+  rowMark_->setVisible(telling && under);
   legend_->setVisible(shown_ && place_ == WhyPanelPlace::UnderTruthTable);
   // The transistors' pictures tell why each conducts: only then.
   if (telling)
     UpdateTexts();
   else
     ClearHints();
+}
+
+// Whether every label of the page, laid out at that size, has the room
+// its lines need.
+static bool EveryLineWhole(QWidget* page, QSize size) {
+  const QSize was = page->size();
+  page->resize(size);
+  page->layout()->activate();
+  bool whole = true;
+  for (const QLabel* l : page->findChildren<QLabel*>())
+    if (!l->isHidden() &&
+        (l->heightForWidth(l->width()) > l->height() || l->minimumSizeHint().width() > l->width()))
+      whole = false;
+  page->resize(was);
+  return whole;
+}
+
+// Under the truth table, the steps in one column; after a check in
+// practice, in two or three columns under the schematic where they fit
+// there whole, else in the column beside the practice panel.
+void TWhyView::LayOutSteps(const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  QWidget* page = static_cast<TWhyPanel*>(panel_)->Page();
+  // The type as the page was made with, unless room was short before.
+  const QFont base = page->font();
+  steps_->setFont(PixelFont(base, kTextPixels));
+  heading_->setFont(PixelFont(base, 14, true));
+  current_->setFont(PixelFont(base, kTextPixels, true));
+  power_->setFont(PixelFont(base, kTextPixels));
+  auto single = [&](const QRect& place) {
+    steps_->setText(text);
+    for (QLabel* more : moreSteps_) more->hide();
+    panel_->setGeometry(place);
+  };
+  if (place_ == WhyPanelPlace::UnderTruthTable) {
+    single(panelUnder_);
+    return;
+  }
+  const bool wideRoom = panelWide_.height() >= 3 * kTextPixels;
+  for (int count = 2; wideRoom && count <= 1 + static_cast<int>(moreSteps_.size()); ++count) {
+    // Each column about as tall as the others: fill them in turn up to an
+    // even share of the whole.
+    const int width = (panelWide_.width() - 16 * (count - 1)) / count;
+    const QFontMetrics m(steps_->font());
+    auto height = [&](const QString& line) {
+      return m.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height();
+    };
+    const int head =
+        heading_->heightForWidth(width) + current_->heightForWidth(width) + power_->heightForWidth(width);
+    int total = head;
+    for (const QString& line : lines) total += height(line);
+    const int share = total / count;
+    std::vector<QStringList> parts(static_cast<std::size_t>(count));
+    std::size_t column = 0;
+    int used = head;
+    for (const QString& line : lines) {
+      if (column + 1 < parts.size() && used + height(line) / 2 > share && !parts[column].isEmpty()) {
+        ++column;
+        used = 0;
+      }
+      parts[column] << line;
+      used += height(line);
+    }
+    steps_->setText(parts[0].join(QLatin1Char('\n')));
+    for (std::size_t i = 0; i < moreSteps_.size(); ++i) {
+      const bool shown = i + 1 < parts.size();
+      moreSteps_[i]->setVisible(shown);
+      moreSteps_[i]->setText(shown ? parts[i + 1].join(QLatin1Char('\n')) : QString());
+    }
+    page->layout()->invalidate();
+    // A line to spare: a document's type may set a little taller.
+    if (page->layout()->totalHeightForWidth(panelWide_.width()) + kTextPixels + 4 <= panelWide_.height() &&
+        EveryLineWhole(page, panelWide_.size())) {
+      panel_->setGeometry(panelWide_);
+      return;
+    }
+  }
+  // Else under the questions, right of the schematic, or the column
+  // beside them: where it fits, or falls the least short.
+  const QRect frame = window_.Frame()->geometry();
+  const int left = frame.right() + 10;
+  const QRect underQuestions(left, questionsBottom_ + 10, shownSize_.width() - kMargin - left,
+                             shownSize_.height() - kMargin - questionsBottom_ - 10);
+  steps_->setText(text);
+  for (QLabel* more : moreSteps_) more->hide();
+  page->layout()->invalidate();
+  auto shortOf = [&](const QRect& r) { return page->layout()->totalHeightForWidth(r.width()) - r.height(); };
+  const bool roomUnder = questionsBottom_ > 0 && underQuestions.height() > 3 * kTextPixels;
+  const QRect place =
+      roomUnder && (shortOf(underQuestions) <= 0 || shortOf(underQuestions) < shortOf(panelBeside_))
+          ? underQuestions
+          : panelBeside_;
+  single(place);
+  // Where the steps do not fit even so, a smaller type rather than lines
+  // cut off.
+  for (int pixels = kTextPixels - 1;
+       pixels >= kSmallestTextPixels && (shortOf(place) > 0 || !EveryLineWhole(page, place.size()));
+       --pixels) {
+    steps_->setFont(PixelFont(base, pixels));
+    heading_->setFont(PixelFont(base, pixels + 2, true));
+    current_->setFont(PixelFont(base, pixels, true));
+    power_->setFont(PixelFont(base, pixels));
+    page->layout()->invalidate();
+  }
 }
 
 void TWhyView::ClearHints() {
@@ -243,6 +413,7 @@ void TWhyView::Refresh() {
   // did not (the reset on activation).
   static_cast<TWhySchematic*>(schematic_)->StateChanged();
   static_cast<TWhyPanel*>(panel_)->StateChanged();
+  static_cast<TWhyRowMark*>(rowMark_)->StateChanged();
 }
 
 void TWhyView::UpdateTexts() {
@@ -258,7 +429,7 @@ void TWhyView::UpdateTexts() {
   current_->setText(explanation_.Current);
   power_->setText(explanation_.Power);
   const QString text = explanation_.Text();
-  steps_->setText(text);
+  LayOutSteps(text);
   panel_->setAccessibleDescription(
       QStringList{heading_->text(), current_->text(), power_->text(), text}.join(QLatin1Char('\n')));
   for (std::size_t i = 0; i < gate_.mosfets.size(); ++i)
@@ -274,8 +445,41 @@ void TWhyView::UpdateTexts() {
   }
 }
 
+QRect TWhyView::TruthRowRect() const {
+  return Built() && rowMark_->isVisibleTo(window_.Client())
+             ? static_cast<const TWhyRowMark*>(rowMark_)->MarkRect()
+             : QRect();
+}
+
 QRect TWhyView::NodeLabelRect(int node) const {
   return Built() ? static_cast<const TWhySchematic*>(schematic_)->NodeLabelRect(node) : QRect();
+}
+
+std::vector<TWhyView::TDrawnText> TWhyView::DrawnTexts() const {
+  std::vector<TDrawnText> texts;
+  if (!Built()) return texts;
+  const QStringList legend = TWhySwatches::Texts();
+  const std::vector<QRect> rects =
+      TWhySwatches::TextRects(TWhySwatches::TextFont(swatches_->font()), swatches_->width());
+  for (qsizetype i = 0; i < legend.size(); ++i)
+    texts.push_back({legend.at(i), swatches_->geometry(),
+                     rects.at(static_cast<std::size_t>(i)).translated(swatches_->pos())});
+  const QFontMetrics bold(PixelFont(schematic_->font(), kTextPixels, true));
+  const struct {
+    const QString& text;
+    QRect box;
+    bool right;
+  } captions[] = {{explanation_.PullUpCaption, geometry_.PullUpCaption, geometry_.PullUpCaptionRight},
+                  {explanation_.PullDownCaption, geometry_.PullDownCaption, geometry_.PullDownCaptionRight}};
+  for (const auto& c : captions)
+    texts.push_back({c.text, c.box, bold.boundingRect(c.box, CaptionFlags(c.right), c.text)});
+  for (int n = 0; n < static_cast<int>(gate_.nodes.size()); ++n) {
+    const QRect r = NodeLabelRect(n);
+    if (!r.isEmpty()) texts.push_back({explanation_.NodeVoltages.value(n), schematic_->geometry(), r});
+  }
+  for (const QRect& r : static_cast<const TWhySchematic*>(schematic_)->SupplyTagRects())
+    texts.push_back({QStringLiteral("+5V"), schematic_->geometry(), r});
+  return texts;
 }
 
 void AttachWhyView() {
@@ -293,7 +497,7 @@ QString WhyAboutText() {
   //: A paragraph of the About box, after the version (the box is at most about 500 px
   //: wide; it wraps): the view, how to turn it on, and its model. Keep "V", R₁, V_T
   //: and the units.
-  return KeepAbsoluteBars(Tr(
+  return KeepTogether(Tr(
       QT_TRANSLATE_NOOP("TWhyView",
                         "The key V in a gate window, or Gate > Show why, shows every wire's voltage, the "
                         "current and why the output is what it is. Its model: +5V supply, R₁ = 10 kΩ, each "

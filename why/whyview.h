@@ -45,7 +45,7 @@ public:
 
   void setShown(bool on) override;
   void setRevealed(bool on) override;
-  void setPanelPlace(WhyPanelPlace place) override;
+  void setPanelPlace(WhyPanelPlace place, int questionsBottom) override;
   void circuitChanged() override { Refresh(); }
   // Reads the window's switches again.
   void Refresh();
@@ -68,12 +68,25 @@ public:
   // node's voltage (by node index; empty rectangle: not written), for the
   // tests that look for the texts on screen.
   QRect NodeLabelRect(int node) const;
+  // The frame round the truth table's row of the present inputs, in client
+  // coordinates; empty while it is not drawn.
+  QRect TruthRowRect() const;
+  // Each text the view draws itself, with the box it must stay inside and
+  // where its ink falls, in client coordinates: what shows whether every
+  // line of it is drawn whole.
+  struct TDrawnText {
+    QString Text;
+    QRect Box;
+    QRect Ink;
+  };
+  std::vector<TDrawnText> DrawnTexts() const;
 
 private:
   void Build();
   void Apply();
   void Place();
   void UpdateTexts();
+  void LayOutSteps(const QString& text);
   void ClearHints();
 
   struct TState {
@@ -88,6 +101,7 @@ private:
   // and every arrow's wire.
   std::vector<QWidget*> pictures_;
   std::vector<whyparts::TBoundArrow> arrows_;
+  std::vector<const QWidget*> inputSupplies_;
   GateSolution solution_;
   TWhyExplanation explanation_;
   QWidget* schematic_ = nullptr;
@@ -98,8 +112,16 @@ private:
   QLabel* current_ = nullptr;
   QLabel* power_ = nullptr;
   QLabel* steps_ = nullptr;
+  // The second and third columns of the steps under the schematic.
+  std::array<QLabel*, 2> moreSteps_{};
+  QLabel* model_ = nullptr;
+  QWidget* rowMark_ = nullptr;
   QRect panelUnder_;
   QRect panelBeside_;
+  QRect panelWide_;
+  int questionsBottom_ = 0;
+  QRect modelUnder_;
+  QRect modelBeside_;
   QSize shownSize_;
   bool shown_ = false;
   bool revealed_ = true;

@@ -95,15 +95,15 @@ if frame is None:
 schematic = wait_for("the schematic in the window", lambda: find_named(frame, "Schematic"))
 if schematic is not None:
     text = schematic.description
-    check(text.startswith("1. Switch A is open: A = 0.00 V; switch B is open: B = 0.00 V"),
+    check(text.startswith("1. Switch A is open: A\u00a0=\u00a00.00\u00a0V; switch B is open: B\u00a0=\u00a00.00\u00a0V"),
           "the explanation at rest begins %r" % text[:80])
-    for m in ("M₃ (P channel): V_SG = 5.0 V ≥ 1 V: on", "M₄ (P channel): V_SG = 5.0 V ≥ 1 V: on",
-              "Out = 5.00 V: high", "The output lamp is lit."):
+    for m in ("M₃ (P channel): V_SG\u00a0=\u00a05.00\u00a0V ≥ 1\u00a0V: on", "M₄ (P channel): V_SG\u00a0=\u00a05.00\u00a0V ≥ 1\u00a0V: on",
+              "Out\u00a0=\u00a05.00\u00a0V: high", "The output lamp is lit."):
         check(m in text, "the explanation at rest says %r: %r" % (m, text))
     # The panel beside it: named, its texts its description.
     panel = find_named(frame, "Why")
     if check(panel is not None, "the panel named Why"):
-        for m in ("Why the output is high", "No current: no path from +5V to 0V", "Power from the supply: 0 W", text):
+        for m in ("Why the output is high", "No current: no path from +5V to 0V", "Power from the supply: 0\u00a0W", text):
             check(m in panel.description, "the panel's description holds %r: %r" % (m, panel.description))
 
     pump(0.2)
@@ -112,11 +112,12 @@ if schematic is not None:
     if check(switch is not None, "switch A as a button"):
         press(switch, "Press")
         changed = wait_for("a description change of the schematic",
-                           lambda: [d for d in descriptions if "A = 5.00 V" in d])
+                           lambda: [d for d in descriptions if "A\u00a0=\u00a05.00\u00a0V" in d])
         if changed:
-            check("M₃ (P channel): V_SG = 0.0 V < 1 V: off" in changed[-1],
+            check("M₃ (P channel): V_SG\u00a0=\u00a00.00\u00a0V < 1\u00a0V: off" in changed[-1],
                   "the changed explanation says M₃ is off: %r" % changed[-1])
-        check("M₁ (N channel): V_GS" in schematic.description, "the description read again")
+        # A = 1, B = 0: M₁ on its threshold, switched on by its gate.
+        check("M₁ (N channel): switched on by its gate" in schematic.description, "the description read again")
 
 # Show why pressed: the view is gone from the window.
 if why_item is not None:
