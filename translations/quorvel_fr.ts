@@ -257,16 +257,16 @@ courant et la sortie, puis vérifier (touche P, menu Porte)</translation>
     <message>
         <source>Curves and switching times, into the folder of --export:</source>
         <extracomment>Heading of the lab&apos;s options in --help, one terminal line (at most 79 columns). Keep --export as it is.</extracomment>
-        <translation>Courbes et temps de commutation, dans le dossier de --export :</translation>
+        <translation>Courbes et temps de commutation, dans le dossier de --export&#xa0;:</translation>
     </message>
     <message>
         <source>instead of pictures, GATE-transfer.csv: Out and the
 supply current as A, B or both (AB) go from 0 to 5 V;
 and its plots GATE-transfer-A.png (-B, -AB)</source>
         <extracomment>What --transfer does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-transfer.csv, A, B, AB, Out, GATE-transfer-A.png and .svg, .pdf as they are.</extracomment>
-        <translation>au lieu des images, GATE-transfer.csv : Out et le
+        <translation>au lieu des images, GATE-transfer.csv&#xa0;: Out et le
 courant de l’alimentation quand A, B ou les deux (AB)
-vont de 0 à 5 V ; et ses tracés
+vont de 0 à 5 V&#xa0;; et ses tracés
 GATE-transfer-A.png (-B, -AB)</translation>
     </message>
     <message>
@@ -274,9 +274,9 @@ GATE-transfer-A.png (-B, -AB)</translation>
 Out = 2.5 V and the 10-90 % transition after each
 input&apos;s step; plots GATE-timing-A-rise.png ...</source>
         <extracomment>What --timing does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep GATE-timing.csv, Out, 2.5 V, 10-90 % and GATE-timing-A-rise.png as they are.</extracomment>
-        <translation>au lieu des images, GATE-timing.csv : le retard jusqu’à
+        <translation>au lieu des images, GATE-timing.csv&#xa0;: le retard jusqu’à
 Out = 2.5 V et la transition 10-90 % après le saut de
-chaque entrée ; tracés GATE-timing-A-rise.png ...</translation>
+chaque entrée&#xa0;; tracés GATE-timing-A-rise.png ...</translation>
     </message>
     <message>
         <source>R1 of the resistor gates, %1 to %2 (default %3)</source>
@@ -292,12 +292,12 @@ chaque entrée ; tracés GATE-timing-A-rise.png ...</translation>
     <message>
         <source>Model: each MOSFET follows the square law (level 1), without body effect.</source>
         <extracomment>The first of four lines on the lab&apos;s model, below its options in --help: each line at most 79 terminal columns and a sentence of its own.</extracomment>
-        <translation>Modèle : chaque MOSFET suit la loi quadratique (niveau 1), sans effet substrat.</translation>
+        <translation>Modèle&#xa0;: chaque MOSFET suit la loi quadratique (niveau 1), sans effet substrat.</translation>
     </message>
     <message>
         <source>Its values: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0; supply 5 V; inputs ideal.</source>
         <extracomment>The second line on the model (79 terminal columns); keep beta, mA/V^2, |V_T| and lambda as they are.</extracomment>
-        <translation>Valeurs : beta 2.5 mA/V^2, |V_T| 1 V, lambda 0 ; alim. 5 V ; entrées idéales.</translation>
+        <translation>Valeurs&#xa0;: beta 2.5 mA/V^2, |V_T| 1 V, lambda 0&#xa0;; alim. 5 V&#xa0;; entrées idéales.</translation>
     </message>
     <message>
         <source>C_L on Out is the only capacitance.</source>
