@@ -44,12 +44,17 @@ public:
   static QString LanguageInUse();
 
   // Creates the window and sets ref, its global instance, to it; ref goes
-  // back to null when the window is destroyed.
+  // back to null when the window is destroyed, unless it names another
+  // application's window by then (a second application made before this
+  // one is destroyed keeps its own).
   template <class T>
   void CreateForm(T*& ref) {
     auto form = std::make_unique<T>();
-    ref = form.get();
-    Adopt(std::move(form), [&ref] { ref = nullptr; });
+    T* made = form.get();
+    ref = made;
+    Adopt(std::move(form), [&ref, made] {
+      if (ref == made) ref = nullptr;
+    });
   }
 
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().Form.get(); }

@@ -19,6 +19,7 @@ private slots:
   void aboutBox();
   void exitWithGateOpenHidesItAndClosesSelector();
   void globalsGoWithTheirWindows();
+  void laterProgramKeepsItsGlobals();
   void builderBindsHandlers();
   void placeInside_data();
   void placeInside();
@@ -253,6 +254,24 @@ void TestSelector::globalsGoWithTheirWindows() {
   for (const void* g : globals()) QVERIFY(g != nullptr);
   app().DestroyForms();
   QVERIFY(app().MainForm() == nullptr);
+  for (const void* g : globals()) QVERIFY(g == nullptr);
+}
+
+// A program made while an earlier one still stands (as a test that starts
+// again in another language does) keeps its global instances when the
+// earlier one's windows go.
+void TestSelector::laterProgramKeepsItsGlobals() {
+  auto globals = [] { return QList<const void*>{fQuorvel, fNand1, fNor1, fNand2, fNor2}; };
+  const QList<const void*> earlier = globals();
+  std::unique_ptr<TApplication> later = StartProgram();
+  const QList<const void*> made = globals();
+  for (int i = 0; i < made.size(); ++i) {
+    QVERIFY(made[i] != nullptr);
+    QVERIFY(made[i] != earlier[i]);
+  }
+  app().DestroyForms();
+  QCOMPARE(globals(), made);
+  later.reset();
   for (const void* g : globals()) QVERIFY(g == nullptr);
 }
 
