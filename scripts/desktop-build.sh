@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Builds the targets named in the desktop build, build/, that the Windows
 # and web tests compare with; a build/ not configured yet is configured
-# first, as scripts/setup.sh configures it. One build of build/ at a time
-# (setup.sh takes the same lock): the test command runs the normal, Windows
-# and web stages side by side, all three build here, and configuring one
-# folder twice at once would garble it.
+# first, as scripts/setup.sh configures it. One caller at a time: the test
+# command runs the Windows and web stages side by side, both build here,
+# and configuring one folder twice at once would garble it.
 # Usage: scripts/desktop-build.sh TARGET...
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -15,11 +15,6 @@ fi
 mapfile -t packages < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
 scripts/install-missing.sh "${packages[@]}"
 
-# The build is the default preset's (CMakePresets.json): build/. One
-# build of it at a time: the Windows and web tests build their targets
-# there too (scripts/desktop-build.sh), beside this in the test command.
-mkdir -p build
-exec 9>build/.desktop-build.lock
-flock 9
+# The build is the default preset's (CMakePresets.json): build/.
 cmake --preset default "$@"
 cmake --build --preset default -j"$(nproc)" "${target[@]}"

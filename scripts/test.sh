@@ -1,30 +1,25 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test, in four stages:
-#   normal    the normal build (scripts/setup.sh) and its tests (build/)
+#   normal    the normal build's tests (build/)
 #   sanitize  the whole suite built with AddressSanitizer and
 #             UndefinedBehaviorSanitizer (build-sanitize/)
 #   windows   the Windows build under Wine (build-windows/)
 #   web       the web build in headless Chromium (build-web/)
-# The packages of the normal build come first; then the four stages run
-# side by side, each in a build folder of its own. The Windows and web
-# tests compare with the normal build: they wait for it to be built
-# (scripts/desktop-build.sh). The other builds give way to the tests
-# (nice). Each stage writes its output to build/stages/NAME.log, shown
-# whole when the stage ends. Any stage failing fails the command, which
-# names it; the others still run to their end.
+# The normal build comes first: the Windows and web tests compare with it.
+# Then the four stages run side by side, each in a build folder of its
+# own; the builds give way to the tests (nice). Each stage writes its
+# output to build/stages/NAME.log, shown whole when the stage ends. Any
+# stage failing fails the command, which names it; the others still run
+# to their end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t packages < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
-scripts/install-missing.sh "${packages[@]}"
+scripts/setup.sh
 
 jobs=$(nproc)
 logs=build/stages
 mkdir -p "$logs"
 
-normal() {
-  scripts/setup.sh
-  ctest --preset default -j"$jobs"
-}
+normal() { ctest --preset default -j"$jobs"; }
 sanitize() {
   nice cmake --preset sanitize
   nice cmake --build --preset sanitize -j"$jobs"
