@@ -1,27 +1,21 @@
 #include "forms/builder.h"
 
 #include "forms/appearance.h"
-#include "forms/form.h"
 #include "forms/image.h"
 #include "forms/label.h"
+#include "forms/layouttext.h"
 #include "forms/memo.h"
 #include "forms/radiobutton.h"
 #include "forms/shape.h"
 #include "forms/statictext.h"
 #include "forms/stringgrid.h"
 
-#include <QCoreApplication>
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
-
-QString LayoutText(const TFormSpec& spec, const char* text) {
-  if (text == nullptr) return {};
-  if (spec.TrContext == nullptr) return QString::fromUtf8(text);
-  return QCoreApplication::translate(spec.TrContext, text);
-}
 
 namespace {
 
@@ -82,14 +76,16 @@ public:
 
 }  // namespace
 
-void BuildControls(TForm& form, std::span<const TControlRow> rows) {
-  QWidget* parent = form.Client();
+void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
+  // The form as a widget: the owner of the controls' connections.
+  QWidget& window = *client.window();
+  QWidget* parent = &client;
   std::vector<std::pair<int, QWidget*>> tabbed;
   std::vector<QWidget*> windowed;
 
-  for (const TControlRow& row : rows) {
+  for (const TControlRow& row : spec.Controls) {
     const TSettings& s = row.Set;
-    const QString caption = LayoutText(form.Spec(), s.Caption);
+    const QString caption = LayoutText(spec, s.Caption);
     QWidget* w = nullptr;
     switch (row.Kind) {
       case TControlKind::Shape: {
@@ -104,12 +100,12 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
         auto* image = new TImage(parent);
         image->SetPictureSource(s.Picture);
         if (s.OnClick != nullptr)
-          QObject::connect(image, &TImage::clicked, &form, [&form, h = s.OnClick] { h(form); });
+          QObject::connect(image, &TImage::clicked, &window, [&form, h = s.OnClick] { h(form); });
         w = image;
         break;
       }
       case TControlKind::Label: {
-        auto* label = new TLabel(parent);
+        auto* label = new TLabel(parent, &spec);
         w = label;
         break;
       }
@@ -139,7 +135,7 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
         // The blank that keeps the caption off the indicator is not read out.
         if (caption.trimmed() != caption) rb->setAccessibleName(caption.trimmed());
         if (s.OnChange != nullptr)
-          QObject::connect(rb, &QRadioButton::toggled, &form, [&form, h = s.OnChange] { h(form); });
+          QObject::connect(rb, &QRadioButton::toggled, &window, [&form, h = s.OnChange] { h(form); });
         w = rb;
         break;
       }
@@ -170,11 +166,10 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
       w->resize(w->sizeHint().width(), row.Height);
     }
     if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
-      static_cast<TStringGrid*>(w)->Setup(
-          *s.Grid, form.palette().color(QPalette::Button),
-          [&form](const char* cell) { return LayoutText(form.Spec(), cell); });
+      static_cast<TStringGrid*>(w)->Setup(*s.Grid, window.palette().color(QPalette::Button),
+                                          [&spec](const char* cell) { return LayoutText(spec, cell); });
     if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
-    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(LayoutText(form.Spec(), s.Hint));
+    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(LayoutText(spec, s.Hint));
     if (!s.Enabled) w->setEnabled(false);
     if (s.TabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
     if (s.TabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.TabOrder, w);
@@ -188,5 +183,5 @@ void BuildControls(TForm& form, std::span<const TControlRow> rows) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-  if (!form.Spec().Visible) new TPolishAtFirstShow(form);
+  if (!spec.Visible) new TPolishAtFirstShow(window);
 }

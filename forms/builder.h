@@ -3,17 +3,11 @@
 
 #include "forms/layout.h"
 
-#include <QString>
+class QWidget;
 
-#include <span>
-
-class TForm;
-
-// Builds the controls of a layout table onto form.Client(), in creation
-// order, and binds their handlers to the form.
-void BuildControls(TForm& form, std::span<const TControlRow> rows);
-
-// A text of a layout as the user reads it: translated in the layout's
-// context (TFormSpec::TrContext) when a translation is loaded, the stored
-// UTF-8 text otherwise. nullptr gives an empty text.
-QString LayoutText(const TFormSpec& spec, const char* text);
+// Builds the controls of spec, the layout of form, onto client (the form
+// itself or the area below its menu bar), in creation order, and binds
+// their handlers to form. The form calls the builder: the builder knows
+// TForm only as the argument its handlers take, and the window as
+// client's top-level widget.
+void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client);

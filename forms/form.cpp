@@ -2,6 +2,7 @@
 
 #include "forms/appearance.h"
 #include "forms/builder.h"
+#include "forms/layouttext.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -71,7 +72,7 @@ void TForm::Loaded(bool mainForm) {
   resize(spec_.ClientWidth, spec_.ClientHeight + menuHeight);
   move(spec_.Left, spec_.Top);
 
-  BuildControls(*this, spec_.Controls);
+  BuildControls(*this, spec_, *client_);
   FocusFirstInTabOrder();
   if (spec_.OnCreate != nullptr) spec_.OnCreate(*this);
 }

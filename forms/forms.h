@@ -9,6 +9,7 @@
 #include "forms/image.h"
 #include "forms/label.h"
 #include "forms/layout.h"
+#include "forms/layouttext.h"
 #include "forms/memo.h"
 #include "forms/radiobutton.h"
 #include "forms/shape.h"

@@ -1,12 +1,13 @@
 #include "forms/label.h"
 
 #include "forms/appearance.h"
-#include "forms/builder.h"
-#include "forms/form.h"
+#include "forms/layouttext.h"
 
 #include <QEvent>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+TLabel::TLabel(QWidget* parent, const TFormSpec* layout) : QLabel(parent), layout_(layout) {
+  setTextFormat(Qt::PlainText);
+}
 
 void TLabel::SetCaption(const QString& caption) {
   if (caption == text()) return;
@@ -37,11 +38,10 @@ bool TLabel::event(QEvent* e) {
 
 void TLabel::ViewSetCaption(std::string_view caption) {
   // The circuit model speaks the layouts' language ("on", "off"): its
-  // captions are translated in the context of the window's layout, as the
+  // captions are translated in the context of the label's layout, as the
   // designed captions are.
   const QByteArray text(caption.data(), static_cast<qsizetype>(caption.size()));
-  const auto* form = qobject_cast<const TForm*>(window());
-  SetCaption(form != nullptr ? LayoutText(form->Spec(), text.constData()) : QString::fromUtf8(text));
+  SetCaption(layout_ != nullptr ? LayoutText(*layout_, text.constData()) : QString::fromUtf8(text));
 }
 
 void TLabel::ViewSetFontColor(TColor color) {

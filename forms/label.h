@@ -9,7 +9,9 @@
 class TLabel : public QLabel, public TViewLabel {
   Q_OBJECT
 public:
-  explicit TLabel(QWidget* parent);
+  // layout: the layout the label belongs to, whose context translates the
+  // captions the circuit model gives it (nullptr: none, shown as given).
+  explicit TLabel(QWidget* parent, const TFormSpec* layout = nullptr);
   QString Caption() const { return text(); }
   // A new caption, the label sized to it.
   void SetCaption(const QString& caption);
@@ -31,6 +33,7 @@ protected:
   bool event(QEvent* e) override;
 
 private:
+  const TFormSpec* layout_;
   TColor fontColor_ = clDefault;
   bool polished_ = false;  // set by the style's Polish event
   bool fitPending_ = false;

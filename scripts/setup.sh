@@ -12,17 +12,8 @@ if [ "${1:-}" = --target ]; then
   shift 2
 fi
 
-packages=$(grep -v -E '^\s*(#|$)' scripts/packages.txt | tr '\n' ' ')
-missing=""
-for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  # shellcheck disable=SC2086
-  apt-get install -y -q --no-install-recommends $missing
-fi
+mapfile -t packages < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
+scripts/install-missing.sh "${packages[@]}"
 
 # The build is the default preset's (CMakePresets.json): build/.
 cmake --preset default "$@"

@@ -1,24 +1,65 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test: first the normal build,
-# then the whole suite again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the Windows build under Wine, then the
-# web build in headless Chromium.
+# Sets everything up, builds, and runs every test, in four stages:
+#   normal    the normal build's tests (build/)
+#   sanitize  the whole suite built with AddressSanitizer and
+#             UndefinedBehaviorSanitizer (build-sanitize/)
+#   windows   the Windows build under Wine (build-windows/)
+#   web       the web build in headless Chromium (build-web/)
+# The normal build comes first: the Windows and web tests compare with it.
+# Then the four stages run side by side, each in a build folder of its
+# own; the builds give way to the tests (nice). Each stage writes its
+# output to build/stages/NAME.log, shown whole when the stage ends. Any
+# stage failing fails the command, which names it; the others still run
+# to their end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-ctest --preset default -j"$(nproc)"
 
-cmake --preset sanitize
-cmake --build --preset sanitize -j"$(nproc)"
-ctest --preset sanitize -j"$(nproc)"
+jobs=$(nproc)
+logs=build/stages
+mkdir -p "$logs"
 
-# ---------------------------------------------------------------------------
-# Windows: the program cross-built with MinGW-w64, its installer and
-# portable zip, tested under Wine (CTest label windows in build-windows/).
-bash scripts/windows.sh --test
+normal() { ctest --preset default -j"$jobs"; }
+sanitize() {
+  nice cmake --preset sanitize
+  nice cmake --build --preset sanitize -j"$jobs"
+  ctest --preset sanitize -j"$jobs"
+}
+# The Windows and web stages build most of their time.
+windows() { nice bash scripts/windows.sh --test; }
+web() { nice bash scripts/web.sh --test; }
 
-# ---------------------------------------------------------------------------
-# In a browser: the program built for WebAssembly, its site in
-# build-web/site, tested in headless Chromium (CTest label web in
-# build-web/build).
-bash scripts/web.sh --test
+# Each stage in a process group of its own, so that an interrupted
+# command ends all of each stage.
+set -m
+declare -A pid started
+for stage in normal sanitize windows web; do
+  (set -e; "$stage") >"$logs/$stage.log" 2>&1 &
+  pid[$stage]=$!
+  started[$stage]=$EPOCHSECONDS
+done
+set +m
+stop() { for p in "${pid[@]}"; do kill -- -"$p" 2>/dev/null || true; done; }
+trap 'stop; exit 130' INT TERM
+
+failed=()
+summary=()
+while [[ ${#pid[@]} -gt 0 ]]; do
+  rc=0
+  wait -n -p ended "${pid[@]}" || rc=$?
+  for stage in "${!pid[@]}"; do [[ ${pid[$stage]} == "$ended" ]] && break; done
+  unset "pid[$stage]"
+  took=$((EPOCHSECONDS - started[$stage]))
+  result=passed
+  [[ $rc == 0 ]] || { result="FAILED (status $rc)"; failed+=("$stage"); }
+  echo
+  echo "=== stage $stage: $result in $took s ==="
+  cat "$logs/$stage.log"
+  summary+=("$stage: $result in $took s")
+done
+echo
+printf '%s\n' "${summary[@]}"
+if [[ ${#failed[@]} -gt 0 ]]; then
+  echo "FAILED: ${failed[*]} (output above and in $logs/)" >&2
+  exit 1
+fi

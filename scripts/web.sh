@@ -51,15 +51,7 @@ if [ $run_tests = 1 ]; then
   # command configures it
   while read -r p; do packages+=("$p"); done < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
 fi
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 . scripts/prebuilt-qt.sh
 find_prebuilt_qt wasm
@@ -84,9 +76,7 @@ cmake --build build-web/build -j"$(nproc)"
 ls -l build-web/site/index.html build-web/site/quorvel.*.wasm
 
 if [ $run_tests = 1 ]; then
-  # The Linux build the web one is compared with (its --export), configured
-  # as scripts/setup.sh configures it.
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_WERROR=ON -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build build -j"$(nproc)" --target quorvel layoutboxes
+  # The Linux build the web one is compared with (its --export).
+  scripts/desktop-build.sh quorvel layoutboxes
   ctest --test-dir build-web/build -L web --output-on-failure -j"$(nproc)"
 fi

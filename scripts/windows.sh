@@ -44,15 +44,7 @@ packages=(
   # the Linux build the tests compare with
   build-essential qt6-base-dev libbenchmark-dev
 )
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q
-  apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-missing.sh "${packages[@]}"
 
 . scripts/prebuilt-qt.sh
 find_prebuilt_qt mingw
@@ -73,11 +65,9 @@ cmake --build build-windows --target msi >build-windows/msi.log 2>&1 || { cat bu
 ls -l build-windows/quorvel-*-win64-setup.exe build-windows/quorvel-*-win64.zip build-windows/quorvel-*-win64.msi
 
 if [ $run_tests = 1 ]; then
-  # The Linux build the Windows one is compared with, configured as
-  # scripts/setup.sh configures it (its test tools grab_windows, layoutboxes
-  # and readstate are built with the tests, whatever
-  # QUORVEL_BUILD_BENCHMARKS says).
-  cmake --preset default
-  cmake --build build -j"$(nproc)" --target quorvel grab_windows layoutboxes readstate
+  # The Linux build the Windows one is compared with (its test tools
+  # grab_windows, layoutboxes and readstate are built with the tests,
+  # whatever QUORVEL_BUILD_BENCHMARKS says).
+  scripts/desktop-build.sh quorvel grab_windows layoutboxes readstate
   ctest --test-dir build-windows -L windows --output-on-failure -j"$(nproc)"
 fi

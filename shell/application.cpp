@@ -30,7 +30,7 @@ void TApplication::Initialize(int& argc, char** argv) {
     // QT_ENABLE_HIGHDPI_SCALING.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     PrepareWindowsPlatform(argc, argv);
-    HoldStartupMessages(argc, argv);
+    HoldStartupMessages(argc, argv, &TApplication::Translate);
     app_ = std::make_unique<QApplication>(argc, argv);
     // A platform that starts without a screen (linuxfb without a
     // framebuffer) cannot show a window either.

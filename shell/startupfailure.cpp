@@ -1,7 +1,6 @@
 #include "shell/startupfailure.h"
 
 #include "platform/toolkitoptions.h"
-#include "shell/application.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -16,6 +15,7 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 QList<std::tuple<QtMsgType, QString, QString>> heldMessages;
 QByteArray platformGiven;  // from the command line or QT_QPA_PLATFORM
+TStartupTranslate translator = nullptr;
 
 // Qt's own lines that say only that a plugin failed, not why.
 bool IsGenericFailure(const QString& msg) {
@@ -26,9 +26,10 @@ bool IsGenericFailure(const QString& msg) {
 // Lines about the surroundings, not about the platform that failed.
 bool IsContext(const QString& msg) { return msg.startsWith(QLatin1String("QStandardPaths:")); }
 
-// The program's text in the user's language: this line may be written
-// before the toolkit has its translations.
-QString Text(const char* source) { return TApplication::Translate("TStartupFailure", source); }
+// The program's text in the user's language.
+QString Text(const char* source) {
+  return translator != nullptr ? translator("TStartupFailure", source, nullptr) : QString::fromUtf8(source);
+}
 
 QString OneLine(QString s) {
   s.replace(QRegularExpression(QStringLiteral("\\s*[\\r\\n]+\\s*")), QStringLiteral(" "));
@@ -42,8 +43,9 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 }  // namespace
 
-void HoldStartupMessages(int argc, char** argv) {
+void HoldStartupMessages(int argc, char** argv, TStartupTranslate translate) {
   platformGiven = platformAsked(argc, argv);
+  translator = translate;
   previousHandler = qInstallMessageHandler(StartupMessageHandler);
 }
 

@@ -7,9 +7,15 @@
 
 class QString;
 
+// A text of the program in the user's language, from the program's own
+// translation: the line may be written before the toolkit has its
+// translations (TApplication::Translate).
+using TStartupTranslate = QString (*)(const char* context, const char* source, const char* disambiguation);
+
 // Holds the toolkit's messages from now on; argv gives the platform the
-// user asked for ("-platform NAME" wins over QT_QPA_PLATFORM, as in Qt).
-void HoldStartupMessages(int argc, char** argv);
+// user asked for ("-platform NAME" wins over QT_QPA_PLATFORM, as in Qt),
+// translate the words of the line FailToStart writes.
+void HoldStartupMessages(int argc, char** argv, TStartupTranslate translate);
 
 // The toolkit has started with a screen: its held messages go out as they
 // would have, and messages are no longer held.

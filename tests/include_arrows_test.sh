@@ -37,14 +37,10 @@ for folder in "${!may[@]}"; do
 done
 
 # Every include as an edge between units (folder/name without .h or
-# .cpp); tsort names the units of a circle and fails. Inside forms/ and
-# shell/ alone, two circles are still to be taken apart (form, builder
-# and label; application and startupfailure): edges that stay inside one
-# of those two folders are left out until then.
+# .cpp); tsort names the units of a circle and fails.
 edges=$(for folder in "${!may[@]}"; do
   grep -H -E '^#include "[a-z]+/[^"]+\.h"' "$folder"/*.h "$folder"/*.cpp "$folder"/*/*.h "$folder"/*/*.cpp 2>/dev/null || true
-done | sed -E 's/^([^:]+)\.(h|cpp):#include "([^"]+)\.h".*/\1 \3/' | awk '$1 != $2' |
-  awk '{ split($1, a, "/"); split($2, b, "/"); if (!(a[1] == b[1] && (a[1] == "forms" || a[1] == "shell"))) print }')
+done | sed -E 's/^([^:]+)\.(h|cpp):#include "([^"]+)\.h".*/\1 \3/' | awk '$1 != $2')
 if ! circle=$(tsort <<<"$edges" 2>&1 >/dev/null) || [[ -n $circle ]]; then
   echo "FAIL: an include circle:"
   echo "$circle"
