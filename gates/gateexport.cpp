@@ -1,6 +1,7 @@
 #include "gates/gateexport.h"
 
 #include "circuit/gatetables.h"
+#include "export/exportfolder.h"
 #include "export/picture.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
@@ -35,18 +36,8 @@ QByteArray VoltagesCsv(const TGateForm& gate) {
 
 bool WritePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error) {
-  // A format this build cannot write is refused before any file is
-  // written: its files would be empty.
-  for (const TPictureFormat f : request.Formats)
-    if (!PictureFormatRow(f).Available()) {
-      *error = UnavailableFormatReason(f);
-      return false;
-    }
+  if (!readyToExport(request.Formats, request.Folder, error)) return false;
   QString why;
-  if (!makeFolder(request.Folder, &why)) {
-    *error = folderRefusal(request.Folder, why);
-    return false;
-  }
   const QDir dir(request.Folder);
   const int perWindow = int(request.Formats.size());
   // Each gate's pictures (twice with the "why" view), then its two

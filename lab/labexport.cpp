@@ -1,6 +1,7 @@
 #include "lab/labexport.h"
 
 #include "circuit/labtables.h"
+#include "export/exportfolder.h"
 #include "export/picturefile.h"
 #include "export/targetpath.h"
 #include "lab/chartview.h"
@@ -33,16 +34,8 @@ QStringList LabTimingPictureNames(const QString& gate) {
 
 bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
                    QString* error) {
-  for (const TPictureFormat f : request.Formats)
-    if (!PictureFormatRow(f).Available()) {
-      *error = UnavailableFormatReason(f);
-      return false;
-    }
+  if (!readyToExport(request.Formats, request.Folder, error)) return false;
   QString why;
-  if (!makeFolder(request.Folder, &why)) {
-    *error = folderRefusal(request.Folder, why);
-    return false;
-  }
   const QDir dir(request.Folder);
   const int pictures = int(request.Formats.size());
   const int perGate = (request.Transfer ? 1 + 3 * pictures : 0) + (request.Timing ? 1 + 4 * pictures : 0);
