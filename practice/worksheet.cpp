@@ -1,5 +1,6 @@
 #include "practice/worksheet.h"
 
+#include "circuit/solver.h"
 #include "export/picturefile.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
@@ -8,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -29,6 +31,71 @@ QString InputsState(bool a, bool b) {
   //: The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1
   //: and %2 are "closed" or "open".
   return TWorksheet::tr("Switch A %1, switch B %2").arg(a ? closed : open, b ? closed : open);
+}
+
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+// A box to write an answer in, at least this large on the page.
+constexpr double kBoxWidthMillimetres = 12.0;
+constexpr double kBoxHeightMillimetres = 8.0;
+// Voltages at and above it are high: the letter H, below it L.
+constexpr double kHighFrom = 2.5;
+
+// On paper the window's status labels (red or green on black) print on
+// white in a frame, and in a darker tone where the screen's is too light
+// to read on white or in grey.
+void DrawStatusOnWhite(QPainter& p, const QLabel& status) {
+  if (status.isHidden()) return;
+  const QRectF box = status.geometry();
+  QColor colour = status.palette().color(QPalette::WindowText);
+  if (colour.lightnessF() > 0.4) colour = colour.darker(200);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setFont(status.font());
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, status.text().trimmed());
+}
+
+// A transistor's answer box on a worksheet: where its status label
+// stands, as large as a hand needs.
+void DrawAnswerBox(QPainter& p, const QLabel& status, double scale) {
+  const QRectF label = status.geometry();
+  const double width = std::max(label.width(), kBoxWidthMillimetres * kPointsPerMillimetre / scale);
+  const double height = std::max(label.height(), kBoxHeightMillimetres * kPointsPerMillimetre / scale);
+  const QRectF box(label.left(), label.center().y() - height / 2, width, height);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(box);
+}
+
+// High and low told apart without colour: the letter H or L on every
+// node's longest wire, so that a greyscale print still says it.
+void DrawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& solution) {
+  QFont font = gate.font();
+  font.setPixelSize(11);
+  font.setBold(true);
+  p.setFont(font);
+  const QFontMetricsF m(font);
+  const int nodes = static_cast<int>(solution.nodes.size());
+  for (int node = 0; node < nodes; ++node) {
+    const NodeState& n = solution.nodes.at(static_cast<std::size_t>(node));
+    if (n.drive == NodeDrive::Floating) continue;
+    QRectF longest;
+    for (const TControlRow& row : gate.Spec().Controls) {
+      if (row.Set.Node != node || row.Kind != TControlKind::Shape || row.Width == row.Height) continue;
+      const QRectF wire(row.Left, row.Top, row.Width, row.Height);
+      if (std::max(wire.width(), wire.height()) > std::max(longest.width(), longest.height())) longest = wire;
+    }
+    if (longest.isEmpty()) continue;
+    const QString letter = n.volts >= kHighFrom ? QStringLiteral("H") : QStringLiteral("L");
+    const QSizeF size(m.horizontalAdvance(letter) + 4, m.height());
+    QRectF tag(QPointF(0, 0), size);
+    tag.moveCenter(longest.center());
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(tag);
+    p.drawText(tag, Qt::AlignCenter, letter);
+  }
 }
 
 void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
@@ -68,7 +135,17 @@ void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, 
   p.save();
   p.translate(page.left(), y);
   p.scale(scale, scale);
-  gate.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // On white paper: the window's grey ground is not printed.
+  p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+  gate.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+  const int transistors = gate.Definition().transistors();
+  for (int k = 1; k <= transistors; ++k) {
+    if (answers)
+      DrawStatusOnWhite(p, *gate.MosfetStatus(k));
+    else
+      DrawAnswerBox(p, *gate.MosfetStatus(k), scale);
+  }
+  if (answers) DrawLevelLetters(p, gate, solveGate(gate.Definition(), a, b));
   p.restore();
 }
 
@@ -102,6 +179,12 @@ QPageSize::PageSizeId LocalePaper() {
 QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
                         bool answers) {
   const GateMode was = gate.Mode();
+  // White paper: what the window and its parts fill with the window's
+  // colour is white on the page.
+  const QPalette screen = gate.palette();
+  QPalette white = screen;
+  white.setColor(QPalette::Window, Qt::white);
+  gate.setPalette(white);
   gate.SetMode(GateMode::Paper, answers ? PaperSheet::Answers : PaperSheet::Worksheet);
 
   QByteArray bytes;
@@ -130,6 +213,7 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
   painter.end();
 
   gate.SetMode(was);
+  gate.setPalette(screen);
   SetGateInputs(gate, false, false);
   return bytes;
 }

@@ -100,6 +100,42 @@ for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
 done
 echo "ok the answers of every gate agree with its voltages CSV"
 
+# Printed in grey: a white ground (no page keeps the window's grey
+# #F0F0F0), and high and low told apart by the letters H and L on the
+# answers, which the worksheets leave out.
+for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
+  for kind in worksheet answers; do
+    f=$work/all/$g-$kind.pdf
+    rm -f "$work"/grey-*.pgm
+    pdftoppm -r 50 -gray "$f" "$work/grey" || fail "pdftoppm -gray cannot render $f"
+    for pgm in "$work"/grey-*.pgm; do
+      read -r total window <<<"$(python3 - "$pgm" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+# P5 header: magic, width, height, maximum, then one byte a pixel.
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    start = at
+    while not data[at:at + 1].isspace(): at += 1
+    fields.append(data[start:at])
+pixels = data[at + 1:]
+print(len(pixels), pixels.count(240))
+PY
+)"
+      [ "$window" -lt $((total / 200)) ] || fail "$f: $window of $total pixels in the window's grey ($pgm)"
+    done
+  done
+  for n in 1 2 3 4; do
+    a=$(pdftotext -raw -f "$n" -l "$n" "$work/all/$g-answers.pdf" - | tr -s ' \n' '\n\n')
+    grep -qx H <<<"$a" || fail "$g answers page $n has no H mark"
+    grep -qx L <<<"$a" || fail "$g answers page $n has no L mark"
+    t=$(pdftotext -raw -f "$n" -l "$n" "$work/all/$g-worksheet.pdf" - | tr -s ' \n' '\n\n')
+    ! grep -qx -e H -e L <<<"$t" || fail "$g worksheet page $n gives a level away (H or L)"
+  done
+done
+echo "ok in grey: a white ground, H and L on the answers"
+
 # The paper: Letter where the locale uses it, --paper over the locale.
 for case in "LANG=en_US.UTF-8|792x612|" "LC_PAPER=fr_CA.UTF-8|792x612|" "LANG=es_MX.UTF-8|792x612|" \
   "LANG=en_GB.UTF-8|842x595|" "LANG=de_DE.UTF-8|842x595|" "LC_ALL=en_US.UTF-8|842x595|--paper=a4" \
