@@ -39,6 +39,9 @@ struct TExportRequest {
   // size the locale uses.
   bool Worksheet = false;
   std::string Paper;
+  // --values: the worksheets also ask for the output's voltage and the
+  // supply's current, which their answers give.
+  bool Values = false;
 };
 
 struct TCommandLine {

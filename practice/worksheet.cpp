@@ -5,6 +5,7 @@
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/gateregistry.h"
+#include "why/whyexplain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -98,6 +99,71 @@ void DrawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& so
   }
 }
 
+// The strip under the window for the questions of the values.
+constexpr double kValuesStripMillimetres = 14.0;
+constexpr double kValueBoxWidthMillimetres = 24.0;
+
+// One question of a value, its format's %1 the place of the answer: the
+// text before it, a box (filled in with the answer, if given), the text
+// after it. Returns where the next one may start.
+double DrawValueQuestion(QPainter& p, double x, const QRectF& strip, const QString& format,
+                         const QString& answer) {
+  const QFontMetricsF m(p.font());
+  const qsizetype at = format.indexOf(QStringLiteral("%1"));
+  const QString before = format.left(at).trimmed();
+  const QString after = format.mid(at + 2).trimmed();
+  const double gap = m.horizontalAdvance(u' ');
+  const double boxHeight = kBoxHeightMillimetres * kPointsPerMillimetre;
+  const double boxWidth = kValueBoxWidthMillimetres * kPointsPerMillimetre;
+  const double top = strip.center().y() - boxHeight / 2;
+  auto text = [&](const QString& s) {
+    if (s.isEmpty()) return;
+    const double w = m.horizontalAdvance(s);
+    p.drawText(QRectF(x, strip.top(), w + 1, strip.height()), Qt::AlignLeft | Qt::AlignVCenter, s);
+    x += w + gap;
+  };
+  text(before);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  const QRectF box(x, top, boxWidth, boxHeight);
+  p.drawRect(box);
+  p.setPen(Qt::black);
+  if (!answer.isEmpty()) p.drawText(box, Qt::AlignCenter, answer);
+  x += boxWidth + gap;
+  text(after);
+  return x + 6 * gap;
+}
+
+// Under the window: "Out = __ V" and "I = __ mA", filled in on the
+// answers from the same solution as the gate's voltages table.
+void DrawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a, bool b, bool answers) {
+  QFont font = gate.font();
+  font.setPointSizeF(12);
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  // The output as the schematic names it in this language.
+  const QString out = QCoreApplication::translate("TGateForm", "Out");
+  QString volts, milliamps;
+  if (answers) {
+    const GateSolution s = solveGate(gate.Definition(), a, b);
+    // Three decimals, as the table has them, written as the language
+    // writes numbers.
+    QLocale locale = WhyLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    volts = locale.toString(s.nodes.at(kNodeOut).volts, 'f', 3);
+    milliamps = locale.toString(s.supplyAmps * 1000.0, 'f', 3);
+  }
+  double x = strip.left();
+  //: A question on a worksheet, 12 pt: the output's voltage. %1 is the box the
+  //: student writes the number in (on the answers, the number); %2 the output as
+  //: the schematic names it. Keep "V" (or your language's symbol for volt).
+  x = DrawValueQuestion(p, x, strip, TWorksheet::tr("%2 = %1 V").replace(QStringLiteral("%2"), out), volts);
+  //: A question on a worksheet, 12 pt: the supply's current. %1 is the box for the
+  //: number, as above; keep "I" and "mA" (or your language's symbol).
+  DrawValueQuestion(p, x, strip, TWorksheet::tr("I = %1 mA"), milliamps);
+}
+
 void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
               int pages) {
   QString title = gate.Title()->text().trimmed();
@@ -176,8 +242,8 @@ QPageSize::PageSizeId LocalePaper() {
   return PaperFromLocaleName(QLocale::system().name());
 }
 
-QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
-                        bool answers) {
+QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
+                        bool values) {
   const GateMode was = gate.Mode();
   // White paper: what the window and its parts fill with the window's
   // colour is white on the page.
@@ -208,7 +274,13 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
     const bool b = state.endsWith(u'1');
     SetGateInputs(gate, a, b);
     if (number > 0) pdf.newPage();
-    DrawPage(painter, page, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
+    QRectF room = page;
+    if (values) {
+      const double strip = kValuesStripMillimetres * kPointsPerMillimetre;
+      room.setBottom(page.bottom() - strip);
+      DrawValues(painter, QRectF(page.left(), room.bottom(), page.width(), strip), gate, a, b, answers);
+    }
+    DrawPage(painter, room, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
   }
   painter.end();
 
@@ -238,7 +310,8 @@ bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(
     for (const bool answers : {false, true}) {
       const QString path =
           dir.filePath(name + (answers ? QStringLiteral("-answers.pdf") : QStringLiteral("-worksheet.pdf")));
-      if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers), &why)) {
+      if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers, request.Values),
+                          &why)) {
         *error = fileRefusal(path, why, done, total);
         return false;
       }

@@ -76,7 +76,9 @@ if what == "help":
                              "with the voltages, the current and the explanation"),
                    ("--worksheet", "instead of pictures, write GATE-worksheet.pdf (a page\n"
                                    "for each input state to fill in) and GATE-answers.pdf"),
-                   ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter"))]) +
+                   ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter")),
+                   ("--values", "with --worksheet, also ask \"Out = __ V\" and \"I = __ mA\";\n"
+                                "the answers fill them in as GATE-voltages.csv has them")]) +
           "\n" + c("Practice:") + "\n" +
           options([("--practice", "start with practice on: predict each transistor, the\n"
                                   "current and the output, then check (key P, Gate menu)")]) +

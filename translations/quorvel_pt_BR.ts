@@ -224,6 +224,13 @@ current and the output, then check (key P, Gate menu)</source>
         <translation>inicia com a prática: prever cada transistor, a corrente
 e a saída, depois verificar (tecla P, menu Porta)</translation>
     </message>
+    <message>
+        <source>with --worksheet, also ask &quot;Out = __ V&quot; and &quot;I = __ mA&quot;;
+the answers fill them in as GATE-voltages.csv has them</source>
+        <extracomment>What --values does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep --worksheet, the questions &quot;Out = __ V&quot; and &quot;I = __ mA&quot; as the worksheet writes them, and GATE-voltages.csv.</extracomment>
+        <translation>com --worksheet, pergunta também "S = __ V" e "I = __ mA";
+as respostas os preenchem como em GATE-voltages.csv</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -914,6 +921,16 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Name:</source>
         <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
         <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>%2 = %1 V</source>
+        <extracomment>A question on a worksheet, 12 pt: the output&apos;s voltage. %1 is the box the student writes the number in (on the answers, the number); %2 the output as the schematic names it. Keep &quot;V&quot; (or your language&apos;s symbol for volt).</extracomment>
+        <translation>%2 = %1 V</translation>
+    </message>
+    <message>
+        <source>I = %1 mA</source>
+        <extracomment>A question on a worksheet, 12 pt: the supply&apos;s current. %1 is the box for the number, as above; keep &quot;I&quot; and &quot;mA&quot; (or your language&apos;s symbol).</extracomment>
+        <translation>I = %1 mA</translation>
     </message>
 </context>
 <context>
