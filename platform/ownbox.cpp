@@ -10,18 +10,18 @@ namespace {
 // The window that opened a box and has not been active again since it
 // closed, and how many of its boxes are open (one, or a message box over
 // a dialog).
-QPointer<QWidget> marked;
-int open = 0;
+QPointer<QWidget> markedWindow;
+int openBoxes = 0;
 
 void forget() {
-  marked = nullptr;
-  open = 0;
+  markedWindow = nullptr;
+  openBoxes = 0;
 }
 
 // Whether focus, the window that takes the keyboard now, is the marked
 // window or one of the boxes over it.
 bool ownOrBox(const QWindow* focus) {
-  const QWindow* own = marked != nullptr ? marked->windowHandle() : nullptr;
+  const QWindow* own = markedWindow != nullptr ? markedWindow->windowHandle() : nullptr;
   for (const QWindow* w = focus; w != nullptr; w = w->transientParent())
     if (w == own) return true;
   return false;
@@ -36,7 +36,7 @@ void watchFocus() {
   // (None taking it, the program lost the keyboard to another program
   // or to a box the system draws: that changes nothing.)
   QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* focus) {
-    if (marked != nullptr && focus != nullptr && !ownOrBox(focus)) forget();
+    if (markedWindow != nullptr && focus != nullptr && !ownOrBox(focus)) forget();
   });
 }
 
@@ -46,21 +46,21 @@ TOwnBox::TOwnBox(QWidget* window) {
   if (window == nullptr) return;
   watchFocus();
   QWidget* top = window->window();
-  if (marked != top) {
-    marked = top;
-    open = 0;
+  if (markedWindow != top) {
+    markedWindow = top;
+    openBoxes = 0;
   }
-  ++open;
+  ++openBoxes;
   counted_ = true;
 }
 
 TOwnBox::~TOwnBox() {
-  if (counted_ && open > 0) --open;
+  if (counted_ && openBoxes > 0) --openBoxes;
 }
 
 bool TOwnBox::returning(QWidget* window) {
-  if (marked == nullptr || window == nullptr || marked != window->window()) return false;
+  if (markedWindow == nullptr || window == nullptr || markedWindow != window->window()) return false;
   // Back from the box for good once none of its boxes is open.
-  if (open == 0) forget();
+  if (openBoxes == 0) forget();
   return true;
 }
