@@ -345,6 +345,11 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
       result.Practice = true;
       continue;
     }
+    if (arg == "--values") {
+      request.Values = true;
+      if (firstExportOption.empty()) firstExportOption = "--values";
+      continue;
+    }
     if (arg == "--worksheet") {
       request.Worksheet = true;
       if (firstExportOption.empty()) firstExportOption = "--worksheet";
@@ -387,6 +392,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
   // --paper without --worksheet has no page to size, with --export or
   // without it.
   if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
+  if (request.Values && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--values"});
   if (request.Folder.empty()) {
     if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
@@ -508,6 +514,12 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           {"--paper SIZE",
            QT_TRANSLATE_NOOP("TCommandLine", "%1 (default: the locale's paper)"),
            {Choices(tr, kPaperSizes)}},
+          //: What --values does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep --worksheet, the questions "Out = __ V"
+          //: and "I = __ mA" as the worksheet writes them, and GATE-voltages.csv.
+          {"--values", QT_TRANSLATE_NOOP("TCommandLine",
+                                         "with --worksheet, also ask \"Out = __ V\" and \"I = __ mA\";\n"
+                                         "the answers fill them in as GATE-voltages.csv has them")},
       }) +
       '\n' +
       //: Heading of the lab's options in --help, one terminal line (at most 79

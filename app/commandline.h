@@ -40,6 +40,9 @@ struct TExportRequest {
   // size the locale uses.
   bool Worksheet = false;
   std::string Paper;
+  // --values: the worksheets also ask for the output's voltage and the
+  // supply's current, which their answers give.
+  bool Values = false;
   // --transfer, --timing: instead of the pictures, each gate's transfer
   // curves and switching times under the square law, as CSV with their
   // plots; R1 (--r1, for the resistor gates) and C_L (--load) as given.

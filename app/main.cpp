@@ -120,6 +120,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
     sheets.Folder = request.Folder;
     sheets.Gates = request.Gates;
     sheets.Inputs = request.Inputs;
+    sheets.Values = r.Values;
     sheets.Paper = r.Paper.empty() ? LocalePaper() : r.Paper == "letter" ? QPageSize::Letter : QPageSize::A4;
     if (!WriteWorksheets(sheets, print, &error)) {
       std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());

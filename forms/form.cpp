@@ -3,6 +3,7 @@
 #include "forms/appearance.h"
 #include "forms/builder.h"
 #include "forms/layouttext.h"
+#include "platform/ownbox.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -143,7 +144,11 @@ void TForm::PlaceOnScreen() {
 }
 
 bool TForm::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && spec_.OnActivate != nullptr) spec_.OnActivate(*this);
+  // Active again because a box it opened itself has closed, the window
+  // is as the user left it a moment ago: OnActivate is for coming back
+  // from another window.
+  if (e->type() == QEvent::WindowActivate && spec_.OnActivate != nullptr && !TOwnBox::returning(this))
+    spec_.OnActivate(*this);
   return QWidget::event(e);
 }
 

@@ -1,6 +1,7 @@
 // The program on a desktop (Linux, Windows): windows show as Qt shows
 // them, boxes run their own event loop, files go where the user says.
 #include "platform/filedialog.h"
+#include "platform/ownbox.h"
 #include "platform/platform.h"
 
 #include <QClipboard>
@@ -24,8 +25,10 @@ public:
   void showWindow(QWidget& window) const override { window.show(); }
 
   void openModal(QDialog* box) const override {
-    // The desktop gives the window under the box its activation back.
+    // The desktop gives the window under the box its activation back;
+    // the window knows it comes back from a box of its own.
     const std::unique_ptr<QDialog> owned(box);
+    const TOwnBox own(box->parentWidget());
     owned->exec();
   }
 

@@ -1,5 +1,7 @@
 #include "platform/filedialog.h"
 
+#include "platform/ownbox.h"
+
 #include <QFileDialog>
 
 #include <optional>
@@ -26,6 +28,7 @@ QString TFileDialog::getSaveFileName(QWidget* parent, const QString& caption, co
     if (!answer.filter.isEmpty() && filter != nullptr) *filter = answer.filter;
     return answer.path;
   }
+  const TOwnBox own(parent);
   return QFileDialog::getSaveFileName(parent, caption, proposed, filters.join(QStringLiteral(";;")), filter);
 }
 

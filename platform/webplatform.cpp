@@ -2,6 +2,7 @@
 // as a desktop does, and what it does instead. Built into every build, so
 // that the tests on a desktop check it too; TPlatform::current() chooses it only in
 // the page.
+#include "platform/ownbox.h"
 #include "platform/platform.h"
 
 #include <QClipboard>
@@ -52,6 +53,10 @@ public:
     // its window, and deletes itself when dismissed. The page does not
     // give the window under it back its activation, as a desktop does.
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Open until it is gone: the window it gives the activation back to
+    // knows it comes back from a box of its own.
+    auto* own = new TOwnBox(box->parentWidget());
+    QObject::connect(box, &QObject::destroyed, [own] { delete own; });
     if (QWidget* parent = box->parentWidget())
       QObject::connect(box, &QDialog::finished, parent, [parent] { parent->window()->activateWindow(); });
     box->open();
@@ -65,8 +70,7 @@ public:
     // A page cannot ask for a path: the file goes to the browser as a
     // download, of the type chosen in a small box (one button for each
     // type, named as in the save dialog's list). Each type is made now,
-    // from the window as it is at the request (it starts afresh when the
-    // box closes and the window becomes active again).
+    // from the window as it is at the request.
     auto* box = new QMessageBox(QMessageBox::NoIcon, offer.title, offer.name, QMessageBox::Cancel, window);
     for (int i = 0; i < offer.types.size(); ++i) {
       QPushButton* button = box->addButton(offer.types[i].filter, QMessageBox::AcceptRole);

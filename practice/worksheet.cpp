@@ -1,13 +1,16 @@
 #include "practice/worksheet.h"
 
+#include "circuit/solver.h"
 #include "export/picturefile.h"
 #include "export/targetpath.h"
 #include "gates/gateform.h"
 #include "gates/gateregistry.h"
+#include "why/whyexplain.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -29,6 +32,136 @@ QString InputsState(bool a, bool b) {
   //: The state of a worksheet page, under its heading, 12 pt on A4 or Letter: %1
   //: and %2 are "closed" or "open".
   return TWorksheet::tr("Switch A %1, switch B %2").arg(a ? closed : open, b ? closed : open);
+}
+
+constexpr double kPointsPerMillimetre = 72.0 / 25.4;
+// A box to write an answer in, at least this large on the page.
+constexpr double kBoxWidthMillimetres = 12.0;
+constexpr double kBoxHeightMillimetres = 8.0;
+// Voltages at and above it are high: the letter H, below it L.
+constexpr double kHighFrom = 2.5;
+
+// On paper the window's status labels (red or green on black) print on
+// white in a frame, and in a darker tone where the screen's is too light
+// to read on white or in grey.
+void DrawStatusOnWhite(QPainter& p, const QLabel& status) {
+  if (status.isHidden()) return;
+  const QRectF box = status.geometry();
+  QColor colour = status.palette().color(QPalette::WindowText);
+  if (colour.lightnessF() > 0.4) colour = colour.darker(200);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setFont(status.font());
+  p.setPen(colour);
+  p.drawText(box, Qt::AlignCenter, status.text().trimmed());
+}
+
+// A transistor's answer box on a worksheet: where its status label
+// stands, as large as a hand needs.
+void DrawAnswerBox(QPainter& p, const QLabel& status, double scale) {
+  const QRectF label = status.geometry();
+  const double width = std::max(label.width(), kBoxWidthMillimetres * kPointsPerMillimetre / scale);
+  const double height = std::max(label.height(), kBoxHeightMillimetres * kPointsPerMillimetre / scale);
+  const QRectF box(label.left(), label.center().y() - height / 2, width, height);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  p.drawRect(box);
+}
+
+// High and low told apart without colour: the letter H or L on every
+// node's longest wire, so that a greyscale print still says it.
+void DrawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& solution) {
+  QFont font = gate.font();
+  font.setPixelSize(11);
+  font.setBold(true);
+  p.setFont(font);
+  const QFontMetricsF m(font);
+  const int nodes = static_cast<int>(solution.nodes.size());
+  for (int node = 0; node < nodes; ++node) {
+    const NodeState& n = solution.nodes.at(static_cast<std::size_t>(node));
+    if (n.drive == NodeDrive::Floating) continue;
+    QRectF longest;
+    for (const TControlRow& row : gate.Spec().Controls) {
+      if (row.Set.Node != node || row.Kind != TControlKind::Shape || row.Width == row.Height) continue;
+      const QRectF wire(row.Left, row.Top, row.Width, row.Height);
+      if (std::max(wire.width(), wire.height()) > std::max(longest.width(), longest.height())) longest = wire;
+    }
+    if (longest.isEmpty()) continue;
+    const QString letter = n.volts >= kHighFrom ? QStringLiteral("H") : QStringLiteral("L");
+    const QSizeF size(m.horizontalAdvance(letter) + 4, m.height());
+    QRectF tag(QPointF(0, 0), size);
+    tag.moveCenter(longest.center());
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(tag);
+    p.drawText(tag, Qt::AlignCenter, letter);
+  }
+}
+
+// The strip under the window for the questions of the values.
+constexpr double kValuesStripMillimetres = 14.0;
+constexpr double kValueBoxWidthMillimetres = 24.0;
+
+// One question of a value, its format's %1 the place of the answer: the
+// text before it, a box (filled in with the answer, if given), the text
+// after it. Returns where the next one may start.
+double DrawValueQuestion(QPainter& p, double x, const QRectF& strip, const QString& format,
+                         const QString& answer) {
+  const QFontMetricsF m(p.font());
+  const qsizetype at = format.indexOf(QStringLiteral("%1"));
+  const QString before = format.left(at).trimmed();
+  const QString after = format.mid(at + 2).trimmed();
+  const double gap = m.horizontalAdvance(u' ');
+  const double boxHeight = kBoxHeightMillimetres * kPointsPerMillimetre;
+  const double boxWidth = kValueBoxWidthMillimetres * kPointsPerMillimetre;
+  const double top = strip.center().y() - boxHeight / 2;
+  auto text = [&](const QString& s) {
+    if (s.isEmpty()) return;
+    const double w = m.horizontalAdvance(s);
+    p.drawText(QRectF(x, strip.top(), w + 1, strip.height()), Qt::AlignLeft | Qt::AlignVCenter, s);
+    x += w + gap;
+  };
+  text(before);
+  p.setPen(QPen(Qt::black, 1.5));
+  p.setBrush(Qt::white);
+  const QRectF box(x, top, boxWidth, boxHeight);
+  p.drawRect(box);
+  p.setPen(Qt::black);
+  if (!answer.isEmpty()) p.drawText(box, Qt::AlignCenter, answer);
+  x += boxWidth + gap;
+  text(after);
+  return x + 6 * gap;
+}
+
+// Under the window: "Out = __ V" and "I = __ mA", filled in on the
+// answers from the same solution as the gate's voltages table.
+void DrawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a, bool b, bool answers) {
+  QFont font = gate.font();
+  font.setPointSizeF(12);
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(Qt::black);
+  // The output as the schematic names it in this language.
+  const QString out = QCoreApplication::translate("TGateForm", "Out");
+  QString volts, milliamps;
+  if (answers) {
+    const GateSolution s = solveGate(gate.Definition(), a, b);
+    // Three decimals, as the table has them, written as the language
+    // writes numbers.
+    QLocale locale = WhyLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    volts = locale.toString(s.nodes.at(kNodeOut).volts, 'f', 3);
+    milliamps = locale.toString(s.supplyAmps * 1000.0, 'f', 3);
+  }
+  double x = strip.left();
+  //: A question on a worksheet, 12 pt: the output's voltage. %1 is the box the
+  //: student writes the number in (on the answers, the number); %2 the output as
+  //: the schematic names it. Keep "V" (or your language's symbol for volt).
+  x = DrawValueQuestion(p, x, strip, TWorksheet::tr("%2 = %1 V").replace(QStringLiteral("%2"), out), volts);
+  //: A question on a worksheet, 12 pt: the supply's current. %1 is the box for the
+  //: number, as above; keep "I" and "mA" (or your language's symbol).
+  DrawValueQuestion(p, x, strip, TWorksheet::tr("I = %1 mA"), milliamps);
 }
 
 void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
@@ -68,7 +201,17 @@ void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, 
   p.save();
   p.translate(page.left(), y);
   p.scale(scale, scale);
-  gate.render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  // On white paper: the window's grey ground is not printed.
+  p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+  gate.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+  const int transistors = gate.Definition().transistors();
+  for (int k = 1; k <= transistors; ++k) {
+    if (answers)
+      DrawStatusOnWhite(p, *gate.MosfetStatus(k));
+    else
+      DrawAnswerBox(p, *gate.MosfetStatus(k), scale);
+  }
+  if (answers) DrawLevelLetters(p, gate, solveGate(gate.Definition(), a, b));
   p.restore();
 }
 
@@ -99,9 +242,15 @@ QPageSize::PageSizeId LocalePaper() {
   return PaperFromLocaleName(QLocale::system().name());
 }
 
-QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
-                        bool answers) {
+QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
+                        bool values) {
   const GateMode was = gate.Mode();
+  // White paper: what the window and its parts fill with the window's
+  // colour is white on the page.
+  const QPalette screen = gate.palette();
+  QPalette white = screen;
+  white.setColor(QPalette::Window, Qt::white);
+  gate.setPalette(white);
   gate.SetMode(GateMode::Paper, answers ? PaperSheet::Answers : PaperSheet::Worksheet);
 
   QByteArray bytes;
@@ -125,11 +274,18 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
     const bool b = state.endsWith(u'1');
     SetGateInputs(gate, a, b);
     if (number > 0) pdf.newPage();
-    DrawPage(painter, page, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
+    QRectF room = page;
+    if (values) {
+      const double strip = kValuesStripMillimetres * kPointsPerMillimetre;
+      room.setBottom(page.bottom() - strip);
+      DrawValues(painter, QRectF(page.left(), room.bottom(), page.width(), strip), gate, a, b, answers);
+    }
+    DrawPage(painter, room, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
   }
   painter.end();
 
   gate.SetMode(was);
+  gate.setPalette(screen);
   SetGateInputs(gate, false, false);
   return bytes;
 }
@@ -154,7 +310,8 @@ bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(
     for (const bool answers : {false, true}) {
       const QString path =
           dir.filePath(name + (answers ? QStringLiteral("-answers.pdf") : QStringLiteral("-worksheet.pdf")));
-      if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers), &why)) {
+      if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers, request.Values),
+                          &why)) {
         *error = fileRefusal(path, why, done, total);
         return false;
       }

@@ -19,6 +19,9 @@ struct TWorksheetRequest {
   // Switch states "AB" ("00" ... "11"; 1 = closed), one page each.
   QStringList Inputs;
   QPageSize::PageSizeId Paper = QPageSize::A4;
+  // Whether each page also asks for the output's voltage and the supply's
+  // current.
+  bool Values = false;
 };
 
 // The paper the user's locale prints on: Letter where the locale's
@@ -30,8 +33,10 @@ QPageSize::PageSizeId LocalePaper();
 QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName);
 
 // The two PDF files of one gate: the worksheet and its answers.
-QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper,
-                        bool answers);
+// With values, each page also asks "Out = __ V" and "I = __ mA" (the
+// answers fill them in, as the gate's voltages table has them).
+QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
+                        bool values = false);
 
 // Writes GATE-worksheet.pdf and GATE-answers.pdf for every gate asked for;
 // calls written with each path once its file is complete. Stops at the

@@ -76,7 +76,9 @@ if what == "help":
                              "with the voltages, the current and the explanation"),
                    ("--worksheet", "instead of pictures, write GATE-worksheet.pdf (a page\n"
                                    "for each input state to fill in) and GATE-answers.pdf"),
-                   ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter"))]) +
+                   ("--paper SIZE", "%1 (default: the locale's paper)", c("%1 or %2", "a4", "letter")),
+                   ("--values", "with --worksheet, also ask \"Out = __ V\" and \"I = __ mA\";\n"
+                                "the answers fill them in as GATE-voltages.csv has them")]) +
           "\n" + c("Curves and switching times, into the folder of --export:") + "\n" +
           options([("--transfer", "instead of pictures, GATE-transfer.csv: Out and the\n"
                                   "supply current as A, B or both (AB) go from 0 to 5 V;\n"

@@ -193,6 +193,8 @@ void TestCommandLine::texts() {
                 TCommandLine::TAction::Error ||
             Parse({QStringLiteral("--export"), QStringLiteral("d"), name}).Action !=
                 TCommandLine::TAction::Error ||
+            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name})
+                    .Action != TCommandLine::TAction::Error ||
             Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
                    sample})
                     .Action != TCommandLine::TAction::Error ||
@@ -324,6 +326,10 @@ void TestCommandLine::exportErrors_data() {
   QTest::newRow("paper before --format, neither with --export")
       << QStringList{"--paper=a4", "--format", "svg"}
       << "option '--paper' works only with --worksheet" + tail;
+  QTest::newRow("values without --worksheet")
+      << QStringList{"--export", "d", "--values"} << "option '--values' works only with --worksheet" + tail;
+  QTest::newRow("values alone") << QStringList{"--values"}
+                                << "option '--values' works only with --worksheet" + tail;
   QTest::newRow("paper and --worksheet without --export")
       << QStringList{"--paper", "a4", "--worksheet"} << "option '--paper' works only with --export" + tail;
   QTest::newRow("--worksheet without --export") << QStringList{"--worksheet", "--gate", "cmos-nor"}
@@ -410,14 +416,17 @@ void TestCommandLine::worksheetRequest_data() {
   QTest::addColumn<bool>("worksheet");
   QTest::addColumn<QString>("paper");
   QTest::addColumn<QStringList>("gates");
-  QTest::newRow("pictures") << QStringList{"--export", "d"} << false << "" << QStringList(kAllGates);
+  QTest::addColumn<bool>("values");
+  QTest::newRow("pictures") << QStringList{"--export", "d"} << false << "" << QStringList(kAllGates) << false;
   QTest::newRow("worksheets, the locale's paper")
-      << QStringList{"--export", "d", "--worksheet"} << true << "" << QStringList(kAllGates);
+      << QStringList{"--export", "d", "--worksheet"} << true << "" << QStringList(kAllGates) << false;
   QTest::newRow("letter, one gate") << QStringList{"--worksheet", "--paper=letter", "--gate", "cmos-nor",
                                                    "--export=d"}
-                                    << true << "letter" << QStringList{"cmos-nor"};
+                                    << true << "letter" << QStringList{"cmos-nor"} << false;
   QTest::newRow("a4") << QStringList{"--export", "d", "--paper", "a4", "--worksheet"} << true << "a4"
-                      << QStringList(kAllGates);
+                      << QStringList(kAllGates) << false;
+  QTest::newRow("with the values") << QStringList{"--values", "--export", "d", "--worksheet"} << true << ""
+                                   << QStringList(kAllGates) << true;
 }
 
 void TestCommandLine::worksheetRequest() {
@@ -429,6 +438,7 @@ void TestCommandLine::worksheetRequest() {
   QStringList gates;
   for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
   QTEST(gates, "gates");
+  QTEST(c.Export.Values, "values");
   QVERIFY(!c.Practice);
 }
 

@@ -12,9 +12,13 @@
 #include "gates/gateregistry.h"
 #include "platform/filedialog.h"
 #include "platform/messagebox.h"
+#include "platform/platform.h"
 #include "support/gatewindows.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -96,6 +100,9 @@ private slots:
   void saveKeyRefused_data();
   void saveKeyRefused();
   void saveKeyPictureNotMade();
+  void ownBoxKeepsTheState_data();
+  void ownBoxKeepsTheState();
+  void boxThenAnotherWindowResets();
 };
 
 void TestExport::pictureIsTheWindowAsShown_data() {
@@ -453,6 +460,133 @@ void TestExport::saveKeyPictureNotMade() {
   QCOMPARE(TMessageBox::answeredCaption(), QStringLiteral("Save picture"));
   QCOMPARE(TMessageBox::answeredIcon(), QMessageBox::Warning);
   QCOMPARE(FilesIn(tmp.path()), QStringList{});
+}
+
+namespace {
+
+// Answers the next save dialog once it is on screen, as a person does:
+// the name typed, Save pressed.
+class TSaveDialogAnswer {
+public:
+  explicit TSaveDialogAnswer(const QString& path) {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this, path] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return;
+      // The name field, where the proposed name stands: the whole path
+      // written over it, then Save.
+      QLineEdit* field = nullptr;
+      for (auto* edit : dialog->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->text().endsWith(QStringLiteral(".png"))) field = edit;
+      if (field == nullptr) return;
+      poll_.stop();
+      answered_ = true;
+      field->setText(path);
+      static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+    });
+    poll_.start();
+  }
+  bool answered() const { return answered_; }
+
+private:
+  QTimer poll_;
+  bool answered_ = false;
+};
+
+enum class TOwnBoxKind { SaveDialog, MessageBox, PageBox };
+
+// Opens a box of the window's own, as the program opens it, and answers
+// it; returns once it has been answered.
+bool OpenOwnBox(TGateForm* w, TOwnBoxKind kind, const QString& path) {
+  if (kind == TOwnBoxKind::SaveDialog) {
+    TFileDialog::clearNextFileName();
+    TSaveDialogAnswer answer(path);
+    QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+    // The first dialog reads the home folder: it may take a while.
+    return QTest::qWaitFor([&] { return answer.answered() && QFileInfo(path).size() > 0; }, 30000);
+  }
+  TModalAnswer box;
+  auto* shown = new QMessageBox(QMessageBox::Information, QStringLiteral("Own box"), QStringLiteral("text"),
+                                QMessageBox::Ok, w);
+  if (kind == TOwnBoxKind::MessageBox) {
+    delete shown;
+    TMessageBox::information(w, QStringLiteral("Own box"), QStringLiteral("text"));
+  } else {
+    // As the page opens it: at once back, the box modal to its window.
+    TPlatform::web().openModal(shown);
+  }
+  return QTest::qWaitFor([&] { return box.caption() == QStringLiteral("Own box"); }) &&
+         QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
+}
+
+// As the box gives the window its activation back where the platform
+// does not (the offscreen platform activates no window when a box
+// closes).
+bool BackToWindow(TGateForm* w) {
+  if (!w->isActiveWindow()) w->activateWindow();
+  return WaitUntilActive(w);
+}
+
+}  // namespace
+
+void TestExport::ownBoxKeepsTheState_data() {
+  QTest::addColumn<int>("kind");
+  QTest::newRow("save dialog") << int(TOwnBoxKind::SaveDialog);
+  QTest::newRow("message box") << int(TOwnBoxKind::MessageBox);
+  QTest::newRow("the page's box") << int(TOwnBoxKind::PageBox);
+}
+
+// A box the gate window opens itself (Ctrl+S's save dialog, a message)
+// leaves the window as it was when it closes: the window starts afresh
+// only when the user comes back to it from another window. Saved twice,
+// the same state twice.
+void TestExport::ownBoxKeepsTheState() {
+  QFETCH(int, kind);
+  QTemporaryDir tmp;
+  const QDir dir(tmp.path());
+  TGateForm* w = OpenGate(1);
+  QVERIFY(w != nullptr);
+  PressInputs(w, true, false);
+  const QImage set = Drawn(w, 1);
+  for (int time = 1; time <= 2; ++time) {
+    const QString path = dir.filePath(QStringLiteral("state-%1.png").arg(time));
+    QVERIFY(OpenOwnBox(w, TOwnBoxKind(kind), path));
+    QVERIFY(BackToWindow(w));
+    QCoreApplication::processEvents();
+    CheckState(w, 1, true, false);
+    if (TOwnBoxKind(kind) == TOwnBoxKind::SaveDialog) {
+      QImage saved(path);
+      saved.setDevicePixelRatio(1.0);
+      QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), set.convertToFormat(QImage::Format_RGB32));
+    }
+  }
+  // Coming back from the selector still starts afresh.
+  fQuorvel->activateWindow();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  CheckState(w, 1, true, false);
+  w->activateWindow();
+  QVERIFY(WaitUntilActive(w));
+  CheckState(w, 1, false, false);
+  QVERIFY(!(Drawn(w, 1) == set));
+}
+
+// The page's box is modal to its window only: the user may work in the
+// selector while it is open. Then its window's activation, when the box
+// closes, is coming back from another window: it starts afresh.
+void TestExport::boxThenAnotherWindowResets() {
+  TGateForm* w = OpenGate(3);
+  QVERIFY(w != nullptr);
+  PressInputs(w, true, true);
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Own box"), QStringLiteral("text"),
+                              QMessageBox::Ok, w);
+  TPlatform::web().openModal(box);
+  QVERIFY(QTest::qWaitForWindowExposed(box));
+  fQuorvel->activateWindow();
+  QVERIFY(WaitUntilActive(fQuorvel));
+  CheckState(w, 3, true, true);
+  box->button(QMessageBox::Ok)->click();
+  QVERIFY(WaitUntilActive(w));
+  CheckState(w, 3, false, false);
 }
 
 // The formats as every part lists them: the names the command line takes

@@ -3,11 +3,14 @@
 # for each gate a worksheet and its answers as PDF, a page for each input
 # state; the texts on them (pdftotext), that every page renders
 # (pdftoppm), the paper the locale or --paper chooses, the answers' values
-# against the voltages the export writes, the program's language, and the
-# values it refuses (status 2, one line, nothing written).
+# against the voltages the export writes, in grey a white ground and the
+# H and L marks, the questions of --values and their answers, the sizes
+# of the answer boxes, the program's language, and the values it refuses
+# (status 2, one line, nothing written).
 # Usage: worksheet_test.sh QUORVEL
 set -uo pipefail
 quorvel=${1:?path of quorvel}
+here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
@@ -111,6 +114,82 @@ for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
 done
 echo "ok the answers of every gate agree with its voltages CSV"
 
+# Printed in grey: a white ground (no page keeps the window's grey
+# #F0F0F0), and high and low told apart by the letters H and L on the
+# answers, which the worksheets leave out.
+for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
+  for kind in worksheet answers; do
+    f=$work/all/$g-$kind.pdf
+    rm -f "$work"/grey-*.pgm
+    pdftoppm -r 50 -gray "$f" "$work/grey" || fail "pdftoppm -gray cannot render $f"
+    for pgm in "$work"/grey-*.pgm; do
+      read -r total window <<<"$(python3 - "$pgm" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+# P5 header: magic, width, height, maximum, then one byte a pixel.
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    start = at
+    while not data[at:at + 1].isspace(): at += 1
+    fields.append(data[start:at])
+pixels = data[at + 1:]
+print(len(pixels), pixels.count(240))
+PY
+)"
+      [ "$window" -lt $((total / 200)) ] || fail "$f: $window of $total pixels in the window's grey ($pgm)"
+    done
+  done
+  for n in 1 2 3 4; do
+    a=$(pdftotext -raw -f "$n" -l "$n" "$work/all/$g-answers.pdf" - | tr -s ' \n' '\n\n')
+    grep -qx H <<<"$a" || fail "$g answers page $n has no H mark"
+    grep -qx L <<<"$a" || fail "$g answers page $n has no L mark"
+    t=$(pdftotext -raw -f "$n" -l "$n" "$work/all/$g-worksheet.pdf" - | tr -s ' \n' '\n\n')
+    ! grep -qx -e H -e L <<<"$t" || fail "$g worksheet page $n gives a level away (H or L)"
+  done
+done
+echo "ok in grey: a white ground, H and L on the answers"
+
+# --values: each page also asks for the output's voltage and the supply's
+# current, in boxes the worksheet leaves blank and the answers fill in
+# with the values of the voltages CSV. Without it, neither asks.
+rc=$(run "$work/out" "$work/err" LANG=C.UTF-8 -- --export "$work/values" --worksheet --values)
+[ "$rc" = 0 ] || { cat "$work/err" >&2; fail "--worksheet --values: status $rc"; }
+for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
+  csv=$work/csv/$g-voltages.csv
+  n=0
+  while IFS=, read -r a b out rest; do
+    n=$((n + 1))
+    current=$(echo "$rest" | awk -F, '{print $(NF-1)}')
+    t=$(pdftotext -raw -f "$n" -l "$n" "$work/values/$g-worksheet.pdf" -)
+    grep -qx "Out = V I = mA" <<<"$t" || fail "$g worksheet page $n does not ask Out = __ V and I = __ mA: $t"
+    t=$(pdftotext -raw -f "$n" -l "$n" "$work/values/$g-answers.pdf" -)
+    grep -qxF "Out = $out V I = $current mA" <<<"$t" ||
+      fail "$g answers page $n does not fill in Out = $out V and I = $current mA (the voltages CSV): $t"
+    for f in "$work/all/$g-worksheet.pdf" "$work/all/$g-answers.pdf"; do
+      t=$(pdftotext -raw -f "$n" -l "$n" "$f" -)
+      ! grep -q "V I = .* mA" <<<"$t" || fail "$f page $n asks for the values without --values"
+    done
+  done < <(tail -n +2 "$csv")
+done
+echo "ok --values: Out = __ V and I = __ mA, filled in on the answers as the voltages CSV has them"
+
+# Boxes a hand can write in: one for each transistor and each value, each
+# at least 12 x 8 mm (read in grey at 5 pixels a millimetre: a pixel's
+# tolerance).
+declare -A transistors=([resistor-nand]=2 [resistor-nor]=2 [cmos-nand]=4 [cmos-nor]=4)
+for g in resistor-nand resistor-nor cmos-nand cmos-nor; do
+  rm -f "$work"/box-*.pgm
+  pdftoppm -r 127 -gray -f 3 -l 3 "$work/values/$g-worksheet.pdf" "$work/box"
+  boxes=$(python3 "$here/worksheet_boxes.py" "$work"/box-*.pgm 5)
+  want=$((transistors[$g] + 2))
+  [ "$(wc -l <<<"$boxes")" = "$want" ] || fail "$g worksheet: not $want empty boxes but: $boxes"
+  while read -r w h; do
+    awk -v w="$w" -v h="$h" 'BEGIN { exit !(w >= 11.8 && h >= 7.8) }' || fail "$g worksheet: a box of $w x $h mm"
+  done <<<"$boxes"
+done
+echo "ok the answer boxes: one for each answer, at least 12 x 8 mm"
+
 # The paper: Letter where the locale uses it, --paper over the locale.
 for case in "LANG=en_US.UTF-8|792x612|" "LC_PAPER=fr_CA.UTF-8|792x612|" "LANG=es_MX.UTF-8|792x612|" \
   "LANG=en_GB.UTF-8|842x595|" "LANG=de_DE.UTF-8|842x595|" "LC_ALL=en_US.UTF-8|842x595|--paper=a4" \
@@ -175,6 +254,8 @@ done <<EOF2
 --export $work/bad --paper a4|option '--paper' works only with --worksheet
 --paper a4|option '--paper' works only with --worksheet
 --paper letter --gate cmos-nor|option '--paper' works only with --worksheet
+--export $work/bad --values|option '--values' works only with --worksheet
+--values|option '--values' works only with --worksheet
 --worksheet --gate cmos-nor|option '--worksheet' works only with --export
 --export $work/bad --worksheet --format png|option '--format' does not go with it
 --export $work/bad --worksheet --scale 2|option '--scale' does not go with it

@@ -307,6 +307,13 @@ cada entrada; gráficos GATE-timing-A-rise.png ...</translation>
         <extracomment>The last line on the model (79 terminal columns): the windows&apos; model, a conducting MOSFET being 100 Ohm, gives the same numbers at 0 and 5 V.</extracomment>
         <translation>Em 0 e 5 V concorda com o modelo de chaves das janelas nos dígitos mostrados.</translation>
     </message>
+    <message>
+        <source>with --worksheet, also ask &quot;Out = __ V&quot; and &quot;I = __ mA&quot;;
+the answers fill them in as GATE-voltages.csv has them</source>
+        <extracomment>What --values does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep --worksheet, the questions &quot;Out = __ V&quot; and &quot;I = __ mA&quot; as the worksheet writes them, and GATE-voltages.csv.</extracomment>
+        <translation>com --worksheet, pergunta também &quot;S = __ V&quot; e &quot;I = __ mA&quot;;
+as respostas os preenchem como em GATE-voltages.csv</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -1130,6 +1137,16 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Name:</source>
         <extracomment>Where the student writes their name, at the top right of a worksheet page, followed by a line to write on.</extracomment>
         <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>%2 = %1 V</source>
+        <extracomment>A question on a worksheet, 12 pt: the output&apos;s voltage. %1 is the box the student writes the number in (on the answers, the number); %2 the output as the schematic names it. Keep &quot;V&quot; (or your language&apos;s symbol for volt).</extracomment>
+        <translation>%2&#xa0;=&#xa0;%1&#xa0;V</translation>
+    </message>
+    <message>
+        <source>I = %1 mA</source>
+        <extracomment>A question on a worksheet, 12 pt: the supply&apos;s current. %1 is the box for the number, as above; keep &quot;I&quot; and &quot;mA&quot; (or your language&apos;s symbol).</extracomment>
+        <translation>I&#xa0;=&#xa0;%1&#xa0;mA</translation>
     </message>
 </context>
 <context>

@@ -293,7 +293,8 @@ def case_keys(site):
 
 def case_save(site):
     """Ctrl+S downloads the window's picture (PNG, or PDF), Ctrl+C copies
-    it to the browser's clipboard: each the desktop's export of that state."""
+    it to the browser's clipboard: each the desktop's export of that state;
+    the save box leaves the window in its state."""
     downloads = os.path.join(WORK, "downloads")
     os.makedirs(downloads)
     p = Program(open_browser(), site, "?gate=cmos-nand")
@@ -313,25 +314,23 @@ def case_save(site):
     got = np.asarray(Image.open(png).convert("RGB"))
     check(got.shape == p.picture("cmos-nand-10").shape and np.array_equal(got, p.picture("cmos-nand-10")),
           "Ctrl+S downloads cmos-nand-10.png, pixel for pixel the desktop's export")
-    # Back to the state; the PDF through the box's second button.
-    p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh after the box")
+    # The box was the window's own: closed, it leaves the window as it
+    # was. Then the PDF of the next state through the box's second button.
+    p.wait_for("cmos-nand-10", "fNand2", "the window as it was before the box")
     p.wait_active("fNand2")
     p.page.key("b")
-    p.wait_for("cmos-nand-01", "fNand2")
+    p.wait_for("cmos-nand-11", "fNand2")
     p.page.key("s", modifiers=2)
     p.wait_box()
     p.page.key("Tab")
     p.page.key("Space")
-    pdf = os.path.join(downloads, "cmos-nand-01.pdf")
+    pdf = os.path.join(downloads, "cmos-nand-11.pdf")
     wait_until(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 20, "the PDF download")
     with open(pdf, "rb") as f:
-        check(f.read(5) == b"%PDF-", "Ctrl+S, then PDF, downloads cmos-nand-01.pdf")
+        check(f.read(5) == b"%PDF-", "Ctrl+S, then PDF, downloads cmos-nand-11.pdf")
     # Ctrl+C: the picture on the browser's clipboard.
-    p.wait_for("cmos-nand-00", "fNand2")
+    p.wait_for("cmos-nand-11", "fNand2", "the window as it was before the second box")
     p.wait_active("fNand2")
-    p.page.key("a")
-    p.page.key("b")
-    p.wait_for("cmos-nand-11", "fNand2")
     p.page.key("c", modifiers=2)
     data = wait_until(lambda: p.page.eval("""(async () => {
         try {
@@ -347,6 +346,16 @@ def case_save(site):
         f.write(base64.b64decode(data))
     got = np.asarray(Image.open(copied).convert("RGB"))
     check(np.array_equal(got, p.picture("cmos-nand-11")), "Ctrl+C copies the picture, the desktop's export")
+    # Into the selector (where it has no control) and back: the window
+    # starts afresh, as whenever the user comes back to it.
+    # The selector stands where it is designed, shifted as the gate window
+    # is (its picture differs from the export's: the link chose a gate).
+    dx, dy = (p.places["fNand2"][i] - windows["fNand2"][i] for i in (0, 1))
+    p.places["fQuorvel"] = (windows["fQuorvel"][0] + dx, windows["fQuorvel"][1] + dy)
+    p.activate("fQuorvel", 290, 110)
+    p.activate("fNand2", 740, 600)
+    p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh back from the selector")
+    print("ok: Ctrl+S keeps the window's state; back from the selector it starts afresh")
 
 
 def case_languages(site):

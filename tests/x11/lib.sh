@@ -375,11 +375,17 @@ load_gate() {
 #             switch travel), ? (neither)
 # A screenshot of the client area is left in $WORK/$2.png.
 gate_state() {
-  local w=$1 role=$2 shot="$WORK/$2.png" out="" i k
+  shoot "$1" "$WORK/$2.png"
+  picture_state "$WORK/$2.png" "$2"
+}
+
+# The same words for a picture $1 of gate window $2's client area (a
+# screenshot, or a picture the program saved).
+picture_state() {
+  local shot=$1 role=$2 out="" i k
   load_gate "$role"
   local -a names got
   read -ra names <<<"${GATE_NAMES[$role]}"
-  shoot "$w" "$shot"
   read -ra got <<<"$(printf '%s' "${GATE_REGIONS[$role]}" | read_regions "$shot")"
   for i in "${!names[@]}"; do
     out+="${names[$i]}=${got[$i]:-none} "
