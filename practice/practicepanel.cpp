@@ -412,9 +412,9 @@ void TGatePractice::ShowAnswers() {
     b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(QuestionName(k), SpokenAnswerText(k)));
     //: Hint of a transistor's answer box while practising: %1 is its number key.
     b->setToolTip(tr("Click or press %1: on or off").arg(k + 1));
-    //: On a printed worksheet, in place of a transistor's answer: the two answers
-    //: to circle, "on" and "off" as the window says them. At most 12 letters.
-    answerTexts_[static_cast<std::size_t>(k)]->setText(paper_ == TPaper::Worksheet ? tr("on / off") : answer);
+    // A printed worksheet asks for each transistor in one place: the box
+    // where the window shows its state.
+    answerTexts_[static_cast<std::size_t>(k)]->setText(paper_ == TPaper::Worksheet ? QString() : answer);
   }
   syncing_ = true;
   auto setGroup = [](QButtonGroup* g, int id) {

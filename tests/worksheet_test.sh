@@ -62,11 +62,13 @@ for i in 0 1 2 3; do
   want_state="Switch A $(words "${s:0:1}"), switch B $(words "${s:1:1}")"
   t=$(page_text "$sheet" $((i + 1)))
   for text in "MOSFET (CMOS) NOR gate" "$want_state" "Page $((i + 1)) of 4" "Name:" "Practice" \
-    "Current from +5V to 0V?" "Output?" "flows" "none" "high" "low" "on / off" "M₁" "M₄"; do
+    "Current from +5V to 0V?" "Output?" "flows" "none" "high" "low" "M₁" "M₄"; do
     [[ $t == *"$text"* ]] || fail "worksheet page $((i + 1)) lacks \"$text\": $t"
   done
-  for text in "Out =" "This round" "Check" "Why the output" "pull-up: conducts" "pull-up: open"; do
-    [[ $t != *"$text"* ]] || fail "worksheet page $((i + 1)) shows \"$text\", an answer or a screen's control"
+  # Each transistor is asked in one place, its box on the schematic: the
+  # panel lists no "on / off" beside it.
+  for text in "Out =" "This round" "Check" "Why the output" "pull-up: conducts" "pull-up: open" "on / off"; do
+    [[ $t != *"$text"* ]] || fail "worksheet page $((i + 1)) shows \"$text\", an answer, a screen's control or a second place to answer"
   done
   a=$(page_text "$answers" $((i + 1)))
   # The panel's answers: M1 follows A, M2 follows B.

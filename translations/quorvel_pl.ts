@@ -625,11 +625,6 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <translation>Kliknij lub naciśnij %1: przewodzi czy nie przewodzi</translation>
     </message>
     <message>
-        <source>on / off</source>
-        <extracomment>On a printed worksheet, in place of a transistor&apos;s answer: the two answers to circle, &quot;on&quot; and &quot;off&quot; as the window says them. At most 12 letters.</extracomment>
-        <translation>wł. / wył.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>Screen readers&apos; name of a practice mark: %1 the question (M1, Current, Output), %2 the answer given, %3 the mark (&quot;right&quot;, &quot;wrong&quot;, &quot;not answered&quot;).</extracomment>
         <translation>%1: %2, %3</translation>
