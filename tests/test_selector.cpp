@@ -112,14 +112,14 @@ void TestSelector::selectorLayout() {
   QCOMPARE(next(rb3), static_cast<QWidget*>(rb4));
   QCOMPARE(next(rb4), static_cast<QWidget*>(rb1));
 
-  // Menu: Gate > Show why, Practice and Exit, Help > About, no shortcut
-  // keys.
+  // Menu: Gate > Show why, Practice, Lab and Exit, Help > About, no
+  // shortcut keys.
   const QList<QAction*> top = fQuorvel->MenuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
   QCOMPARE(top[1]->text(), QStringLiteral("Help"));
   const QList<QAction*> gate = top[0]->menu()->actions();
-  QCOMPARE(gate.size(), 3);
+  QCOMPARE(gate.size(), 4);
   QCOMPARE(gate[0]->objectName(), QStringLiteral("mGateWhy"));
   QCOMPARE(gate[1]->objectName(), QStringLiteral("mGatePractice"));
   QCOMPARE(gate[1]->text(), QStringLiteral("Practice"));
@@ -127,11 +127,14 @@ void TestSelector::selectorLayout() {
     QVERIFY(a->isCheckable());
     QVERIFY(!a->isChecked());
   }
-  QCOMPARE(gate[2]->text(), QStringLiteral("Exit"));
-  QCOMPARE(gate[2]->objectName(), QStringLiteral("mGateExit"));
+  QCOMPARE(gate[2]->objectName(), QStringLiteral("mGateLab"));
+  QCOMPARE(gate[2]->text(), QStringLiteral("Lab (L)"));
+  QVERIFY(!gate[2]->isCheckable());
+  QCOMPARE(gate[3]->text(), QStringLiteral("Exit"));
+  QCOMPARE(gate[3]->objectName(), QStringLiteral("mGateExit"));
   QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("About"));
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
-  for (QAction* a : {gate[2], top[1]->menu()->actions()[0]}) QVERIFY(a->shortcut().isEmpty());
+  for (QAction* a : {gate[2], gate[3], top[1]->menu()->actions()[0]}) QVERIFY(a->shortcut().isEmpty());
 }
 
 void TestSelector::focusAtStartAndTabOrder() {
