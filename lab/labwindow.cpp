@@ -156,7 +156,7 @@ TLabWindow::TLabWindow(TGateForm& gate)
     left->addWidget(l);
     return l;
   };
-  addText(labText(kModel), false)->setObjectName(QStringLiteral("labModel"));
+  addText(KeepAbsoluteBars(labText(kModel)), false)->setObjectName(QStringLiteral("labModel"));
   addText(labText(kColours), false);
   addText(labText(kTryHeading), true);
   for (const char* e : kExperiments) addText(QStringLiteral("• ") + labText(e), false);
