@@ -339,6 +339,36 @@ def case_save(site):
     check(np.array_equal(got, p.picture("cmos-nand-11")), "Ctrl+C copies the picture, the desktop's export")
 
 
+def case_lab(site):
+    """The lab opens from a gate window by its key L and fills the page;
+    its curves are drawn, and the keyboard moves the operating point: the
+    first slider has the focus, and Page Down changes the picture while
+    the curves stay."""
+    p = Program(open_browser(), site, "?gate=resistor-nand")
+    p.wait_for("resistor-nand-00", "fNand1", "?gate=resistor-nand to open that gate")
+    p.activate("fNand1", 700, 40)
+    p.page.key("l")
+    out = np.array((0x1F, 0x4E, 0xB4))
+
+    def curve_pixels(shot):
+        return int(np.all(np.asarray(shot.convert("RGB")) == out, axis=2).sum())
+
+    def lab_shown():
+        shot = p.page.screenshot()
+        return shot if curve_pixels(shot) > 300 else None
+    before = wait_until(lab_shown, 30, "the lab to show its transfer curve")
+    print(f"ok: L opened the lab: {curve_pixels(before)} pixels of Out's curve")
+    for _ in range(4):
+        p.page.key("PageDown")
+
+    def moved():
+        shot = p.page.screenshot()
+        changed = not np.array_equal(np.asarray(shot.convert("RGB")), np.asarray(before.convert("RGB")))
+        return shot if changed and curve_pixels(shot) > 300 else None
+    wait_until(moved, 30, "Page Down on the first slider to move the operating point")
+    print("ok: Page Down moved the operating point; the curves stay")
+
+
 def case_languages(site):
     """A German and a Chinese browser, and ?lang=: the program in that
     language, pixel for pixel the desktop's in it; Qt's translation, and
