@@ -75,7 +75,8 @@ const TPracticeAttachment* PracticeAttachment();
 // the lab is attached.
 struct TLabAttachment {
   void (*Open)(TGateForm& window);
-  QString (*ItemText)();  // the selector's menu item's caption
+  QString (*ItemText)();   // the selector's menu item's caption
+  QString (*AboutText)();  // what the About box says of the lab
 };
 void AttachLabWindow(const TLabAttachment& lab);
 const TLabAttachment* LabAttachment();

@@ -178,6 +178,7 @@ QString AboutBoxText() {
 void TfQuorvel::mHelpAboutClick() {
   QString text = AboutBoxText();
   if (const TWhyAttachment* why = WhyAttachment()) text += QStringLiteral("\r\n\r\n") + why->AboutText();
+  if (const TLabAttachment* lab = LabAttachment()) text += QStringLiteral("\r\n\r\n") + lab->AboutText();
   TMessageBox::information(this, tr(AboutCaption), text);
 }
 

@@ -319,5 +319,16 @@ void AttachLab() {
       //: Item of the selector's Gate menu (15 px): opens the lab for the gate shown.
       //: The key L in a gate window does the same.
       .ItemText = [] { return labText(QT_TRANSLATE_NOOP("TLab", "Lab (L)")); },
+      //: A paragraph of the About box, after the why view's (the box is at most about
+      //: 500 px wide; it wraps): how to open the lab and its model. Keep "L", β, V_T, λ
+      //: and the units.
+      .AboutText =
+          [] {
+            return KeepAbsoluteBars(labText(QT_TRANSLATE_NOOP(
+                "TLab",
+                "The key L in a gate window, or Gate > Lab, opens the lab: sliders for the inputs, R₁ "
+                "and C_L, the voltages between the rails, the transfer curve and the step response. "
+                "Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.")));
+          },
   });
 }

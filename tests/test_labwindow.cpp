@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSlider>
 
 namespace {
@@ -173,7 +174,7 @@ void TestLabWindow::pullUpOnlyForResistorGates() {
 }
 
 void TestLabWindow::opensForTheGateShown() {
-  TLabWindow* lab = OpenLabOf(1);
+  const QPointer<TLabWindow> lab = OpenLabOf(1);
   QVERIFY(lab != nullptr);
   QCOMPARE(&lab->gateWindow(), GateWindow(1));
   QVERIFY(lab->windowTitle().contains(QStringLiteral("resistor NOR")));
@@ -185,7 +186,8 @@ void TestLabWindow::opensForTheGateShown() {
   QVERIFY(OpenLabWindow() != nullptr);
   QCOMPARE(&OpenLabWindow()->gateWindow(), GateWindow(3));
   QVERIFY(OpenLabWindow()->isVisible());
-  QVERIFY(lab == nullptr || !lab->isVisible() || lab == OpenLabWindow());
+  // The lab of the gate before is gone: one lab at a time.
+  QVERIFY(lab.isNull());
   QCOMPARE(OpenLabWindow()->slider(LabQuantity::PullUp), nullptr);
 }
 

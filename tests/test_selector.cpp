@@ -219,11 +219,15 @@ void TestSelector::aboutBox() {
   QVERIFY(ok);
   QVERIFY2(!text.contains(QLatin1Char('\r')), "a stray CR in the About text");
   const QStringList lines = text.split(QLatin1Char('\n'));
-  // The designed four lines, then after an empty line what the view is.
-  QCOMPARE(lines.size(), 6);
+  // The designed four lines, then after an empty line what the view is,
+  // and after another what the lab is.
+  QCOMPARE(lines.size(), 8);
   QCOMPARE(lines[4], QString());
   QCOMPARE(lines[5], WhyAboutText());
   QVERIFY(lines[5].contains(QStringLiteral("R₁ = 10 kΩ")));
+  QCOMPARE(lines[6], QString());
+  QVERIFY(lines[7].startsWith(QStringLiteral("The key L in a gate window")));
+  QVERIFY(lines[7].contains(QStringLiteral("λ = 0")));
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());

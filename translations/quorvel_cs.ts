@@ -876,6 +876,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <extracomment>Item of the selector&apos;s Gate menu (15 px): opens the lab for the gate shown. The key L in a gate window does the same.</extracomment>
         <translation>Laboratoř (L)</translation>
     </message>
+    <message>
+        <source>The key L in a gate window, or Gate &gt; Lab, opens the lab: sliders for the inputs, R₁ and C_L, the voltages between the rails, the transfer curve and the step response. Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.</source>
+        <extracomment>A paragraph of the About box, after the why view&apos;s (the box is at most about 500 px wide; it wraps): how to open the lab and its model. Keep &quot;L&quot;, β, V_T, λ and the units.</extracomment>
+        <translation>Klávesa L v okně hradla nebo Hradlo &gt; Laboratoř otevře laboratoř: posuvníky pro vstupy, R₁ a C_L, napětí mezi 0 a 5&#xa0;V, převodní a přechodovou charakteristiku. Její model: kvadratický zákon, β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureKeys</name>

@@ -879,6 +879,11 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <extracomment>Item of the selector&apos;s Gate menu (15 px): opens the lab for the gate shown. The key L in a gate window does the same.</extracomment>
         <translation>Laboratorio (L)</translation>
     </message>
+    <message>
+        <source>The key L in a gate window, or Gate &gt; Lab, opens the lab: sliders for the inputs, R₁ and C_L, the voltages between the rails, the transfer curve and the step response. Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.</source>
+        <extracomment>A paragraph of the About box, after the why view&apos;s (the box is at most about 500 px wide; it wraps): how to open the lab and its model. Keep &quot;L&quot;, β, V_T, λ and the units.</extracomment>
+        <translation>La tecla L en una ventana de puerta, o Puerta &gt; Laboratorio, abre el laboratorio: deslizadores para las entradas, R₁ y C_L, las tensiones entre 0 y 5&#xa0;V, la curva de transferencia y la respuesta al escalón. Su modelo: ley cuadrática, β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0.</translation>
+    </message>
 </context>
 <context>
     <name>TPictureKeys</name>
