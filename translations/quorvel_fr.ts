@@ -499,7 +499,7 @@ Porte &gt; Labo)</translation>
     <message>
         <source>does not conduct</source>
         <extracomment>Spoken, not shown: what a screen reader says after the name of a transistor that does not conduct (&quot;M1 does not conduct&quot;); its box shows &quot;off&quot;. No length limit: the textbook&apos;s words, not an abbreviation.</extracomment>
-        <translation>bloq.</translation>
+        <translation>bloqué</translation>
     </message>
 </context>
 <context>
@@ -662,7 +662,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>does not conduct</source>
-        <translation>bloq.</translation>
+        <translation>bloqué</translation>
     </message>
 </context>
 <context>
@@ -962,7 +962,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>off</source>
         <extracomment>A transistor that does not conduct, in the side panel&apos;s explanation.</extracomment>
-        <translation>bloq.</translation>
+        <translation>bloqué</translation>
     </message>
     <message>
         <source>%1 (N channel): V_GS = %2 ≥ %3: on</source>

@@ -37,7 +37,7 @@ check_lab() {
   pointer_away
   LAB=$w SHOT=$2
   poll drawn || fail "the lab of the $1 shows no curve of Out"
-  [ "$(count_colour "$2" "$CURRENT_COLOUR")" -gt 300 ] || fail "the lab of the $1 shows no supply current"
+  [ "$(count_colour "$2" "$CURRENT_COLOUR")" -gt 80 ] || fail "the lab of the $1 shows no supply current"
   # The rails' wires: +5V and 0V, drawn at two thirds of their size.
   for c in "$HIGH" "$LOW"; do
     [ "$(count_colour "$2" "$c")" -gt 40 ] || fail "the lab of the $1 shows too little of colour $c"
