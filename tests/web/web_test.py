@@ -150,13 +150,15 @@ class Program:
 
     def wait_box(self):
         """Waits until a box (About, Save picture) shows, active: a title
-        bar in the active colour below those of the program's windows,
-        which all stand at the top of the page."""
-        top = 60 * self.scale
-
+        bar in the active colour that is none of the program's windows'
+        (a tall box, clamped to the page, may stand as high as they do)."""
         def box_shown():
-            shot = np.asarray(self.page.screenshot())[top:]
-            return bool(np.all(shot == (0, 120, 215), axis=2).any())
+            blue = np.all(np.asarray(self.page.screenshot()) == (0, 120, 215), axis=2)
+            for window, (x, y) in self.places.items():
+                # The window's title bar, above its client area.
+                blue[max(0, (y - 25) * self.scale):y * self.scale,
+                     x * self.scale:(x + windows[window][2]) * self.scale] = False
+            return bool(blue.any())
         wait_until(box_shown, 20, "a box to show")
 
     def activate(self, window, dx, dy):
