@@ -7,6 +7,8 @@
 # picture changes) and the lab window stays on the screen.
 here=$(dirname "$0")
 . "$here/lib.sh"
+# A command that stops the script says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND exited with $?" >&2' ERR
 
 OUT_COLOUR=1F4EB4 CURRENT_COLOUR=C05000 HIGH=D55E00 LOW=0072B2
 
