@@ -355,6 +355,10 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
       if (firstExportOption.empty()) firstExportOption = "--worksheet";
       continue;
     }
+    if (arg == "--lab") {
+      result.Lab = true;
+      continue;
+    }
     if (arg == "--why") {
       result.Why = true;
       continue;
@@ -398,6 +402,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
     return result;
   }
   if (result.Practice) return Error(tr, text::NotWithExport, {"--practice"});
+  if (result.Lab) return Error(tr, text::NotWithExport, {"--lab"});
   if (request.Worksheet && (!formats.empty() || seen.Scale))
     return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
   const bool curves = request.Transfer || request.Timing;
@@ -462,6 +467,13 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
                                       "show in each gate window every wire's voltage, the\n"
                                       "current and why the output is what it is (the key V\n"
                                       "in a gate window and Gate > Show why turn it on and off)")},
+          //: What --lab does, in the help's column: lines of at most 58 terminal
+          //: columns, broken with a newline. Keep L and "Gate > Lab" as the program's
+          //: menu names it in this language.
+          {"--lab", QT_TRANSLATE_NOOP("TCommandLine",
+                                      "open the lab: sliders for the inputs, R1 and C_L, the\n"
+                                      "voltages between the rails, the transfer curve and the\n"
+                                      "step response (the key L in a gate window, Gate > Lab)")},
       }) +
       '\n' +
       //: Heading of the export's options in --help, one terminal line (at most 79

@@ -64,6 +64,8 @@ struct TCommandLine {
   // --why: the gate windows show why their output is what it is from the
   // start; with --export, every picture is drawn a second time so.
   bool Why = false;
+  // For Run: --lab, the lab opens at start for the gate the selector shows.
+  bool Lab = false;
   // The arguments that are Qt's own (with their values), in their order:
   // what the toolkit is given when the program exports.
   std::vector<std::string> ToolkitArguments;

@@ -3,9 +3,12 @@
 #include "export/pictureformats.h"
 #include "export/targetpath.h"
 #include "gates/gateexport.h"
+#include "gates/gateform.h"
 #include "gates/gatemode.h"
+#include "gates/gateregistry.h"
 #include "gates/selector.h"
 #include "lab/labexport.h"
+#include "lab/labwindow.h"
 #include "platform/platform.h"
 #include "practice/worksheet.h"
 #include "shell/application.h"
@@ -153,6 +156,15 @@ void ChooseGateOfPage() {
   QTimer::singleShot(0, fQuorvel, [gate] { fQuorvel->ChooseGate(gate); });
 }
 
+// --lab: once the selector shows (and a page's gate is chosen), the lab
+// for the gate it shows, the first where none is.
+void OpenLabAtStart() {
+  QTimer::singleShot(0, fQuorvel, [] {
+    if (fQuorvel->CurrentGate() < 0) fQuorvel->ChooseGate(0);
+    if (TGateForm* gate = GateWindow(fQuorvel->CurrentGate())) OpenLab(*gate);
+  });
+}
+
 }  // namespace
 
 // Every call on a path the user gave answers with an error, not an
@@ -194,6 +206,7 @@ int main(int argc, char** argv) try {
   if (commandLine.Why) WhyChoice()->setChecked(true);
   if (commandLine.Practice) PracticeChoice()->setChecked(true);
   ChooseGateOfPage();
+  if (commandLine.Lab) OpenLabAtStart();
   return app.Run();
 } catch (const std::exception& e) {
   std::fprintf(stderr, "quorvel: %s\n", e.what());

@@ -1,11 +1,13 @@
 #include "app/program.h"
 
 #include "gates/selector.h"
+#include "lab/labwindow.h"
 #include "practice/practicepanel.h"
 #include "why/whyview.h"
 
 void CreateProgram(TApplication& app) {
   AttachWhyView();
   AttachPractice();
+  AttachLab();
   CreateForms(app);
 }

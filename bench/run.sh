@@ -10,7 +10,8 @@
 # first use). Google Benchmark's own report goes to build-dir/bench/run.log.
 #
 # Environment: QUORVEL_BENCH_STARTS (process pairs, 41),
-# QUORVEL_BENCH_CLICKS (clicks per window, 2000), QUORVEL_BENCH_CREATIONS
+# QUORVEL_BENCH_CLICKS (clicks per window, 2000), QUORVEL_BENCH_MOVES (lab
+# slider moves per window, 1000), QUORVEL_BENCH_CREATIONS
 # (creations per window, 200), QUORVEL_BENCH_XVFB=0 to skip the runs on an
 # X server (xvfb-run), which are made only where xvfb-run is installed.
 set -euo pipefail
@@ -20,7 +21,7 @@ build=${1:-$src/build-bench}
 if [[ ! -f $build/CMakeCache.txt ]]; then
   cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_BENCHMARKS=ON >&2
 fi
-cmake --build "$build" --target bench_startup bench_gates bench_why -j "$(nproc)" >&2
+cmake --build "$build" --target bench_startup bench_gates bench_why bench_labwindow -j "$(nproc)" >&2
 
 bench=$build/bench
 log=$bench/run.log
@@ -44,11 +45,13 @@ run() { "$@" --rows-only 2>>"$log" || status=1; }
 QT_QPA_PLATFORM=offscreen run "$bench/bench_startup"
 QT_QPA_PLATFORM=offscreen run "$bench/bench_gates"
 QT_QPA_PLATFORM=offscreen run "$bench/bench_why"
+QT_QPA_PLATFORM=offscreen run "$bench/bench_labwindow"
 if [[ ${QUORVEL_BENCH_XVFB:-1} != 0 ]] && command -v xvfb-run >/dev/null; then
   xvfb=(xvfb-run -a -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb)
   run "${xvfb[@]}" "$bench/bench_startup"
   run "${xvfb[@]}" "$bench/bench_gates" --benchmark_filter=ClickToPixels
   run "${xvfb[@]}" "$bench/bench_why"
+  run "${xvfb[@]}" "$bench/bench_labwindow"
 fi
 if [[ $status != 0 ]]; then
   echo "A benchmark failed; see $log" >&2

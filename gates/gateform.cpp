@@ -158,6 +158,12 @@ void TGateForm::BindKeys() {
   connect(why, &QShortcut::activated, this, [] {
     if (QAction* choice = WhyChoice()) choice->toggle();
   });
+  // L opens the lab for this gate, where the lab is attached.
+  if (const TLabAttachment* lab = LabAttachment()) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_L), this);
+    key->setAutoRepeat(false);
+    connect(key, &QShortcut::activated, this, [this, lab] { lab->Open(*this); });
+  }
 }
 
 void TGateForm::FormActivate() {

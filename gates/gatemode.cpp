@@ -10,6 +10,7 @@ namespace {
 
 std::optional<TWhyAttachment> gWhy;
 std::optional<TPracticeAttachment> gPractice;
+std::optional<TLabAttachment> gLab;
 // The selector's children: gone with it.
 QPointer<QAction> gWhyChoice;
 QPointer<QAction> gPracticeChoice;
@@ -25,6 +26,8 @@ QAction* Choice(QWidget& owner, const QString& text, const char* name) {
 
 void AttachWhyParts(const TWhyAttachment& why) { gWhy = why; }
 void AttachPracticeParts(const TPracticeAttachment& practice) { gPractice = practice; }
+void AttachLabWindow(const TLabAttachment& lab) { gLab = lab; }
+const TLabAttachment* LabAttachment() { return gLab ? &*gLab : nullptr; }
 const TWhyAttachment* WhyAttachment() { return gWhy ? &*gWhy : nullptr; }
 const TPracticeAttachment* PracticeAttachment() { return gPractice ? &*gPractice : nullptr; }
 

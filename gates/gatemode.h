@@ -76,6 +76,17 @@ void AttachPracticeParts(const TPracticeAttachment& practice);
 const TWhyAttachment* WhyAttachment();
 const TPracticeAttachment* PracticeAttachment();
 
+// The lab, a window of its own that shows a gate between 0 and 5 V: opened
+// for a gate window by its key L and by the selector's Gate menu, where
+// the lab is attached.
+struct TLabAttachment {
+  void (*Open)(TGateForm& window);
+  QString (*ItemText)();   // the selector's menu item's caption
+  QString (*AboutText)();  // what the About box says of the lab
+};
+void AttachLabWindow(const TLabAttachment& lab);
+const TLabAttachment* LabAttachment();
+
 // The program-wide choices, each one checkable action that holds its
 // state, used by the selector's menu and by every gate window's key (V,
 // P); made with the selector where their part is attached, none before.

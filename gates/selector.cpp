@@ -1,6 +1,8 @@
 #include "gates/selector.h"
 
+#include "gates/gateform.h"
 #include "gates/gatemode.h"
+#include "gates/gateregistry.h"
 #include "gates/nand1.h"
 #include "gates/nand2.h"
 #include "gates/nor1.h"
@@ -106,6 +108,16 @@ void TfQuorvel::FormCreate() {
   if (gateMenu == nullptr || exit == nullptr) qFatal("fQuorvel has no menu mGate with mGateExit");
   for (QAction* choice : {WhyChoice(), PracticeChoice()})
     if (choice != nullptr) gateMenu->insertAction(exit, choice);
+  // The lab, for the gate whose window is shown (the first gate where none is).
+  if (const TLabAttachment* lab = LabAttachment()) {
+    auto* item = new QAction(lab->ItemText(), this);
+    item->setObjectName(QStringLiteral("mGateLab"));
+    gateMenu->insertAction(exit, item);
+    connect(item, &QAction::triggered, this, [this, lab] {
+      if (CurrentGate_ < 0) ChooseGate(0);
+      if (TGateForm* w = GateWindow(CurrentGate_)) lab->Open(*w);
+    });
+  }
   // P from every window of the program, as the item.
   if (QAction* practice = PracticeChoice()) AddApplicationKey(practice, QKeySequence(Qt::Key_P), this);
 }
@@ -166,6 +178,7 @@ QString AboutBoxText() {
 void TfQuorvel::mHelpAboutClick() {
   QString text = AboutBoxText();
   if (const TWhyAttachment* why = WhyAttachment()) text += QStringLiteral("\r\n\r\n") + why->AboutText();
+  if (const TLabAttachment* lab = LabAttachment()) text += QStringLiteral("\r\n\r\n") + lab->AboutText();
   TMessageBox::information(this, tr(AboutCaption), text);
 }
 

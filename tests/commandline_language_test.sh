@@ -59,7 +59,10 @@ if what == "help":
           options([("-h, --help", "print this help and exit"), ("-v, --version", "print the version and exit"),
                    ("--why", "show in each gate window every wire's voltage, the\n"
                              "current and why the output is what it is (the key V\n"
-                             "in a gate window and Gate > Show why turn it on and off)")]) +
+                             "in a gate window and Gate > Show why turn it on and off)"),
+                   ("--lab", "open the lab: sliders for the inputs, R1 and C_L, the\n"
+                             "voltages between the rails, the transfer curve and the\n"
+                             "step response (the key L in a gate window, Gate > Lab)")]) +
           "\n" + c("Pictures for worksheets, written without opening a window or a display:") + "\n" +
           options([("--export DIR", "write every gate in every input state into DIR\n"
                                     "(made if missing) as GATE-AB.png, A and B being\n"

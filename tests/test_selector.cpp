@@ -113,14 +113,14 @@ void TestSelector::selectorLayout() {
   QCOMPARE(next(rb3), static_cast<QWidget*>(rb4));
   QCOMPARE(next(rb4), static_cast<QWidget*>(rb1));
 
-  // Menu: Gate > Show why, Practice and Exit, Help > About, no shortcut
-  // keys.
+  // Menu: Gate > Show why, Practice, Lab and Exit, Help > About, no
+  // shortcut keys.
   const QList<QAction*> top = fQuorvel->MenuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
   QCOMPARE(top[1]->text(), QStringLiteral("Help"));
   const QList<QAction*> gate = top[0]->menu()->actions();
-  QCOMPARE(gate.size(), 3);
+  QCOMPARE(gate.size(), 4);
   QCOMPARE(gate[0]->objectName(), QStringLiteral("mGateWhy"));
   QCOMPARE(gate[1]->objectName(), QStringLiteral("mGatePractice"));
   QCOMPARE(gate[1]->text(), QStringLiteral("Practice"));
@@ -128,11 +128,14 @@ void TestSelector::selectorLayout() {
     QVERIFY(a->isCheckable());
     QVERIFY(!a->isChecked());
   }
-  QCOMPARE(gate[2]->text(), QStringLiteral("Exit"));
-  QCOMPARE(gate[2]->objectName(), QStringLiteral("mGateExit"));
+  QCOMPARE(gate[2]->objectName(), QStringLiteral("mGateLab"));
+  QCOMPARE(gate[2]->text(), QStringLiteral("Lab (L)"));
+  QVERIFY(!gate[2]->isCheckable());
+  QCOMPARE(gate[3]->text(), QStringLiteral("Exit"));
+  QCOMPARE(gate[3]->objectName(), QStringLiteral("mGateExit"));
   QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("About"));
   QCOMPARE(top[1]->menu()->actions()[0]->objectName(), QStringLiteral("mHelpAbout"));
-  for (QAction* a : {gate[2], top[1]->menu()->actions()[0]}) QVERIFY(a->shortcut().isEmpty());
+  for (QAction* a : {gate[2], gate[3], top[1]->menu()->actions()[0]}) QVERIFY(a->shortcut().isEmpty());
 }
 
 void TestSelector::focusAtStartAndTabOrder() {
@@ -217,12 +220,16 @@ void TestSelector::aboutBox() {
   QVERIFY(ok);
   QVERIFY2(!text.contains(QLatin1Char('\r')), "a stray CR in the About text");
   const QStringList lines = text.split(QLatin1Char('\n'));
-  // The designed four lines, then after an empty line what the view is.
-  QCOMPARE(lines.size(), 6);
+  // The designed four lines, then after an empty line what the view is,
+  // and after another what the lab is.
+  QCOMPARE(lines.size(), 8);
   QCOMPARE(lines[4], QString());
   QCOMPARE(lines[5], WhyAboutText());
   // A number keeps its unit, and "=" its neighbours, on one line.
   QVERIFY(lines[5].contains(QStringLiteral("R₁\u00A0=\u00A010\u00A0kΩ")));
+  QCOMPARE(lines[6], QString());
+  QVERIFY(lines[7].startsWith(QStringLiteral("The key L in a gate window")));
+  QVERIFY(lines[7].contains(QStringLiteral("λ = 0")));
   QCOMPARE(lines[0], QStringLiteral("Basic logic gates circuits:"));
   QCOMPARE(lines[1], QStringLiteral("MOSFET NAND and NOR gates."));
   QCOMPARE(lines[2], QString());

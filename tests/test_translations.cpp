@@ -14,10 +14,14 @@
 #include "app/commandline.h"
 #include "export/pictureformats.h"
 
+#include "gates/pixelfont.h"
+#include "lab/labschematic.h"
+#include "lab/labwindow.h"
 #include "practice/practicepanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
@@ -571,6 +575,8 @@ private slots:
   void glyphsDrawn();
   void missingGlyphSeen();
   void pseudoTranslationReachesEveryText();
+  void labFits_data() { windowsFit_data(); }
+  void labFits();
   void aboutBoxFits_data();
   void aboutBoxFits();
   void aboutLogsNothing_data();
@@ -692,6 +698,68 @@ void TestTranslations::missingGlyphSeen() {
   const QFont font = QApplication::font();
   QVERIFY(MissingGlyphs(QStringLiteral("Out"), font).isEmpty());
   QVERIFY(!MissingGlyphs(QStringLiteral("Out ") + QChar(0x0378), font).isEmpty());
+}
+
+// The lab's texts in every language: each caption and choice within its
+// box, the wrapped legend and experiments within the height the window
+// gives them, the window no smaller than its layout asks, the regions'
+// words within the room beside a transistor, and every glyph drawn.
+void TestTranslations::labFits() {
+  QFETCH(QString, lang);
+  QString used;
+  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  QCOMPARE(used, lang);
+  QStringList problems;
+  for (int gate = 0; gate < GateCount(); ++gate) {
+    TLabWindow* lab = OpenLab(*GateWindow(gate));
+    QVERIFY(WaitUntilActive(lab));
+    const QString name = QString::fromLatin1(GateName(gate));
+    const QSize needed = lab->layout()->minimumSize();
+    if (needed.width() > lab->width() || needed.height() > lab->height())
+      problems << QStringLiteral("%1: the window %2 x %3 is smaller than its layout, %4 x %5")
+                      .arg(name)
+                      .arg(lab->width())
+                      .arg(lab->height())
+                      .arg(needed.width())
+                      .arg(needed.height());
+    auto glyphs = [&](const QWidget* w, const QString& text, const QFont& font) {
+      for (const QString& m : MissingGlyphs(text, font))
+        problems << name + u' ' + Where(w) + QStringLiteral(": ") + m;
+    };
+    glyphs(lab, lab->windowTitle(), lab->font());
+    for (QLabel* l : lab->findChildren<QLabel*>()) {
+      glyphs(l, l->text(), l->font());
+      const QRect box = l->contentsRect();
+      const bool fits = l->wordWrap() ? l->heightForWidth(box.width()) <= l->height()
+                                      : QFontMetrics(l->font()).horizontalAdvance(l->text()) <= box.width();
+      if (!fits || !lab->rect().contains(QRect(l->mapTo(lab, QPoint()), l->size())))
+        problems << QStringLiteral("%1: \"%2\" does not fit its %3 x %4")
+                        .arg(name, l->text())
+                        .arg(l->width())
+                        .arg(l->height());
+    }
+    for (QComboBox* c : lab->findChildren<QComboBox*>())
+      for (int i = 0; i < c->count(); ++i) {
+        glyphs(c, c->itemText(i), c->font());
+        if (QFontMetrics(c->font()).horizontalAdvance(c->itemText(i)) + 40 > c->width())
+          problems << QStringLiteral("%1: choice \"%2\" wider than its box").arg(name, c->itemText(i));
+      }
+    for (QWidget* w : lab->findChildren<QWidget*>()) {
+      glyphs(w, w->accessibleName(), w->font());
+      glyphs(w, w->accessibleDescription(), w->font());
+    }
+    const QFont bold = PixelFont(lab->font(), 13, true);
+    for (const char* region : {"off", "lin.", "sat."}) {
+      const QString text = QCoreApplication::translate("TLab", region);
+      glyphs(lab->schematic(), text, bold);
+      if (QFontMetrics(bold).horizontalAdvance(text) > 48)
+        problems
+            << QStringLiteral("%1: region \"%2\" wider than the room beside a transistor").arg(name, text);
+    }
+    lab->close();
+  }
+  problems.removeDuplicates();
+  VerifyNone(problems);
 }
 
 void TestTranslations::pseudoTranslationReachesEveryText() {

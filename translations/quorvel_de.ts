@@ -314,6 +314,16 @@ the answers fill them in as GATE-voltages.csv has them</source>
         <translation>mit --worksheet auch „Y = __ V“ und „I = __ mA“ fragen;
 die Lösungen füllen sie wie GATE-voltages.csv aus</translation>
     </message>
+    <message>
+        <source>open the lab: sliders for the inputs, R1 and C_L, the
+voltages between the rails, the transfer curve and the
+step response (the key L in a gate window, Gate &gt; Lab)</source>
+        <extracomment>What --lab does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep L and &quot;Gate &gt; Lab&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>öffnet das Labor: Schieberegler für die Eingänge, R1
+und C_L, die Spannungen zwischen 0 und 5 V, Kennlinie
+und Sprungantwort (Taste L im Gatterfenster,
+Gatter &gt; Labor)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -696,6 +706,189 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Time (ns)</source>
         <extracomment>The step plot&apos;s horizontal axis: time after the input&apos;s step, in nanoseconds.</extracomment>
         <translation>Zeit (ns)</translation>
+    </message>
+    <message>
+        <source>%1 to %2 V</source>
+        <extracomment>Beside Out on the lab&apos;s schematic where every Out in a range solves the circuit: %1 and %2 the range&apos;s ends (&quot;1.90&quot;, &quot;3.10&quot;). 13 px, about 110 px.</extracomment>
+        <translation>%1 bis %2 V</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <extracomment>A node&apos;s voltage on the lab&apos;s schematic, 13 px bold: %1 the value (&quot;2.47&quot;).</extracomment>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A transistor&apos;s region on the lab&apos;s schematic, where its window writes on or off: 13 px bold, about 45 px: the textbooks&apos; word or its abbreviation.</extracomment>
+        <translation>sperrt</translation>
+    </message>
+    <message>
+        <source>lin.</source>
+        <extracomment>The linear (triode) region, as &quot;off&quot;; about 45 px.</extracomment>
+        <translation>lin.</translation>
+    </message>
+    <message>
+        <source>sat.</source>
+        <extracomment>The saturation region, as &quot;off&quot;; about 45 px.</extracomment>
+        <translation>Sätt.</translation>
+    </message>
+    <message>
+        <source>I = %1 mA</source>
+        <extracomment>Beside the current&apos;s path on the lab&apos;s schematic: %1 the supply&apos;s current (&quot;0.490&quot;). 13 px bold, about 110 px.</extracomment>
+        <translation>I = %1 mA</translation>
+    </message>
+    <message>
+        <source>Lab: %1</source>
+        <extracomment>Title bar of the lab window: %1 the gate&apos;s title (&quot;MOSFET and resistor NAND gate&quot;). The window is about 1000 px wide.</extracomment>
+        <translation>Labor: %1</translation>
+    </message>
+    <message>
+        <source>Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, inputs ideal sources, C_L the only capacitance. Every number here is this model&apos;s: where it differs from the why view&apos;s switch model (a conducting MOSFET 100 Ω) in the third decimal, the lab&apos;s is shown.</source>
+        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.</extracomment>
+        <translation>Modell: quadratisches Gesetz (Level 1), β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0, ohne Substrateffekt; Versorgung 5&#xa0;V, Eingänge ideale Quellen, C_L die einzige Kapazität. Alle Zahlen hier stammen aus diesem Modell: wo es in der dritten Dezimalstelle vom Schaltermodell der Erklärung (ein leitender MOSFET 100&#xa0;Ω) abweicht, steht der Wert des Labors.</translation>
+    </message>
+    <message>
+        <source>A wire&apos;s colour goes from blue at 0 V to vermilion at 5 V, mixed in proportion between them; its voltage is written beside it. lin. = linear region, sat. = saturated, and a lamp glows as its voltage.</source>
+        <extracomment>The legend&apos;s second paragraph (12 px, wraps in about 450 px, at most three lines): how the schematic shows a level. lin. and sat. as the schematic writes them.</extracomment>
+        <translation>Die Farbe einer Leitung geht von Blau bei 0&#xa0;V zu Zinnoberrot bei 5&#xa0;V, dazwischen anteilig gemischt; ihre Spannung steht daneben. lin.&#xa0;=&#xa0;linearer Bereich, Sätt.&#xa0;=&#xa0;Sättigung; eine Lampe leuchtet wie ihre Spannung.</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <extracomment>Heading above the three experiments, bold 13 px, about 450 px.</extracomment>
+        <translation>Zum Ausprobieren</translation>
+    </message>
+    <message>
+        <source>Set a CMOS gate&apos;s swept input to 2.5 V: both networks conduct, and a crowbar current flows from +5V to 0V.</source>
+        <extracomment>First experiment, one sentence (12 px, wraps in about 450 px, at most two lines).</extracomment>
+        <translation>Stellen Sie den variierten Eingang eines CMOS-Gatters auf 2,5&#xa0;V: beide Netzwerke leiten, und ein Querstrom fließt von +5V nach 0V.</translation>
+    </message>
+    <message>
+        <source>Move R₁ from 1 kΩ to 100 kΩ: V_OL and the static current fall, and Out rises ever more slowly.</source>
+        <extracomment>Second experiment, one sentence, as the first. Keep R₁ and V_OL.</extracomment>
+        <translation>Verschieben Sie R₁ von 1&#xa0;kΩ bis 100&#xa0;kΩ: V_OL und der Ruhestrom sinken, und Out steigt immer langsamer.</translation>
+    </message>
+    <message>
+        <source>Raise C_L: the delay grows with it, and Out charges through R₁ far more slowly than it discharges through the transistors.</source>
+        <extracomment>Third experiment, one sentence, as the first. Keep C_L and R₁.</extracomment>
+        <translation>Erhöhen Sie C_L: die Verzögerung wächst mit, und Out lädt sich über R₁ weit langsamer auf, als es sich über die Transistoren entlädt.</translation>
+    </message>
+    <message>
+        <source>Input A, V_A</source>
+        <extracomment>A slider&apos;s caption in the lab, left of it, 12 px, about 150 px; keep V_A.</extracomment>
+        <translation>Eingang A, V_A</translation>
+    </message>
+    <message>
+        <source>Voltage of input A</source>
+        <extracomment>What a screen reader calls the slider of input A (spoken, no length limit).</extracomment>
+        <translation>Spannung an Eingang A</translation>
+    </message>
+    <message>
+        <source>%1 volts</source>
+        <extracomment>A slider&apos;s value as a screen reader speaks it: %1 the number (&quot;2.50&quot;).</extracomment>
+        <translation>%1 Volt</translation>
+    </message>
+    <message>
+        <source>Input B, V_B</source>
+        <extracomment>As &quot;Input A, V_A&quot;; keep V_B.</extracomment>
+        <translation>Eingang B, V_B</translation>
+    </message>
+    <message>
+        <source>Voltage of input B</source>
+        <extracomment>What a screen reader calls the slider of input B (spoken).</extracomment>
+        <translation>Spannung an Eingang B</translation>
+    </message>
+    <message>
+        <source>Pull-up R₁</source>
+        <extracomment>As &quot;Input A, V_A&quot;: the pull-up resistor; keep R₁.</extracomment>
+        <translation>Pull-up R₁</translation>
+    </message>
+    <message>
+        <source>Pull-up resistor R1</source>
+        <extracomment>What a screen reader calls the slider of R₁ (spoken).</extracomment>
+        <translation>Pull-up-Widerstand R1</translation>
+    </message>
+    <message>
+        <source>%1 kilohms</source>
+        <extracomment>R₁&apos;s value as a screen reader speaks it: %1 the number (&quot;10.0&quot;).</extracomment>
+        <translation>%1 Kiloohm</translation>
+    </message>
+    <message>
+        <source>Load C_L</source>
+        <extracomment>As &quot;Input A, V_A&quot;: the load on Out; keep C_L.</extracomment>
+        <translation>Last C_L</translation>
+    </message>
+    <message>
+        <source>Load capacitance C_L</source>
+        <extracomment>What a screen reader calls the slider of C_L (spoken).</extracomment>
+        <translation>Lastkapazität C_L</translation>
+    </message>
+    <message>
+        <source>%1 picofarads</source>
+        <extracomment>C_L&apos;s value as a screen reader speaks it: %1 the number (&quot;10&quot;).</extracomment>
+        <translation>%1 Pikofarad</translation>
+    </message>
+    <message>
+        <source>Swept input</source>
+        <extracomment>The choice of the input the transfer curve sweeps, 12 px, about 150 px.</extracomment>
+        <translation>Variierter Eingang</translation>
+    </message>
+    <message>
+        <source>A and B tied</source>
+        <extracomment>The third choice of the swept input: both inputs tied together, about 150 px.</extracomment>
+        <translation>A und B verbunden</translation>
+    </message>
+    <message>
+        <source>Input step</source>
+        <extracomment>The choice of the step the step-response plot shows, 12 px, about 150 px.</extracomment>
+        <translation>Sprung am Eingang</translation>
+    </message>
+    <message>
+        <source>rising, 0 → 5 V</source>
+        <extracomment>The swept input steps from 0 to 5 V (about 150 px).</extracomment>
+        <translation>steigend, 0 → 5 V</translation>
+    </message>
+    <message>
+        <source>falling, 5 → 0 V</source>
+        <extracomment>The swept input steps from 5 to 0 V (about 150 px).</extracomment>
+        <translation>fallend, 5 → 0 V</translation>
+    </message>
+    <message>
+        <source>Schematic at these inputs</source>
+        <extracomment>What a screen reader calls the lab&apos;s schematic; its description says each node&apos;s voltage.</extracomment>
+        <translation>Schaltplan bei diesen Eingängen</translation>
+    </message>
+    <message>
+        <source>Transfer curve and supply current</source>
+        <extracomment>What a screen reader calls the transfer plot.</extracomment>
+        <translation>Kennlinie und Strom der Versorgung</translation>
+    </message>
+    <message>
+        <source>Step response</source>
+        <extracomment>What a screen reader calls the step-response plot.</extracomment>
+        <translation>Sprungantwort</translation>
+    </message>
+    <message>
+        <source> kΩ</source>
+        <extracomment>The unit after a typed value in the lab: V, kΩ or pF as this language writes them.</extracomment>
+        <translation> kΩ</translation>
+    </message>
+    <message>
+        <source> pF</source>
+        <translation> pF</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Lab (L)</source>
+        <extracomment>Item of the selector&apos;s Gate menu (15 px): opens the lab for the gate shown. The key L in a gate window does the same.</extracomment>
+        <translation>Labor (L)</translation>
+    </message>
+    <message>
+        <source>The key L in a gate window, or Gate &gt; Lab, opens the lab: sliders for the inputs, R₁ and C_L, the voltages between the rails, the transfer curve and the step response. Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.</source>
+        <extracomment>A paragraph of the About box, after the why view&apos;s (the box is at most about 500 px wide; it wraps): how to open the lab and its model. Keep &quot;L&quot;, β, V_T, λ and the units.</extracomment>
+        <translation>Die Taste L in einem Gatterfenster oder Gatter &gt; Labor öffnet das Labor: Schieberegler für die Eingänge, R₁ und C_L, die Spannungen zwischen 0 und 5&#xa0;V, die Kennlinie und die Sprungantwort. Sein Modell: quadratisches Gesetz, β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0.</translation>
     </message>
 </context>
 <context>

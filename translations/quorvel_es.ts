@@ -315,6 +315,16 @@ the answers fill them in as GATE-voltages.csv has them</source>
         <translation>con --worksheet, pregunta además «S = __ V» e «I = __ mA»;
 las respuestas los rellenan según GATE-voltages.csv</translation>
     </message>
+    <message>
+        <source>open the lab: sliders for the inputs, R1 and C_L, the
+voltages between the rails, the transfer curve and the
+step response (the key L in a gate window, Gate &gt; Lab)</source>
+        <extracomment>What --lab does, in the help&apos;s column: lines of at most 58 terminal columns, broken with a newline. Keep L and &quot;Gate &gt; Lab&quot; as the program&apos;s menu names it in this language.</extracomment>
+        <translation>abre el laboratorio: deslizadores para las entradas, R1
+y C_L, las tensiones entre 0 y 5 V, la curva de
+transferencia y la respuesta al escalón (tecla L,
+Puerta &gt; Laboratorio)</translation>
+    </message>
 </context>
 <context>
     <name>TExport</name>
@@ -697,6 +707,189 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
         <source>Time (ns)</source>
         <extracomment>The step plot&apos;s horizontal axis: time after the input&apos;s step, in nanoseconds.</extracomment>
         <translation>Tiempo (ns)</translation>
+    </message>
+    <message>
+        <source>%1 to %2 V</source>
+        <extracomment>Beside Out on the lab&apos;s schematic where every Out in a range solves the circuit: %1 and %2 the range&apos;s ends (&quot;1.90&quot;, &quot;3.10&quot;). 13 px, about 110 px.</extracomment>
+        <translation>%1 a %2 V</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <extracomment>A node&apos;s voltage on the lab&apos;s schematic, 13 px bold: %1 the value (&quot;2.47&quot;).</extracomment>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>A transistor&apos;s region on the lab&apos;s schematic, where its window writes on or off: 13 px bold, about 45 px: the textbooks&apos; word or its abbreviation.</extracomment>
+        <translation>corte</translation>
+    </message>
+    <message>
+        <source>lin.</source>
+        <extracomment>The linear (triode) region, as &quot;off&quot;; about 45 px.</extracomment>
+        <translation>lin.</translation>
+    </message>
+    <message>
+        <source>sat.</source>
+        <extracomment>The saturation region, as &quot;off&quot;; about 45 px.</extracomment>
+        <translation>sat.</translation>
+    </message>
+    <message>
+        <source>I = %1 mA</source>
+        <extracomment>Beside the current&apos;s path on the lab&apos;s schematic: %1 the supply&apos;s current (&quot;0.490&quot;). 13 px bold, about 110 px.</extracomment>
+        <translation>I = %1 mA</translation>
+    </message>
+    <message>
+        <source>Lab: %1</source>
+        <extracomment>Title bar of the lab window: %1 the gate&apos;s title (&quot;MOSFET and resistor NAND gate&quot;). The window is about 1000 px wide.</extracomment>
+        <translation>Laboratorio: %1</translation>
+    </message>
+    <message>
+        <source>Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, inputs ideal sources, C_L the only capacitance. Every number here is this model&apos;s: where it differs from the why view&apos;s switch model (a conducting MOSFET 100 Ω) in the third decimal, the lab&apos;s is shown.</source>
+        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.</extracomment>
+        <translation>Modelo: ley cuadrática (nivel 1), β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0, sin efecto sustrato; fuente de 5&#xa0;V, entradas fuentes ideales, C_L la única capacidad. Todos los números aquí son de este modelo: donde difiere en la tercera cifra decimal del modelo de interruptores de la explicación (un MOSFET que conduce, 100&#xa0;Ω), se muestra el del laboratorio.</translation>
+    </message>
+    <message>
+        <source>A wire&apos;s colour goes from blue at 0 V to vermilion at 5 V, mixed in proportion between them; its voltage is written beside it. lin. = linear region, sat. = saturated, and a lamp glows as its voltage.</source>
+        <extracomment>The legend&apos;s second paragraph (12 px, wraps in about 450 px, at most three lines): how the schematic shows a level. lin. and sat. as the schematic writes them.</extracomment>
+        <translation>El color de un cable va del azul a 0&#xa0;V al bermellón a 5&#xa0;V, mezclados en proporción entre ambos; su tensión se escribe al lado. lin.&#xa0;=&#xa0;región lineal, sat.&#xa0;=&#xa0;saturación; una lámpara brilla según su tensión.</translation>
+    </message>
+    <message>
+        <source>What to try</source>
+        <extracomment>Heading above the three experiments, bold 13 px, about 450 px.</extracomment>
+        <translation>Qué probar</translation>
+    </message>
+    <message>
+        <source>Set a CMOS gate&apos;s swept input to 2.5 V: both networks conduct, and a crowbar current flows from +5V to 0V.</source>
+        <extracomment>First experiment, one sentence (12 px, wraps in about 450 px, at most two lines).</extracomment>
+        <translation>Ponga la entrada barrida de una puerta CMOS en 2,5&#xa0;V: ambas redes conducen y fluye una corriente de cortocircuito de +5V a 0V.</translation>
+    </message>
+    <message>
+        <source>Move R₁ from 1 kΩ to 100 kΩ: V_OL and the static current fall, and Out rises ever more slowly.</source>
+        <extracomment>Second experiment, one sentence, as the first. Keep R₁ and V_OL.</extracomment>
+        <translation>Lleve R₁ de 1&#xa0;kΩ a 100&#xa0;kΩ: V_OL y la corriente estática bajan, y Out sube cada vez más despacio.</translation>
+    </message>
+    <message>
+        <source>Raise C_L: the delay grows with it, and Out charges through R₁ far more slowly than it discharges through the transistors.</source>
+        <extracomment>Third experiment, one sentence, as the first. Keep C_L and R₁.</extracomment>
+        <translation>Suba C_L: el retardo crece con ella, y Out se carga a través de R₁ mucho más despacio de lo que se descarga a través de los transistores.</translation>
+    </message>
+    <message>
+        <source>Input A, V_A</source>
+        <extracomment>A slider&apos;s caption in the lab, left of it, 12 px, about 150 px; keep V_A.</extracomment>
+        <translation>Entrada A, V_A</translation>
+    </message>
+    <message>
+        <source>Voltage of input A</source>
+        <extracomment>What a screen reader calls the slider of input A (spoken, no length limit).</extracomment>
+        <translation>Tensión de la entrada A</translation>
+    </message>
+    <message>
+        <source>%1 volts</source>
+        <extracomment>A slider&apos;s value as a screen reader speaks it: %1 the number (&quot;2.50&quot;).</extracomment>
+        <translation>%1 voltios</translation>
+    </message>
+    <message>
+        <source>Input B, V_B</source>
+        <extracomment>As &quot;Input A, V_A&quot;; keep V_B.</extracomment>
+        <translation>Entrada B, V_B</translation>
+    </message>
+    <message>
+        <source>Voltage of input B</source>
+        <extracomment>What a screen reader calls the slider of input B (spoken).</extracomment>
+        <translation>Tensión de la entrada B</translation>
+    </message>
+    <message>
+        <source>Pull-up R₁</source>
+        <extracomment>As &quot;Input A, V_A&quot;: the pull-up resistor; keep R₁.</extracomment>
+        <translation>Pull-up R₁</translation>
+    </message>
+    <message>
+        <source>Pull-up resistor R1</source>
+        <extracomment>What a screen reader calls the slider of R₁ (spoken).</extracomment>
+        <translation>Resistencia de pull-up R1</translation>
+    </message>
+    <message>
+        <source>%1 kilohms</source>
+        <extracomment>R₁&apos;s value as a screen reader speaks it: %1 the number (&quot;10.0&quot;).</extracomment>
+        <translation>%1 kiloohmios</translation>
+    </message>
+    <message>
+        <source>Load C_L</source>
+        <extracomment>As &quot;Input A, V_A&quot;: the load on Out; keep C_L.</extracomment>
+        <translation>Carga C_L</translation>
+    </message>
+    <message>
+        <source>Load capacitance C_L</source>
+        <extracomment>What a screen reader calls the slider of C_L (spoken).</extracomment>
+        <translation>Capacidad de carga C_L</translation>
+    </message>
+    <message>
+        <source>%1 picofarads</source>
+        <extracomment>C_L&apos;s value as a screen reader speaks it: %1 the number (&quot;10&quot;).</extracomment>
+        <translation>%1 picofaradios</translation>
+    </message>
+    <message>
+        <source>Swept input</source>
+        <extracomment>The choice of the input the transfer curve sweeps, 12 px, about 150 px.</extracomment>
+        <translation>Entrada barrida</translation>
+    </message>
+    <message>
+        <source>A and B tied</source>
+        <extracomment>The third choice of the swept input: both inputs tied together, about 150 px.</extracomment>
+        <translation>A y B unidas</translation>
+    </message>
+    <message>
+        <source>Input step</source>
+        <extracomment>The choice of the step the step-response plot shows, 12 px, about 150 px.</extracomment>
+        <translation>Escalón de entrada</translation>
+    </message>
+    <message>
+        <source>rising, 0 → 5 V</source>
+        <extracomment>The swept input steps from 0 to 5 V (about 150 px).</extracomment>
+        <translation>subida, 0 → 5 V</translation>
+    </message>
+    <message>
+        <source>falling, 5 → 0 V</source>
+        <extracomment>The swept input steps from 5 to 0 V (about 150 px).</extracomment>
+        <translation>bajada, 5 → 0 V</translation>
+    </message>
+    <message>
+        <source>Schematic at these inputs</source>
+        <extracomment>What a screen reader calls the lab&apos;s schematic; its description says each node&apos;s voltage.</extracomment>
+        <translation>Esquema con estas entradas</translation>
+    </message>
+    <message>
+        <source>Transfer curve and supply current</source>
+        <extracomment>What a screen reader calls the transfer plot.</extracomment>
+        <translation>Curva de transferencia y corriente de la fuente</translation>
+    </message>
+    <message>
+        <source>Step response</source>
+        <extracomment>What a screen reader calls the step-response plot.</extracomment>
+        <translation>Respuesta al escalón</translation>
+    </message>
+    <message>
+        <source> kΩ</source>
+        <extracomment>The unit after a typed value in the lab: V, kΩ or pF as this language writes them.</extracomment>
+        <translation> kΩ</translation>
+    </message>
+    <message>
+        <source> pF</source>
+        <translation> pF</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> V</translation>
+    </message>
+    <message>
+        <source>Lab (L)</source>
+        <extracomment>Item of the selector&apos;s Gate menu (15 px): opens the lab for the gate shown. The key L in a gate window does the same.</extracomment>
+        <translation>Laboratorio (L)</translation>
+    </message>
+    <message>
+        <source>The key L in a gate window, or Gate &gt; Lab, opens the lab: sliders for the inputs, R₁ and C_L, the voltages between the rails, the transfer curve and the step response. Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.</source>
+        <extracomment>A paragraph of the About box, after the why view&apos;s (the box is at most about 500 px wide; it wraps): how to open the lab and its model. Keep &quot;L&quot;, β, V_T, λ and the units.</extracomment>
+        <translation>La tecla L en una ventana de puerta, o Puerta &gt; Laboratorio, abre el laboratorio: deslizadores para las entradas, R₁ y C_L, las tensiones entre 0 y 5&#xa0;V, la curva de transferencia y la respuesta al escalón. Su modelo: ley cuadrática, β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0.</translation>
     </message>
 </context>
 <context>

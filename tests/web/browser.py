@@ -275,7 +275,7 @@ class Page:
 
     KEYS = {
         "Up": ("ArrowUp", 38), "Down": ("ArrowDown", 40), "Space": (" ", 32), "F1": ("F1", 112),
-        "Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9),
+        "Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "PageDown": ("PageDown", 34),
     }
 
     def key(self, name, modifiers=0):

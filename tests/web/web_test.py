@@ -153,13 +153,15 @@ class Program:
 
     def wait_box(self):
         """Waits until a box (About, Save picture) shows, active: a title
-        bar in the active colour below those of the program's windows,
-        which all stand at the top of the page."""
-        top = 60 * self.scale
-
+        bar in the active colour that is none of the program's windows'
+        (a tall box, clamped to the page, may stand as high as they do)."""
         def box_shown():
-            shot = np.asarray(self.page.screenshot())[top:]
-            return bool(np.all(shot == (0, 120, 215), axis=2).any())
+            blue = np.all(np.asarray(self.page.screenshot()) == (0, 120, 215), axis=2)
+            for window, (x, y) in self.places.items():
+                # The window's title bar, above its client area.
+                blue[max(0, (y - 25) * self.scale):y * self.scale,
+                     x * self.scale:(x + windows[window][2]) * self.scale] = False
+            return bool(blue.any())
         wait_until(box_shown, 20, "a box to show")
 
     def activate(self, window, dx, dy):
@@ -356,6 +358,36 @@ def case_save(site):
     p.activate("fNand2", 740, 600)
     p.wait_for("cmos-nand-00", "fNand2", "the window to start afresh back from the selector")
     print("ok: Ctrl+S keeps the window's state; back from the selector it starts afresh")
+
+
+def case_lab(site):
+    """The lab opens from a gate window by its key L and fills the page;
+    its curves are drawn, and the keyboard moves the operating point: the
+    first slider has the focus, and Page Down changes the picture while
+    the curves stay."""
+    p = Program(open_browser(), site, "?gate=resistor-nand")
+    p.wait_for("resistor-nand-00", "fNand1", "?gate=resistor-nand to open that gate")
+    p.activate("fNand1", 700, 40)
+    p.page.key("l")
+    out = np.array((0x1F, 0x4E, 0xB4))
+
+    def curve_pixels(shot):
+        return int(np.all(np.asarray(shot.convert("RGB")) == out, axis=2).sum())
+
+    def lab_shown():
+        shot = p.page.screenshot()
+        return shot if curve_pixels(shot) > 300 else None
+    before = wait_until(lab_shown, 30, "the lab to show its transfer curve")
+    print(f"ok: L opened the lab: {curve_pixels(before)} pixels of Out's curve")
+    for _ in range(4):
+        p.page.key("PageDown")
+
+    def moved():
+        shot = p.page.screenshot()
+        changed = not np.array_equal(np.asarray(shot.convert("RGB")), np.asarray(before.convert("RGB")))
+        return shot if changed and curve_pixels(shot) > 300 else None
+    wait_until(moved, 30, "Page Down on the first slider to move the operating point")
+    print("ok: Page Down moved the operating point; the curves stay")
 
 
 def case_languages(site):
