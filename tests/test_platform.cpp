@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +31,9 @@ private slots:
   void pageOffersEveryType();
   void pageClipboardAfterTheBrowsersCopy();
   void fromPage();
+  void pageFitsWindows_data();
+  void pageFitsWindows();
+  void pageKeepsTitleBarOfWindowLargerThanScreen();
 };
 
 namespace {
@@ -247,6 +251,46 @@ void TestPlatform::fromPage() {
   QCOMPARE(TPlatform::desktop().fromPage("gate"), QString());
   qunsetenv("QUORVEL_GATE");
   QCOMPARE(TPlatform::web().fromPage("gate"), QString());
+}
+
+// In a page a window that would stick out right or below is moved into the
+// screen, never past its left or top edge; one that lies within stays.
+void TestPlatform::pageFitsWindows_data() {
+  QTest::addColumn<QPoint>("outsideRight");  // the place asked for, from the screen's right and bottom
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("moves");
+  QTest::newRow("within") << QPoint(-300, -300) << QSize(200, 150) << false;
+  QTest::newRow("out right") << QPoint(-100, -300) << QSize(200, 150) << true;
+  QTest::newRow("out below") << QPoint(-300, -60) << QSize(200, 150) << true;
+  QTest::newRow("out both") << QPoint(-20, -20) << QSize(200, 150) << true;
+}
+
+void TestPlatform::pageFitsWindows() {
+  QFETCH(QPoint, outsideRight);
+  QFETCH(QSize, size);
+  QFETCH(bool, moves);
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.resize(size);
+  const QPoint asked = room.bottomRight() + outsideRight;
+  window.move(asked);
+  TPlatform::web().showWindow(window);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(room.contains(window.frameGeometry()));
+  QCOMPARE(window.pos() != asked, moves);
+  QVERIFY(!window.isFullScreen());
+}
+
+// Where the screen is smaller than a window, its title bar stays on the
+// screen: moved to the left and top edges, cut off right and below.
+void TestPlatform::pageKeepsTitleBarOfWindowLargerThanScreen() {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.resize(room.size() + QSize(100, 100));
+  window.move(room.topLeft() + QPoint(50, 40));
+  TPlatform::web().showWindow(window);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(window.frameGeometry().topLeft(), room.topLeft());
 }
 
 QTEST_MAIN(TestPlatform)

@@ -289,6 +289,14 @@ def case_keys(site):
     p.page.key("b")
     p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
     print("ok: Ctrl+Q and a click where a close box would be leave a page that answers")
+    # Tab stays in the program: the canvas keeps the keyboard, and A still
+    # works the switch.
+    p.page.key("Tab")
+    check(p.page.eval("document.activeElement === document.getElementById('screen')"),
+          "after Tab the program's canvas still has the keyboard")
+    p.page.key("a")
+    p.wait_for("cmos-nor-11", "fNor2", "A after Tab")
+    print("ok: A works after Tab")
 
 
 def case_save(site):
@@ -396,6 +404,94 @@ def case_screens(site):
     q.click_switch("fNand1", 1, False)
     q.wait_for("resistor-nand-10", "fNand1", "a click in the moved window")
     print("ok: the moved window answers clicks")
+
+
+def title_bar(shot):
+    """The active window's title bar (Qt draws it in blue) in a
+    screenshot: (left, top, right, bottom) in device pixels, else None."""
+    blue = np.all(np.asarray(shot) == (0, 120, 215), axis=2)
+    rows, cols = np.nonzero(blue)
+    if rows.size == 0:
+        return None
+    return int(cols.min()), int(rows.min()), int(cols.max()), int(rows.max())
+
+
+def client_origin(shot, bar, scale):
+    """Where the active window's client area starts (CSS pixels): the
+    first pixel of the window's grey under its title bar and frame."""
+    a = np.asarray(shot)
+    grey = np.all(a == (240, 240, 240), axis=2)
+    column = bar[0] + 12 * scale
+    y = bar[3] + 1 + int(np.argmax(grey[bar[3] + 1:, column]))
+    x = bar[0] - 8 * scale + int(np.argmax(grey[y + scale, bar[0] - 8 * scale:]))
+    return x / scale, y / scale
+
+
+def lamp_lit(shot, origin, factor, scale, window, name):
+    """Whether the lamp NAME is lit (solid yellow; unlit it is hatched)."""
+    left, top, w, h = controls[(window, name)]
+    menu = windows[window][4]
+    x0 = int((origin[0] + factor * (left + w * 0.3)) * scale)
+    x1 = int((origin[0] + factor * (left + w * 0.7)) * scale)
+    y0 = int((origin[1] + factor * (menu + top + h * 0.3)) * scale)
+    y1 = int((origin[1] + factor * (menu + top + h * 0.7)) * scale)
+    inner = np.asarray(shot)[y0:y1, x0:x1]
+    return np.count_nonzero(np.all(inner == (255, 255, 0), axis=2)) > 0.9 * inner.shape[0] * inner.shape[1]
+
+
+def case_small(site):
+    """On a phone (390x844, touch, ratio 3) and a tablet (1024x660, touch,
+    ratio 2) the page scales the program down until its windows fit,
+    either way round: every gate window opens whole inside the page, a tap
+    on switch A closes it, and two fingers zoom the page."""
+    browser = open_browser()
+    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True)):
+        where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
+        for gate, window in GATES.items():
+            page = browser.new_page(width, height, scale)
+            if touch:
+                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=scale, mobile=True)
+            page.navigate(site.url + "?gate=" + gate)
+            page.wait_running()
+            viewport = page.eval("document.querySelector('meta[name=viewport]').content")
+            check("user-scalable" not in viewport and "maximum-scale" not in viewport,
+                  f"the page may be zoomed ({viewport})")
+            factor = float(page.eval("document.documentElement.dataset.scale"))
+            check(0 < factor < 1, f"{where}: the program is scaled down, by {factor}")
+            bar = wait_until(lambda: title_bar(page.screenshot()), 20, f"{window} to show")
+            left, top, w, h, menu = windows[window]
+            origin = client_origin(page.screenshot(), bar, scale)
+            right = origin[0] + factor * w
+            bottom = origin[1] + factor * (menu + h)
+            check(bar[0] >= 0 and bar[1] >= 0 and right <= width and bottom <= height,
+                  f"{where}: {window} lies whole in the page ({origin[0]:.0f}..{right:.0f}, "
+                  f"{bar[1] / scale:.0f}..{bottom:.0f})")
+            outside = [name for (win, name), (cl, ct, cw, ch) in controls.items() if win == window
+                       and (origin[0] + factor * (cl + cw) > width or origin[1] + factor * (menu + ct + ch) > height)]
+            check(not outside, f"{where}: every control of {window} inside the page ({outside})")
+            check(not lamp_lit(page.screenshot(), origin, factor, scale, window, "shLed1"), "switch A open")
+            cl, ct, cw, ch = controls[(window, "imSwitch1")]
+            x = origin[0] + factor * (cl + cw / 2)
+            y = origin[1] + factor * (menu + ct + ch / 2 - 5)
+            (page.tap if touch else page.click)(x, y)
+            wait_until(lambda: lamp_lit(page.screenshot(), origin, factor, scale, window, "shLed1"), 20,
+                       f"{where}: the {'tap' if touch else 'click'} on switch A to close it")
+            print(f"ok: {where}: a {'tap' if touch else 'click'} on switch A of {window} closes it")
+            if gate == "cmos-nor":
+                # Two fingers spread over the window zoom the page, as on any
+                # other page.
+                cx, cy = (origin[0] + right) / 2, (origin[1] + bottom) / 2
+                for step in range(10):
+                    page.call("Input.dispatchTouchEvent", type="touchMove" if step else "touchStart",
+                              touchPoints=[{"x": cx - 10 - 8 * step, "y": cy, "id": 1},
+                                           {"x": cx + 10 + 8 * step, "y": cy, "id": 2}])
+                page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                zoom = wait_until(lambda: page.eval("visualViewport.scale") > 1.05 and
+                                  page.eval("visualViewport.scale"), 20, "a pinch to zoom the page")
+                check(zoom > 1.05, f"{where}: two fingers over {window} zoom the page (to {zoom:.2f})")
+            page.close()
 
 
 def case_offline(site):

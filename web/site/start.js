@@ -89,6 +89,30 @@
   const extras = (site.extras[language] || []);
   document.documentElement.lang = language ? language.replace('_', '-') : 'en';
 
+  // The program's windows were drawn for a screen of at least this many
+  // pixels (the largest, the gate windows with the why view beside their
+  // truth table, with the title bars Qt draws). A smaller page gets the
+  // program scaled down until that room fits: Qt then draws at the page's
+  // own device pixels (sharp text), and places the windows in the room
+  // (the program moves a window into the page when it opens, and again on
+  // a resize). The room fits either way round, so that a rotation leaves
+  // every window whole.
+  const room = { width: 1024, height: 800 };
+  // Only a touch screen is scaled: Qt for WebAssembly of this version
+  // places a scaled program's mouse clicks wrongly (its touches it places
+  // right), so with a mouse the windows keep their size and are moved
+  // into the page.
+  function fittingScale() {
+    if (!matchMedia('(pointer: coarse)').matches) return 1;
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    const scale = Math.min(1, Math.min(w, h) / room.width, Math.max(w, h) / room.height);
+    // In hundredths, so that a factor reads the same to the program.
+    return Math.floor(scale * 100) / 100;
+  }
+  const scale = fittingScale();
+  document.documentElement.dataset.scale = String(scale);
+
   // A gate to open at once, for a link to one gate (?gate=cmos-nand).
   const gate = site.gates.includes(params.get('gate')) ? params.get('gate') : '';
 
@@ -177,6 +201,7 @@
         // What the program reads at start: the language, the gate, and the
         // files this language needs in its file system.
         module.ENV.LANGUAGE = language || 'en';
+        if (scale < 1) module.ENV.QT_SCALE_FACTOR = String(scale);
         if (gate) module.ENV.QUORVEL_GATE = gate;
         for (const f of files) {
           const folder = f.to.substring(0, f.to.lastIndexOf('/'));
@@ -192,6 +217,8 @@
         // which this comes after it: the first paint.
         requestAnimationFrame(function () { performance.mark('quorvel-first-frame'); });
         canvas.focus();
+        keepFocus();
+        pinchToPage();
         // After the first visit the page starts without the network: the
         // service worker keeps a copy of the files (registered once the
         // program runs, so as not to share the first download with it).
@@ -209,5 +236,47 @@
       },
     });
   }
+  // Tab moves the focus between the program's controls, not out of the
+  // canvas: the browser would otherwise take it to the page, and the keys
+  // (A, B) would no longer reach the program.
+  function keepFocus() {
+    canvas.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab') e.preventDefault();
+    });
+  }
+
+  // Two fingers zoom the page (as the canvas's touch-action allows), one
+  // finger is the program's. Qt for WebAssembly claims every touch it is
+  // given (it cancels the browser's handling of it), so it is given a copy
+  // of each one-finger touch, never the browser's own: the browser is then
+  // free to zoom when a second finger comes, and the program's press ends
+  // there (cancelled).
+  function pinchToPage() {
+    let pressed = false;
+    function copy(type, e) {
+      canvas.dispatchEvent(new TouchEvent(type, {
+        bubbles: true, cancelable: true, composed: true, view: window,
+        touches: Array.from(e.touches), targetTouches: Array.from(e.targetTouches),
+        changedTouches: Array.from(e.changedTouches),
+        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+      }));
+    }
+    function handle(e) {
+      if (e.target !== canvas || !e.isTrusted) return;
+      e.stopImmediatePropagation();
+      if (e.touches.length > 1 || (e.type === 'touchstart' && pressed)) {
+        if (pressed) copy('touchcancel', e);
+        pressed = false;
+        return;
+      }
+      if (e.type === 'touchstart') pressed = true;
+      else if (!pressed) return;
+      if (e.type === 'touchend' || e.type === 'touchcancel') pressed = false;
+      copy(e.type, e);
+    }
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+      window.addEventListener(type, handle, { capture: true, passive: true });
+  }
+
   start().catch(function (e) { fail('The program could not be loaded: ' + e.message); });
 })();
