@@ -494,6 +494,27 @@ def case_small(site):
             page.close()
 
 
+def case_resized(site):
+    """A page made smaller (a browser window resized, with a mouse: the
+    program keeps its size) moves the open window into it again, whole."""
+    page = open_browser().new_page(1400, 1100, 1)
+    page.navigate(site.url + "?gate=cmos-nor")
+    page.wait_running()
+    bar = wait_until(lambda: title_bar(page.screenshot()), 20, "fNor2 to show")
+    check(bar[2] > 1120, f"the window reaches past x=1120 on the large page ({bar})")
+    page.set_size(1120, 900)
+    moved = wait_until(lambda: (lambda b: b if b and b[2] < 1120 else None)(title_bar(page.screenshot())),
+                       20, "the window to move into the smaller page")
+    origin = client_origin(page.screenshot(), moved, 1)
+    left, top, w, h, menu = windows["fNor2"]
+    check(origin[0] + w <= 1120 and origin[1] + menu + h <= 900,
+          f"after the resize fNor2 lies whole in the page ({origin})")
+    sl, st, sw, sh = controls[("fNor2", "imSwitch1")]
+    page.click(origin[0] + sl + sw // 2, origin[1] + menu + st + sh // 2 - 5)
+    wait_until(lambda: lamp_lit(page.screenshot(), origin, 1, 1, "fNor2", "shLed1"), 20, "a click on switch A")
+    print("ok: the moved window answers a click")
+
+
 def case_offline(site):
     """After the first visit the page starts with no network (the server
     stopped), a link with ?gate= too; it stores nothing but the service
