@@ -2,6 +2,7 @@
 // as a desktop does, and what it does instead. Built into every build, so
 // that the tests on a desktop check it too; TPlatform::current() chooses it only in
 // the page.
+#include "platform/pageaccessibility.h"
 #include "platform/platform.h"
 
 #include <QApplication>
@@ -72,6 +73,9 @@ public:
     QFont font = QGuiApplication::font();
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QGuiApplication::setFont(font);
+    // The page builds elements for assistive technology from the
+    // program's own accessibility tree.
+    exposeAccessibilityToPage();
   }
 
   // In a page show() means full screen; setVisible() is what show() does

@@ -382,7 +382,7 @@ def case_languages(site):
 
 def case_screens(site):
     """At a device pixel ratio of 2 every window is drawn at twice the
-    size, sharp: the desktop's --scale 2 export. On a 1024x768 page a gate
+    size, sharp: the desktop's --scale 2 export. On a 1024x820 page a gate
     window that does not fit at its place is moved into the page."""
     browser = open_browser()
     p = Program(browser, site, scale=2)
@@ -391,15 +391,15 @@ def case_screens(site):
     p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
     gate_states(p, "cmos-nor")
     p.page.close()
-    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=768)
+    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=820)
     picture = q.picture("resistor-nand-00")
     width = windows["fNand1"][2]
     # Moved left until its frame (a few pixels beside the client area)
     # ends at the page's right edge.
     at = wait_until(lambda: find(q.page.screenshot(), picture, (1024 - width - 4, windows["fNand1"][1]), 30),
-                    20, "the gate window moved into the 1024x768 page")
+                    20, "the gate window moved into the 1024x820 page")
     check(at[0] < windows["fNand1"][0] and at[0] + width <= 1024,
-          f"on a 1024x768 page the gate window moves left, into it, whole ({at})")
+          f"on a 1024x820 page the gate window moves left, into it, whole ({at})")
     q.places["fNand1"] = at
     q.click_switch("fNand1", 1, False)
     q.wait_for("resistor-nand-10", "fNand1", "a click in the moved window")
@@ -440,12 +440,13 @@ def lamp_lit(shot, origin, factor, scale, window, name):
 
 
 def case_small(site):
-    """On a phone (390x844, touch, ratio 3) and a tablet (1024x660, touch,
-    ratio 2) the page scales the program down until its windows fit,
-    either way round: every gate window opens whole inside the page, a tap
+    """On a phone (390x844, touch, ratio 3), a tablet (1024x660, touch,
+    ratio 2) and a small laptop (1024x660, mouse, ratio 2) the page scales the
+    program down until its windows fit (on a touch screen either way
+    round): every gate window opens whole inside the page, a tap or a click
     on switch A closes it, and two fingers zoom the page."""
     browser = open_browser()
-    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True)):
+    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
         for gate, window in GATES.items():
             page = browser.new_page(width, height, scale)
@@ -479,7 +480,7 @@ def case_small(site):
             wait_until(lambda: lamp_lit(page.screenshot(), origin, factor, scale, window, "shLed1"), 20,
                        f"{where}: the {'tap' if touch else 'click'} on switch A to close it")
             print(f"ok: {where}: a {'tap' if touch else 'click'} on switch A of {window} closes it")
-            if gate == "cmos-nor":
+            if touch and gate == "cmos-nor":
                 # Two fingers spread over the window zoom the page, as on any
                 # other page.
                 cx, cy = (origin[0] + right) / 2, (origin[1] + bottom) / 2
@@ -513,6 +514,82 @@ def case_resized(site):
     page.click(origin[0] + sl + sw // 2, origin[1] + menu + st + sh // 2 - 5)
     wait_until(lambda: lamp_lit(page.screenshot(), origin, 1, 1, "fNor2", "shLed1"), 20, "a click on switch A")
     print("ok: the moved window answers a click")
+
+
+def ax_nodes(page):
+    """The page's accessibility tree as the browser gives it to screen
+    readers: (role, name, description, checked, backend DOM node) of each
+    node that is not ignored."""
+    out = []
+    for n in page.call("Accessibility.getFullAXTree")["nodes"]:
+        if n.get("ignored"):
+            continue
+        props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+        out.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""),
+                    n.get("description", {}).get("value", ""), props.get("checked"), n.get("backendDOMNodeId")))
+    return out
+
+
+def ax_box(page, node):
+    """The box of a node's element (CSS pixels): left, top, right, bottom."""
+    quad = page.call("DOM.getBoxModel", backendNodeId=node)["model"]["border"]
+    return min(quad[0::2]), min(quad[1::2]), max(quad[0::2]), max(quad[1::2])
+
+
+def case_reader(site):
+    """Screen readers: the page's accessibility tree holds the program's
+    own (the selector's radio buttons, the switches with their state, the
+    lamps, the transistors). On a phone, a tablet and a small laptop (of
+    ratio 2: at ratio 1 the page does not scale the program), choosing a
+    gate through its node opens its window with every node inside the
+    page, and a tap or a click on a switch's node closes it."""
+    browser = open_browser()
+    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
+        where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
+        for i, gate in enumerate(GATES):
+            page = browser.new_page(width, height, scale)
+            if touch:
+                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=scale, mobile=True)
+            page.call("Accessibility.enable")
+            page.call("DOM.enable")
+            page.navigate(site.url)
+            page.wait_running()
+            act = page.tap if touch else page.click
+            radios = wait_until(lambda: [n for n in ax_nodes(page) if n[0] == "radio"] or None, 20,
+                                "the selector's radio buttons in the page's accessibility tree")
+            check(len(radios) == 4, f"{where}: four radio buttons ({[r[1] for r in radios]})")
+            x0, y0, x1, y1 = ax_box(page, radios[i][4])
+            act((x0 + x1) / 2, (y0 + y1) / 2)
+
+            def window_nodes():
+                nodes = ax_nodes(page)
+                switch = [n for n in nodes if n[1].startswith("Switch A")]
+                return nodes if switch else None
+            nodes = wait_until(window_nodes, 20, f"{where}: {gate}'s window in the accessibility tree")
+            # The program's nodes (the page's own notes beside them are not
+            # over a control).
+            program_roles = {"dialog", "menubar", "menuitem", "radio", "button", "checkbox", "image", "img",
+                             "note", "table", "row", "cell", "columnheader", "group"}
+            named = [n for n in nodes if n[4] is not None and n[1] and n[0] in program_roles]
+            check(len(named) > 20, f"{where}: the program's nodes ({len(named)})")
+            outside = []
+            for n in named:
+                bx0, by0, bx1, by1 = ax_box(page, n[4])
+                if bx1 > bx0 and (bx0 < -1 or by0 < -1 or bx1 > width + 1 or by1 > height + 1):
+                    outside.append(n[1])
+            check(not outside, f"{where}: every control of {gate} inside the page ({outside[:5]})")
+            check(any(n[1].endswith("does not conduct") for n in nodes),
+                  f"{where}: the transistors say whether they conduct")
+            switch = next(n for n in nodes if n[1].startswith("Switch A"))
+            check(switch[1] == "Switch A, open", f"{where}: {switch[1]}")
+            x0, y0, x1, y1 = ax_box(page, switch[4])
+            act((x0 + x1) / 2, (y0 + y1) / 2 - 2)
+            wait_until(lambda: any(n[1] == "Switch A, closed" for n in ax_nodes(page)), 20,
+                       f"{where}: a {'tap' if touch else 'click'} on the node of switch A to close it")
+            print(f"ok: {where}: {gate} chosen through its node; switch A closed by its node")
+            page.close()
 
 
 def case_offline(site):
