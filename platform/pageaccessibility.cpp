@@ -95,7 +95,8 @@ bool pressAccessibleNode(unsigned id) {
   if (actions == nullptr) return false;
   const QStringList names = actions->actionNames();
   for (const QString& name :
-       {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()})
+       {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction(),
+        QAccessibleActionInterface::showMenuAction()})
     if (names.contains(name)) {
       actions->doAction(name);
       return true;

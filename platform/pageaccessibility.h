@@ -15,7 +15,7 @@
 QByteArray accessibleTreeJson();
 
 // Works the control of node `id` as a click does (its toggle or press
-// action); false where there is no such node or action.
+// action, or opens its menu); false where there is no such node or action.
 bool pressAccessibleNode(unsigned id);
 
 // From now on hands the tree to the page (pagebridge) whenever it has

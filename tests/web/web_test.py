@@ -592,6 +592,41 @@ def case_reader(site):
             page.close()
 
 
+def case_explained(site):
+    """Through the page's elements alone, as a screen reader works them:
+    the menu opens, Show why shows the explanation as the schematic's
+    description, and a switch closed says the new explanation politely."""
+    page = open_browser().new_page(1400, 1100, 1)
+    page.navigate(site.url + "?gate=cmos-nand")
+    page.wait_running()
+
+    def press(label):
+        return page.eval("""(() => {
+            const e = Array.from(document.querySelectorAll('#access [aria-label]'))
+              .find(e => e.getAttribute('aria-label').startsWith(%s));
+            if (!e) return false;
+            e.click();
+            return true; })()""" % json.dumps(label))
+
+    def description(label):
+        return page.eval("""(() => {
+            const e = Array.from(document.querySelectorAll('#access [aria-label]'))
+              .find(e => e.getAttribute('aria-label') === %s);
+            return e ? e.getAttribute('aria-description') || '' : null; })()""" % json.dumps(label))
+    check(not description("Schematic"), "the schematic has no description while the why view is off")
+    wait_until(lambda: press("Gate"), 20, "the Gate menu's node")
+    wait_until(lambda: press("Show why"), 20, "Show why in the opened menu")
+    before = wait_until(lambda: description("Schematic"), 20, "the schematic's description")
+    check("Switch A is open" in before, f"the schematic's description explains: {before[:60]}")
+    check(page.eval("document.getElementById('access-live').getAttribute('aria-live')") == "polite",
+          "the explanation is said in a polite live region")
+    press("Switch A")
+    said = wait_until(lambda: page.eval("document.getElementById('access-live').textContent"), 20,
+                      "the changed explanation to be said")
+    check("Switch A is closed" in said and "Switch A is closed" in description("Schematic"),
+          f"the changed explanation is said, and is the schematic's description now: {said[:60]}")
+
+
 def case_offline(site):
     """After the first visit the page starts with no network (the server
     stopped), a link with ?gate= too; it stores nothing but the service
