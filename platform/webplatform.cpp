@@ -3,8 +3,10 @@
 // that the tests on a desktop check it too; TPlatform::current() chooses it only in
 // the page.
 #include "platform/ownbox.h"
+#include "platform/pageaccessibility.h"
 #include "platform/platform.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
@@ -16,10 +18,40 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
+
+// Moves a shown top-level window, title bar and frame, into its screen's
+// free area where it sticks out right or below: left and up as far as
+// needed, never past the left or top edge (the title bar stays reachable).
+// A window that already lies within stays where it was placed.
+void fitIntoScreen(QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr || !window.isWindow() || !window.isVisible()) return;
+  const QRect room = screen->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  QPoint to = frame.topLeft();
+  to.setX(std::max(room.left(), std::min(to.x(), room.right() - frame.width() + 1)));
+  to.setY(std::max(room.top(), std::min(to.y(), room.bottom() - frame.height() + 1)));
+  if (to != frame.topLeft()) window.move(window.pos() + (to - frame.topLeft()));
+}
+
+// Lays the shown windows out again when the page changes its size (a
+// resized browser window, a rotated tablet): connected once, to the
+// screen the first window shows on.
+void refitOnScreenChanges(QScreen* screen) {
+  static QScreen* watched = nullptr;
+  if (screen == nullptr || screen == watched) return;
+  watched = screen;
+  QObject::connect(screen, &QScreen::availableGeometryChanged, screen, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) fitIntoScreen(*w);
+  });
+}
 
 class TWebPlatform : public TPlatform {
 public:
@@ -42,11 +74,20 @@ public:
     QFont font = QGuiApplication::font();
     font.setHintingPreference(QFont::PreferVerticalHinting);
     QGuiApplication::setFont(font);
+    // The page builds elements for assistive technology from the
+    // program's own accessibility tree.
+    exposeAccessibilityToPage();
   }
 
   // In a page show() means full screen; setVisible() is what show() does
-  // on a desktop.
-  void showWindow(QWidget& window) const override { window.setVisible(true); }
+  // on a desktop. A window that would stick out of the page is moved into
+  // it (the page scales the program down where the page is smaller than
+  // the windows were drawn for).
+  void showWindow(QWidget& window) const override {
+    window.setVisible(true);
+    fitIntoScreen(window);
+    refitOnScreenChanges(window.screen());
+  }
 
   void openModal(QDialog* box) const override {
     // A page cannot run a nested event loop: the box is opened, modal to

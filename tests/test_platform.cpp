@@ -2,14 +2,22 @@
 // both checked here on the offscreen platform (the web page's as far as
 // it does not need a page); and the reader of Qt's -platform option.
 #include "platform/filedialog.h"
+#include "platform/pageaccessibility.h"
 #include "platform/platform.h"
 #include "platform/toolkitoptions.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -30,6 +38,12 @@ private slots:
   void pageOffersEveryType();
   void pageClipboardAfterTheBrowsersCopy();
   void fromPage();
+  void pageTreeOfShownWindows();
+  void pagePressesNode_data();
+  void pagePressesNode();
+  void pageFitsWindows_data();
+  void pageFitsWindows();
+  void pageKeepsTitleBarOfWindowLargerThanScreen();
 };
 
 namespace {
@@ -247,6 +261,112 @@ void TestPlatform::fromPage() {
   QCOMPARE(TPlatform::desktop().fromPage("gate"), QString());
   qunsetenv("QUORVEL_GATE");
   QCOMPARE(TPlatform::web().fromPage("gate"), QString());
+}
+
+namespace {
+
+// The page's nodes by name.
+QMap<QString, QJsonObject> PageNodes() {
+  QMap<QString, QJsonObject> byName;
+  for (const QJsonValue& v : QJsonDocument::fromJson(accessibleTreeJson()).array())
+    byName.insert(v[QStringLiteral("name")].toString(), v.toObject());
+  return byName;
+}
+
+}  // namespace
+
+// The tree holds the shown windows and their controls, children after
+// their parents, with the roles, states and boxes a screen reader gets;
+// hidden windows and controls are not in it.
+void TestPlatform::pageTreeOfShownWindows() {
+  QWidget window;
+  window.setAccessibleName(QStringLiteral("Shown"));
+  window.setGeometry(40, 50, 300, 200);
+  auto* radio = new QRadioButton(QStringLiteral("Gate one"), &window);
+  radio->setGeometry(10, 20, 120, 24);
+  radio->setChecked(true);
+  auto* hiddenBox = new QCheckBox(QStringLiteral("Hidden control"), &window);
+  hiddenBox->hide();
+  QWidget hiddenWindow;
+  hiddenWindow.setAccessibleName(QStringLiteral("Hidden window"));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QMap<QString, QJsonObject> nodes = PageNodes();
+  QVERIFY(nodes.contains(QStringLiteral("Shown")));
+  QVERIFY(!nodes.contains(QStringLiteral("Hidden window")));
+  QVERIFY(!nodes.contains(QStringLiteral("Hidden control")));
+  const QJsonObject r = nodes.value(QStringLiteral("Gate one"));
+  QCOMPARE(r[QStringLiteral("role")].toInt(), int(QAccessible::RadioButton));
+  QCOMPARE(r[QStringLiteral("parent")].toDouble(),
+           nodes.value(QStringLiteral("Shown"))[QStringLiteral("id")].toDouble());
+  QVERIFY(r[QStringLiteral("checkable")].toBool());
+  QVERIFY(r[QStringLiteral("checked")].toBool());
+  // Its box is the one Qt gives the radio button (its mark and text), on
+  // the screen: inside the control.
+  const QRect box(r[QStringLiteral("x")].toInt(), r[QStringLiteral("y")].toInt(),
+                  r[QStringLiteral("width")].toInt(), r[QStringLiteral("height")].toInt());
+  QVERIFY(!box.isEmpty());
+  QVERIFY(QRect(radio->mapToGlobal(QPoint(0, 0)), radio->size()).contains(box));
+}
+
+// A node's press works its control as a click does; an unknown node or
+// one without an action does nothing.
+void TestPlatform::pagePressesNode_data() {
+  QTest::addColumn<bool>("known");
+  QTest::newRow("known node") << true;
+  QTest::newRow("unknown node") << false;
+}
+
+void TestPlatform::pagePressesNode() {
+  QFETCH(bool, known);
+  QWidget window;
+  auto* box = new QCheckBox(QStringLiteral("Lamp"), &window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const unsigned id = unsigned(PageNodes().value(QStringLiteral("Lamp"))[QStringLiteral("id")].toDouble());
+  QVERIFY(id != 0);
+  QCOMPARE(pressAccessibleNode(known ? id : id + 100000), known);
+  QCOMPARE(box->isChecked(), known);
+}
+
+// In a page a window that would stick out right or below is moved into the
+// screen, never past its left or top edge; one that lies within stays.
+void TestPlatform::pageFitsWindows_data() {
+  QTest::addColumn<QPoint>("outsideRight");  // the place asked for, from the screen's right and bottom
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<bool>("moves");
+  QTest::newRow("within") << QPoint(-300, -300) << QSize(200, 150) << false;
+  QTest::newRow("out right") << QPoint(-100, -300) << QSize(200, 150) << true;
+  QTest::newRow("out below") << QPoint(-300, -60) << QSize(200, 150) << true;
+  QTest::newRow("out both") << QPoint(-20, -20) << QSize(200, 150) << true;
+}
+
+void TestPlatform::pageFitsWindows() {
+  QFETCH(QPoint, outsideRight);
+  QFETCH(QSize, size);
+  QFETCH(bool, moves);
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.resize(size);
+  const QPoint asked = room.bottomRight() + outsideRight;
+  window.move(asked);
+  TPlatform::web().showWindow(window);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(room.contains(window.frameGeometry()));
+  QCOMPARE(window.pos() != asked, moves);
+  QVERIFY(!window.isFullScreen());
+}
+
+// Where the screen is smaller than a window, its title bar stays on the
+// screen: moved to the left and top edges, cut off right and below.
+void TestPlatform::pageKeepsTitleBarOfWindowLargerThanScreen() {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window;
+  window.resize(room.size() + QSize(100, 100));
+  window.move(room.topLeft() + QPoint(50, 40));
+  TPlatform::web().showWindow(window);
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_COMPARE(window.frameGeometry().topLeft(), room.topLeft());
 }
 
 QTEST_MAIN(TestPlatform)

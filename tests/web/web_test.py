@@ -291,6 +291,14 @@ def case_keys(site):
     p.page.key("b")
     p.wait_for("cmos-nor-01", "fNor2", "B after Ctrl+Q")
     print("ok: Ctrl+Q and a click where a close box would be leave a page that answers")
+    # Tab stays in the program: the canvas keeps the keyboard, and A still
+    # works the switch.
+    p.page.key("Tab")
+    check(p.page.eval("document.activeElement === document.getElementById('screen')"),
+          "after Tab the program's canvas still has the keyboard")
+    p.page.key("a")
+    p.wait_for("cmos-nor-11", "fNor2", "A after Tab")
+    print("ok: A works after Tab")
 
 
 def case_save(site):
@@ -415,7 +423,7 @@ def case_languages(site):
 
 def case_screens(site):
     """At a device pixel ratio of 2 every window is drawn at twice the
-    size, sharp: the desktop's --scale 2 export. On a 1024x768 page a gate
+    size, sharp: the desktop's --scale 2 export. On a 1024x820 page a gate
     window that does not fit at its place is moved into the page."""
     browser = open_browser()
     p = Program(browser, site, scale=2)
@@ -424,19 +432,240 @@ def case_screens(site):
     p.page.click(*p.control_centre("fQuorvel", "rbGate4"))
     gate_states(p, "cmos-nor")
     p.page.close()
-    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=768)
+    q = Program(browser, site, "?gate=resistor-nand", width=1024, height=820)
     picture = q.picture("resistor-nand-00")
     width = windows["fNand1"][2]
     # Moved left until its frame (a few pixels beside the client area)
     # ends at the page's right edge.
     at = wait_until(lambda: find(q.page.screenshot(), picture, (1024 - width - 4, windows["fNand1"][1]), 30),
-                    20, "the gate window moved into the 1024x768 page")
+                    20, "the gate window moved into the 1024x820 page")
     check(at[0] < windows["fNand1"][0] and at[0] + width <= 1024,
-          f"on a 1024x768 page the gate window moves left, into it, whole ({at})")
+          f"on a 1024x820 page the gate window moves left, into it, whole ({at})")
     q.places["fNand1"] = at
     q.click_switch("fNand1", 1, False)
     q.wait_for("resistor-nand-10", "fNand1", "a click in the moved window")
     print("ok: the moved window answers clicks")
+
+
+def title_bar(shot):
+    """The active window's title bar (Qt draws it in blue) in a
+    screenshot: (left, top, right, bottom) in device pixels, else None."""
+    blue = np.all(np.asarray(shot) == (0, 120, 215), axis=2)
+    rows, cols = np.nonzero(blue)
+    if rows.size == 0:
+        return None
+    return int(cols.min()), int(rows.min()), int(cols.max()), int(rows.max())
+
+
+def client_origin(shot, bar, scale):
+    """Where the active window's client area starts (CSS pixels): the
+    first pixel of the window's grey under its title bar and frame."""
+    a = np.asarray(shot)
+    grey = np.all(a == (240, 240, 240), axis=2)
+    column = bar[0] + 12 * scale
+    y = bar[3] + 1 + int(np.argmax(grey[bar[3] + 1:, column]))
+    x = bar[0] - 8 * scale + int(np.argmax(grey[y + scale, bar[0] - 8 * scale:]))
+    return x / scale, y / scale
+
+
+def lamp_lit(shot, origin, factor, scale, window, name):
+    """Whether the lamp NAME is lit (solid yellow; unlit it is hatched)."""
+    left, top, w, h = controls[(window, name)]
+    menu = windows[window][4]
+    x0 = int((origin[0] + factor * (left + w * 0.3)) * scale)
+    x1 = int((origin[0] + factor * (left + w * 0.7)) * scale)
+    y0 = int((origin[1] + factor * (menu + top + h * 0.3)) * scale)
+    y1 = int((origin[1] + factor * (menu + top + h * 0.7)) * scale)
+    inner = np.asarray(shot)[y0:y1, x0:x1]
+    return np.count_nonzero(np.all(inner == (255, 255, 0), axis=2)) > 0.9 * inner.shape[0] * inner.shape[1]
+
+
+def case_small(site):
+    """On a phone (390x844, touch, ratio 3), a tablet (1024x660, touch,
+    ratio 2) and a small laptop (1024x660, mouse, ratio 2) the page scales the
+    program down until its windows fit (on a touch screen either way
+    round): every gate window opens whole inside the page, a tap or a click
+    on switch A closes it, and two fingers zoom the page."""
+    browser = open_browser()
+    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
+        where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
+        for gate, window in GATES.items():
+            page = browser.new_page(width, height, scale)
+            if touch:
+                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=scale, mobile=True)
+            page.navigate(site.url + "?gate=" + gate)
+            page.wait_running()
+            viewport = page.eval("document.querySelector('meta[name=viewport]').content")
+            check("user-scalable" not in viewport and "maximum-scale" not in viewport,
+                  f"the page may be zoomed ({viewport})")
+            factor = float(page.eval("document.documentElement.dataset.scale"))
+            check(0 < factor < 1, f"{where}: the program is scaled down, by {factor}")
+            bar = wait_until(lambda: title_bar(page.screenshot()), 20, f"{window} to show")
+            left, top, w, h, menu = windows[window]
+            origin = client_origin(page.screenshot(), bar, scale)
+            right = origin[0] + factor * w
+            bottom = origin[1] + factor * (menu + h)
+            check(bar[0] >= 0 and bar[1] >= 0 and right <= width and bottom <= height,
+                  f"{where}: {window} lies whole in the page ({origin[0]:.0f}..{right:.0f}, "
+                  f"{bar[1] / scale:.0f}..{bottom:.0f})")
+            outside = [name for (win, name), (cl, ct, cw, ch) in controls.items() if win == window
+                       and (origin[0] + factor * (cl + cw) > width or origin[1] + factor * (menu + ct + ch) > height)]
+            check(not outside, f"{where}: every control of {window} inside the page ({outside})")
+            check(not lamp_lit(page.screenshot(), origin, factor, scale, window, "shLed1"), "switch A open")
+            cl, ct, cw, ch = controls[(window, "imSwitch1")]
+            x = origin[0] + factor * (cl + cw / 2)
+            y = origin[1] + factor * (menu + ct + ch / 2 - 5)
+            (page.tap if touch else page.click)(x, y)
+            wait_until(lambda: lamp_lit(page.screenshot(), origin, factor, scale, window, "shLed1"), 20,
+                       f"{where}: the {'tap' if touch else 'click'} on switch A to close it")
+            print(f"ok: {where}: a {'tap' if touch else 'click'} on switch A of {window} closes it")
+            if touch and gate == "cmos-nor":
+                # Two fingers spread over the window zoom the page, as on any
+                # other page.
+                cx, cy = (origin[0] + right) / 2, (origin[1] + bottom) / 2
+                for step in range(10):
+                    page.call("Input.dispatchTouchEvent", type="touchMove" if step else "touchStart",
+                              touchPoints=[{"x": cx - 10 - 8 * step, "y": cy, "id": 1},
+                                           {"x": cx + 10 + 8 * step, "y": cy, "id": 2}])
+                page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                zoom = wait_until(lambda: page.eval("visualViewport.scale") > 1.05 and
+                                  page.eval("visualViewport.scale"), 20, "a pinch to zoom the page")
+                check(zoom > 1.05, f"{where}: two fingers over {window} zoom the page (to {zoom:.2f})")
+            page.close()
+
+
+def case_resized(site):
+    """A page made smaller (a browser window resized, with a mouse: the
+    program keeps its size) moves the open window into it again, whole."""
+    page = open_browser().new_page(1400, 1100, 1)
+    page.navigate(site.url + "?gate=cmos-nor")
+    page.wait_running()
+    bar = wait_until(lambda: title_bar(page.screenshot()), 20, "fNor2 to show")
+    check(bar[2] > 1120, f"the window reaches past x=1120 on the large page ({bar})")
+    page.set_size(1120, 900)
+    moved = wait_until(lambda: (lambda b: b if b and b[2] < 1120 else None)(title_bar(page.screenshot())),
+                       20, "the window to move into the smaller page")
+    origin = client_origin(page.screenshot(), moved, 1)
+    left, top, w, h, menu = windows["fNor2"]
+    check(origin[0] + w <= 1120 and origin[1] + menu + h <= 900,
+          f"after the resize fNor2 lies whole in the page ({origin})")
+    sl, st, sw, sh = controls[("fNor2", "imSwitch1")]
+    page.click(origin[0] + sl + sw // 2, origin[1] + menu + st + sh // 2 - 5)
+    wait_until(lambda: lamp_lit(page.screenshot(), origin, 1, 1, "fNor2", "shLed1"), 20, "a click on switch A")
+    print("ok: the moved window answers a click")
+
+
+def ax_nodes(page):
+    """The page's accessibility tree as the browser gives it to screen
+    readers: (role, name, description, checked, backend DOM node) of each
+    node that is not ignored."""
+    out = []
+    for n in page.call("Accessibility.getFullAXTree")["nodes"]:
+        if n.get("ignored"):
+            continue
+        props = {p["name"]: p["value"].get("value") for p in n.get("properties", [])}
+        out.append((n.get("role", {}).get("value"), n.get("name", {}).get("value", ""),
+                    n.get("description", {}).get("value", ""), props.get("checked"), n.get("backendDOMNodeId")))
+    return out
+
+
+def ax_box(page, node):
+    """The box of a node's element (CSS pixels): left, top, right, bottom."""
+    quad = page.call("DOM.getBoxModel", backendNodeId=node)["model"]["border"]
+    return min(quad[0::2]), min(quad[1::2]), max(quad[0::2]), max(quad[1::2])
+
+
+def case_reader(site):
+    """Screen readers: the page's accessibility tree holds the program's
+    own (the selector's radio buttons, the switches with their state, the
+    lamps, the transistors). On a phone, a tablet and a small laptop (of
+    ratio 2: at ratio 1 the page does not scale the program), choosing a
+    gate through its node opens its window with every node inside the
+    page, and a tap or a click on a switch's node closes it."""
+    browser = open_browser()
+    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
+        where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
+        for i, gate in enumerate(GATES):
+            page = browser.new_page(width, height, scale)
+            if touch:
+                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=scale, mobile=True)
+            page.call("Accessibility.enable")
+            page.call("DOM.enable")
+            page.navigate(site.url)
+            page.wait_running()
+            act = page.tap if touch else page.click
+            radios = wait_until(lambda: [n for n in ax_nodes(page) if n[0] == "radio"] or None, 20,
+                                "the selector's radio buttons in the page's accessibility tree")
+            check(len(radios) == 4, f"{where}: four radio buttons ({[r[1] for r in radios]})")
+            x0, y0, x1, y1 = ax_box(page, radios[i][4])
+            act((x0 + x1) / 2, (y0 + y1) / 2)
+
+            def window_nodes():
+                nodes = ax_nodes(page)
+                switch = [n for n in nodes if n[1].startswith("Switch A")]
+                return nodes if switch else None
+            nodes = wait_until(window_nodes, 20, f"{where}: {gate}'s window in the accessibility tree")
+            # The program's nodes (the page's own notes beside them are not
+            # over a control).
+            program_roles = {"dialog", "menubar", "menuitem", "radio", "button", "checkbox", "image", "img",
+                             "note", "table", "row", "cell", "columnheader", "group"}
+            named = [n for n in nodes if n[4] is not None and n[1] and n[0] in program_roles]
+            check(len(named) > 20, f"{where}: the program's nodes ({len(named)})")
+            outside = []
+            for n in named:
+                bx0, by0, bx1, by1 = ax_box(page, n[4])
+                if bx1 > bx0 and (bx0 < -1 or by0 < -1 or bx1 > width + 1 or by1 > height + 1):
+                    outside.append(n[1])
+            check(not outside, f"{where}: every control of {gate} inside the page ({outside[:5]})")
+            check(any(n[1].endswith("does not conduct") for n in nodes),
+                  f"{where}: the transistors say whether they conduct")
+            switch = next(n for n in nodes if n[1].startswith("Switch A"))
+            check(switch[1] == "Switch A, open", f"{where}: {switch[1]}")
+            x0, y0, x1, y1 = ax_box(page, switch[4])
+            act((x0 + x1) / 2, (y0 + y1) / 2 - 2)
+            wait_until(lambda: any(n[1] == "Switch A, closed" for n in ax_nodes(page)), 20,
+                       f"{where}: a {'tap' if touch else 'click'} on the node of switch A to close it")
+            print(f"ok: {where}: {gate} chosen through its node; switch A closed by its node")
+            page.close()
+
+
+def case_explained(site):
+    """Through the page's elements alone, as a screen reader works them:
+    the menu opens, Show why shows the explanation as the schematic's
+    description, and a switch closed says the new explanation politely."""
+    page = open_browser().new_page(1400, 1100, 1)
+    page.navigate(site.url + "?gate=cmos-nand")
+    page.wait_running()
+
+    def press(label):
+        return page.eval("""(() => {
+            const e = Array.from(document.querySelectorAll('#access [aria-label]'))
+              .find(e => e.getAttribute('aria-label').startsWith(%s));
+            if (!e) return false;
+            e.click();
+            return true; })()""" % json.dumps(label))
+
+    def description(label):
+        return page.eval("""(() => {
+            const e = Array.from(document.querySelectorAll('#access [aria-label]'))
+              .find(e => e.getAttribute('aria-label') === %s);
+            return e ? e.getAttribute('aria-description') || '' : null; })()""" % json.dumps(label))
+    check(not description("Schematic"), "the schematic has no description while the why view is off")
+    wait_until(lambda: press("Gate"), 20, "the Gate menu's node")
+    wait_until(lambda: press("Show why"), 20, "Show why in the opened menu")
+    before = wait_until(lambda: description("Schematic"), 20, "the schematic's description")
+    check("Switch A is open" in before, f"the schematic's description explains: {before[:60]}")
+    check(page.eval("document.getElementById('access-live').getAttribute('aria-live')") == "polite",
+          "the explanation is said in a polite live region")
+    press("Switch A")
+    said = wait_until(lambda: page.eval("document.getElementById('access-live').textContent"), 20,
+                      "the changed explanation to be said")
+    check("Switch A is closed" in said and "Switch A is closed" in description("Schematic"),
+          f"the changed explanation is said, and is the schematic's description now: {said[:60]}")
 
 
 def case_offline(site):

@@ -89,6 +89,112 @@
   const extras = (site.extras[language] || []);
   document.documentElement.lang = language ? language.replace('_', '-') : 'en';
 
+  // The program's windows were drawn for a screen of at least this many
+  // pixels (the largest, the gate windows with the why view beside their
+  // truth table, with the title bars Qt draws). A smaller page gets the
+  // program scaled down until that room fits: Qt then draws at the page's
+  // own device pixels (sharp text), and places the windows in the room
+  // (the program moves a window into the page when it opens, and again on
+  // a resize). The room fits either way round, so that a rotation leaves
+  // every window whole.
+  const room = { width: 1024, height: 820 };
+  function fittingScale() {
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    let scale = Math.min(1, w / room.width, h / room.height);
+    if (matchMedia('(pointer: coarse)').matches)
+      scale = Math.min(scale, Math.min(w, h) / room.width, Math.max(w, h) / room.height);
+    // Never below one device pixel for each of the program's pixels: Qt
+    // for WebAssembly of this version leaves parts of a window undrawn
+    // below that (a page of ratio 1 keeps the windows' size, moved into
+    // the page).
+    // In hundredths, so that a factor reads the same to the program.
+    const least = Math.ceil(100 / (window.devicePixelRatio || 1)) / 100;
+    return Math.min(1, Math.max(Math.floor(scale * 100) / 100, least));
+  }
+  const scale = fittingScale();
+  document.documentElement.dataset.scale = String(scale);
+
+  // Screen readers: the program hands the page its accessibility tree (the
+  // names, roles, states and descriptions a desktop's screen reader gets)
+  // whenever it changes, and the page keeps an element for each node over
+  // its control, transparent and letting the pointer through to the
+  // canvas. A screen reader's click on an element works the control.
+  const access = document.getElementById('access');
+  const spoken = document.getElementById('access-live');
+  const roles = {
+    0x02: 'menubar', 0x0B: 'menu', 0x0C: 'menuitem', 0x09: 'dialog', 0x12: 'dialog', 0x14: 'group',
+    0x18: 'table', 0x19: 'columnheader', 0x1C: 'row', 0x1D: 'cell', 0x21: 'list', 0x22: 'listitem',
+    0x28: 'img', 0x2B: 'button', 0x2C: 'checkbox', 0x2D: 'radio', 0x29: 'note', 0x2A: 'textbox',
+    0x35: 'img', 0x10: 'group', 0x08: 'alert',
+  };
+  // The program once it runs (its functions for the page).
+  let running = null;
+  // Each node keeps its element from one tree to the next, so that a
+  // screen reader's place stays where it was.
+  const elements = new Map();
+  function elementOf(n) {
+    let e = elements.get(n.id);
+    if (!e) {
+      e = document.createElement('div');
+      e.dataset.node = n.id;
+      e.addEventListener('click', function (event) {
+        event.stopPropagation();
+        if (running) running.quorvelPress(n.id);
+      });
+      elements.set(n.id, e);
+    }
+    return e;
+  }
+  function set(e, name, value) {
+    if (value === null || value === '') e.removeAttribute(name);
+    else if (e.getAttribute(name) !== value) e.setAttribute(name, value);
+  }
+  let descriptions = new Map();
+  window.quorvelAccessibleTree = function (json) {
+    const nodes = JSON.parse(json);
+    const boxes = new Map();
+    const said = new Map();
+    const seen = new Set();
+    let announce = '';
+    for (const n of nodes) {
+      const e = elementOf(n);
+      const role = roles[n.role] || null;
+      set(e, 'role', role);
+      set(e, 'aria-label', n.name);
+      set(e, 'aria-description', n.description);
+      set(e, 'aria-checked', n.checkable ? (n.checked ? 'true' : 'false') : null);
+      set(e, 'aria-disabled', n.disabled ? 'true' : null);
+      const text = role === 'note' || role === 'cell' || role === 'columnheader' ? (n.name || n.value) : '';
+      if (e.firstChild === null ? text !== '' : e.firstChild.nodeType !== Node.TEXT_NODE || e.firstChild.data !== text) {
+        for (const c of Array.from(e.childNodes)) if (c.nodeType === Node.TEXT_NODE) c.remove();
+        if (text) e.prepend(text);
+      }
+      const parent = boxes.get(n.parent) || { x: 0, y: 0 };
+      e.style.left = (n.x - parent.x) * scale + 'px';
+      e.style.top = (n.y - parent.y) * scale + 'px';
+      e.style.width = n.width * scale + 'px';
+      e.style.height = n.height * scale + 'px';
+      const container = n.parent && elements.has(n.parent) && seen.has(n.parent) ? elements.get(n.parent) : access;
+      // Under its parent; a new one after those there already.
+      if (e.parentNode !== container) container.appendChild(e);
+      boxes.set(n.id, n);
+      seen.add(n.id);
+      said.set(n.id, n.description);
+      // A description that changes (the why view's explanation) is said
+      // once it has changed, politely.
+      const before = descriptions.get(n.id);
+      if (n.description && before !== undefined && before !== n.description) announce = n.description;
+    }
+    for (const [id, e] of elements)
+      if (!seen.has(id)) {
+        e.remove();
+        elements.delete(id);
+      }
+    descriptions = said;
+    if (announce) spoken.textContent = announce;
+  };
+
   // A gate to open at once, for a link to one gate (?gate=cmos-nand).
   const gate = site.gates.includes(params.get('gate')) ? params.get('gate') : '';
 
@@ -174,9 +280,11 @@
       },
       preRun: [function (module) {
         performance.mark('quorvel-instantiated');
+        running = module;
         // What the program reads at start: the language, the gate, and the
         // files this language needs in its file system.
         module.ENV.LANGUAGE = language || 'en';
+        if (scale < 1) module.ENV.QT_SCALE_FACTOR = String(scale);
         if (gate) module.ENV.QUORVEL_GATE = gate;
         for (const f of files) {
           const folder = f.to.substring(0, f.to.lastIndexOf('/'));
@@ -192,6 +300,9 @@
         // which this comes after it: the first paint.
         requestAnimationFrame(function () { performance.mark('quorvel-first-frame'); });
         canvas.focus();
+        keepFocus();
+        pinchToPage();
+        if (scale < 1) mouseAsFinger();
         // After the first visit the page starts without the network: the
         // service worker keeps a copy of the files (registered once the
         // program runs, so as not to share the first download with it).
@@ -209,5 +320,83 @@
       },
     });
   }
+  // Tab moves the focus between the program's controls, not out of the
+  // canvas: the browser would otherwise take it to the page, and the keys
+  // (A, B) would no longer reach the program.
+  function keepFocus() {
+    canvas.addEventListener('keydown', function (e) {
+      if (e.key === 'Tab') e.preventDefault();
+    });
+  }
+
+  // Two fingers zoom the page (as the canvas's touch-action allows), one
+  // finger is the program's. Qt for WebAssembly claims every touch it is
+  // given (it cancels the browser's handling of it), so it is given a copy
+  // of each one-finger touch, never the browser's own: the browser is then
+  // free to zoom when a second finger comes, and the program's press ends
+  // there (cancelled).
+  function pinchToPage() {
+    let pressed = false;
+    function copy(type, e) {
+      canvas.dispatchEvent(new TouchEvent(type, {
+        bubbles: true, cancelable: true, composed: true, view: window,
+        touches: Array.from(e.touches), targetTouches: Array.from(e.targetTouches),
+        changedTouches: Array.from(e.changedTouches),
+        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+      }));
+    }
+    function handle(e) {
+      if (e.target !== canvas || !e.isTrusted) return;
+      e.stopImmediatePropagation();
+      if (e.touches.length > 1 || (e.type === 'touchstart' && pressed)) {
+        if (pressed) copy('touchcancel', e);
+        pressed = false;
+        return;
+      }
+      if (e.type === 'touchstart') pressed = true;
+      else if (!pressed) return;
+      if (e.type === 'touchend' || e.type === 'touchcancel') pressed = false;
+      copy(e.type, e);
+    }
+    for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel'])
+      window.addEventListener(type, handle, { capture: true, passive: true });
+  }
+
+  // Qt for WebAssembly of this version places a scaled program's mouse
+  // wrongly (its touches it places right): on a scaled page the mouse's
+  // press, moves while pressed and release go to the program as a finger's.
+  // (Pointing without a press, and moving a window by its title bar with
+  // the mouse, are then lost.)
+  function mouseAsFinger() {
+    let down = false;
+    function finger(type, e) {
+      const t = new Touch({
+        identifier: 1, target: canvas, clientX: e.clientX, clientY: e.clientY,
+        screenX: e.screenX, screenY: e.screenY, pageX: e.pageX, pageY: e.pageY,
+      });
+      const now = type === 'touchend' ? [] : [t];
+      canvas.dispatchEvent(new TouchEvent(type, {
+        bubbles: true, cancelable: true, composed: true, view: window,
+        touches: now, targetTouches: now, changedTouches: [t],
+        ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
+      }));
+    }
+    function handle(e) {
+      if (e.target !== canvas || e.pointerType !== 'mouse' || !e.isTrusted) return;
+      e.stopImmediatePropagation();
+      if (e.type === 'pointerdown' && e.button === 0 && !down) {
+        down = true;
+        finger('touchstart', e);
+      } else if (e.type === 'pointermove' && down) {
+        finger('touchmove', e);
+      } else if (e.type === 'pointerup' && e.button === 0 && down) {
+        down = false;
+        finger('touchend', e);
+      }
+    }
+    for (const type of ['pointerdown', 'pointermove', 'pointerup'])
+      window.addEventListener(type, handle, { capture: true });
+  }
+
   start().catch(function (e) { fail('The program could not be loaded: ' + e.message); });
 })();
