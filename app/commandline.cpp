@@ -20,9 +20,9 @@ namespace {
 // with one dash or two, as Qt accepts them; some take a value in the next
 // argument, and some also as "-option=value".
 struct TQtOption {
-  std::string_view Name;  // without dashes
-  bool TakesValue;
-  bool ValueAfterEquals;  // "-style=fusion" as well as "-style fusion"
+  std::string_view name;  // without dashes
+  bool takesValue;
+  bool valueAfterEquals;  // "-style=fusion" as well as "-style fusion"
 };
 
 constexpr std::array kQtOptions{
@@ -154,15 +154,15 @@ constexpr const char* ListLast = QT_TRANSLATE_NOOP("TCommandLine", "%1 or %2");
 // A line of the help: the option with its value, in a column of its own,
 // and what it does; a text of several lines goes on under the first.
 struct THelpOption {
-  const char* Option;
-  const char* Text;
-  std::vector<std::string> Args = {};  // what goes into the text's "%1" ...
+  const char* option;
+  const char* captionText;
+  std::vector<std::string> args = {};  // what goes into the text's "%1" ...
 };
 
-TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<std::string>& args) {
+TCommandLine error(const TTranslate& tr, const char* format, const std::vector<std::string>& args) {
   TCommandLine c;
-  c.Action = TCommandLine::TAction::Error;
-  c.Message = CommandLineText(tr, text::TryHelp, {CommandLineText(tr, format, args)});
+  c.action = TCommandLine::TAction::Error;
+  c.message = commandLineText(tr, text::TryHelp, {commandLineText(tr, format, args)});
   return c;
 }
 
@@ -171,38 +171,38 @@ TCommandLine Error(const TTranslate& tr, const char* format, const std::vector<s
 constexpr std::array<std::string_view, 8> kExportOptions{"export", "format", "scale", "gate",
                                                          "inputs", "paper",  "r1",    "load"};
 
-bool Contains(const std::vector<std::string>& list, std::string_view value) {
+bool contains(const std::vector<std::string>& list, std::string_view value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 // The chosen values in the order of the full list.
-std::vector<std::string> InListOrder(const std::vector<std::string>& all,
+std::vector<std::string> inListOrder(const std::vector<std::string>& all,
                                      const std::vector<std::string>& chosen) {
   std::vector<std::string> ordered;
   for (const std::string& v : all)
-    if (Contains(chosen, v)) ordered.push_back(v);
+    if (contains(chosen, v)) ordered.push_back(v);
   return ordered;
 }
 
 // "a, b or c", in the language of tr.
-std::string Choices(const TTranslate& tr, const std::vector<std::string>& names) {
+std::string choices(const TTranslate& tr, const std::vector<std::string>& names) {
   const std::size_t n = names.size();
   if (n < 2) return n == 1 ? names[0] : std::string();
-  std::string s = CommandLineText(tr, text::ListLast, {names[n - 2], names[n - 1]});
-  for (std::size_t i = n - 2; i > 0; --i) s = CommandLineText(tr, text::ListJoin, {names[i - 1], s});
+  std::string s = commandLineText(tr, text::ListLast, {names[n - 2], names[n - 1]});
+  for (std::size_t i = n - 2; i > 0; --i) s = commandLineText(tr, text::ListJoin, {names[i - 1], s});
   return s;
 }
 
 // What is wrong with a value: a message and what goes into it.
 struct TProblem {
-  const char* Format = nullptr;  // none: the value is good
-  std::vector<std::string> Args;
+  const char* format = nullptr;  // none: the value is good
+  std::vector<std::string> args;
 };
 
 // A number of the lab's within [lowest, highest]: digits with at most one
 // decimal point and an exponent, nothing around them (no sign, no "nan"),
 // read the same in every locale.
-bool TakeNumber(std::string_view v, double lowest, double highest, double& out) {
+bool takeNumber(std::string_view v, double lowest, double highest, double& out) {
   const auto digit = [&](std::size_t i) { return i < v.size() && v[i] >= '0' && v[i] <= '9'; };
   std::size_t i = 0;
   bool digits = false;
@@ -227,56 +227,56 @@ bool TakeNumber(std::string_view v, double lowest, double highest, double& out) 
 }
 
 // A bound of the help's and the errors' in whole units: "1000".
-std::string Whole(double x) { return std::to_string(static_cast<long long>(x)); }
+std::string whole(double x) { return std::to_string(static_cast<long long>(x)); }
 
 // Checks one value of our options into the request.
 // Which of our options that are given at most once were given.
 struct TSeen {
-  bool Scale = false;
-  bool PullUp = false;
-  bool Load = false;
+  bool scale = false;
+  bool pullUp = false;
+  bool load = false;
 };
 
-TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
+TProblem takeExportValue(const TTranslate& tr, TExportRequest& r, std::string_view option,
                          std::string_view value, const std::vector<std::string>& knownFormats,
                          std::vector<std::string>& formats, std::vector<std::string>& gates,
                          std::vector<std::string>& inputs, TSeen& seen) {
   const std::string v(value);
   const std::string named = "--" + std::string(option);
   if (option == "export") {
-    if (!r.Folder.empty()) return {text::GivenTwice, {named}};
+    if (!r.folder.empty()) return {text::GivenTwice, {named}};
     if (v.empty()) return {text::NeedsFolder, {named}};
-    r.Folder = v;
+    r.folder = v;
   } else if (option == "format") {
-    if (!Contains(knownFormats, v)) return {text::UnknownFormat, {v, Choices(tr, knownFormats)}};
+    if (!contains(knownFormats, v)) return {text::UnknownFormat, {v, choices(tr, knownFormats)}};
     formats.push_back(v);
   } else if (option == "scale") {
-    if (seen.Scale) return {text::GivenTwice, {named}};
+    if (seen.scale) return {text::GivenTwice, {named}};
     int n = 0;
     const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < 1 || n > kMaxExportScale)
       return {text::BadScale, {std::to_string(kMaxExportScale), v}};
-    r.Scale = n;
-    seen.Scale = true;
+    r.scale = n;
+    seen.scale = true;
   } else if (option == "gate") {
-    if (!Contains(kExportGates, v)) return {text::UnknownGate, {v, Choices(tr, kExportGates)}};
+    if (!contains(kExportGates, v)) return {text::UnknownGate, {v, choices(tr, kExportGates)}};
     gates.push_back(v);
   } else if (option == "paper") {
-    if (!r.Paper.empty()) return {text::GivenTwice, {named}};
-    if (!Contains(kPaperSizes, v)) return {text::UnknownPaper, {v, Choices(tr, kPaperSizes)}};
-    r.Paper = v;
+    if (!r.paper.empty()) return {text::GivenTwice, {named}};
+    if (!contains(kPaperSizes, v)) return {text::UnknownPaper, {v, choices(tr, kPaperSizes)}};
+    r.paper = v;
   } else if (option == "r1") {
-    if (seen.PullUp) return {text::GivenTwice, {named}};
-    if (!TakeNumber(v, kLabMinPullUpOhms, kLabMaxPullUpOhms, r.PullUpOhms))
-      return {text::BadPullUp, {Whole(kLabMinPullUpOhms), Whole(kLabMaxPullUpOhms), v}};
-    seen.PullUp = true;
+    if (seen.pullUp) return {text::GivenTwice, {named}};
+    if (!takeNumber(v, kLabMinPullUpOhms, kLabMaxPullUpOhms, r.pullUpOhms))
+      return {text::BadPullUp, {whole(kLabMinPullUpOhms), whole(kLabMaxPullUpOhms), v}};
+    seen.pullUp = true;
   } else if (option == "load") {
-    if (seen.Load) return {text::GivenTwice, {named}};
-    if (!TakeNumber(v, 0.0, kMaxLoadPicofarads, r.LoadPicofarads))
-      return {text::BadLoad, {Whole(kMaxLoadPicofarads), v}};
-    seen.Load = true;
+    if (seen.load) return {text::GivenTwice, {named}};
+    if (!takeNumber(v, 0.0, kMaxLoadPicofarads, r.loadPicofarads))
+      return {text::BadLoad, {whole(kMaxLoadPicofarads), v}};
+    seen.load = true;
   } else if (option == "inputs") {
-    if (!Contains(kExportInputs, v)) return {text::BadInputs, {v}};
+    if (!contains(kExportInputs, v)) return {text::BadInputs, {v}};
     inputs.push_back(v);
   } else {
     return {text::UnknownOption, {named}};
@@ -286,12 +286,12 @@ TProblem TakeExportValue(const TTranslate& tr, TExportRequest& r, std::string_vi
 
 // An option without its dashes, as NAME or NAME=VALUE.
 struct TOptionParts {
-  std::string_view Name;
-  std::string_view Value;
-  bool HasEquals = false;
+  std::string_view name;
+  std::string_view value;
+  bool hasEquals = false;
 };
 
-TOptionParts SplitOption(std::string_view option) {
+TOptionParts splitOption(std::string_view option) {
   const auto eq = option.find('=');
   if (eq == std::string_view::npos) return {option, {}, false};
   return {option.substr(0, eq), option.substr(eq + 1), true};
@@ -299,7 +299,7 @@ TOptionParts SplitOption(std::string_view option) {
 
 }  // namespace
 
-std::string CommandLineText(const TTranslate& translate, const char* english,
+std::string commandLineText(const TTranslate& translate, const char* english,
                             const std::vector<std::string>& args) {
   const std::string format = translate ? translate(english) : std::string(english);
   std::string out;
@@ -318,7 +318,7 @@ std::string CommandLineText(const TTranslate& translate, const char* english,
   return out;
 }
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
+TCommandLine parseCommandLine(int argc, const char* const* argv, const TCommandLineNames& names,
                               const TTranslate& tr) {
   TCommandLine result;
   TExportRequest request;
@@ -328,116 +328,116 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TCommandL
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i] != nullptr ? argv[i] : "";
     if (arg.substr(0, 2) == "--") {
-      auto [name, value, hasEquals] = SplitOption(arg.substr(2));
+      auto [name, value, hasEquals] = splitOption(arg.substr(2));
       if (std::find(kExportOptions.begin(), kExportOptions.end(), name) != kExportOptions.end()) {
         if (!hasEquals) {
-          if (i + 1 >= argc) return Error(tr, text::NeedsValue, {std::string(arg)});
+          if (i + 1 >= argc) return error(tr, text::NeedsValue, {std::string(arg)});
           value = argv[++i] != nullptr ? argv[i] : "";
         }
         if (name != "export" && firstExportOption.empty()) firstExportOption = "--" + std::string(name);
         const TProblem problem =
-            TakeExportValue(tr, request, name, value, names.Formats, formats, gates, inputs, seen);
-        if (problem.Format != nullptr) return Error(tr, problem.Format, problem.Args);
+            takeExportValue(tr, request, name, value, names.formats, formats, gates, inputs, seen);
+        if (problem.format != nullptr) return error(tr, problem.format, problem.args);
         continue;
       }
     }
     if (arg == "--practice") {
-      result.Practice = true;
+      result.practice = true;
       continue;
     }
     if (arg == "--values") {
-      request.Values = true;
+      request.values = true;
       if (firstExportOption.empty()) firstExportOption = "--values";
       continue;
     }
     if (arg == "--worksheet") {
-      request.Worksheet = true;
+      request.worksheet = true;
       if (firstExportOption.empty()) firstExportOption = "--worksheet";
       continue;
     }
     if (arg == "--lab") {
-      result.Lab = true;
+      result.lab = true;
       continue;
     }
     if (arg == "--why") {
-      result.Why = true;
+      result.why = true;
       continue;
     }
     if (arg == "--transfer" || arg == "--timing") {
-      (arg == "--transfer" ? request.Transfer : request.Timing) = true;
+      (arg == "--transfer" ? request.transfer : request.timing) = true;
       if (firstExportOption.empty()) firstExportOption = std::string(arg);
       continue;
     }
     if (arg == "--help" || arg == "-h") {
       // The first of --help and --version wins, as long as every
       // argument is valid.
-      if (result.Action == TCommandLine::TAction::Run) result.Action = TCommandLine::TAction::Help;
+      if (result.action == TCommandLine::TAction::Run) result.action = TCommandLine::TAction::Help;
       continue;
     }
     if (arg == "--version" || arg == "-v") {
-      if (result.Action == TCommandLine::TAction::Run) result.Action = TCommandLine::TAction::Version;
+      if (result.action == TCommandLine::TAction::Run) result.action = TCommandLine::TAction::Version;
       continue;
     }
     if (arg.size() < 2 || arg[0] != '-' || arg == "--")
-      return Error(tr, text::UnexpectedArgument, {std::string(arg)});
-    auto [name, value, hasEquals] = SplitOption(arg.substr(arg[1] == '-' ? 2 : 1));
+      return error(tr, text::UnexpectedArgument, {std::string(arg)});
+    auto [name, value, hasEquals] = splitOption(arg.substr(arg[1] == '-' ? 2 : 1));
     const TQtOption* option = nullptr;
     for (const TQtOption& o : kQtOptions)
-      if (o.Name == name) option = &o;
-    if (option == nullptr || (hasEquals && !option->ValueAfterEquals))
-      return Error(tr, text::UnknownOption, {std::string(arg)});
-    result.ToolkitArguments.emplace_back(arg);
-    if (option->TakesValue && !hasEquals) {
-      if (i + 1 >= argc) return Error(tr, text::NeedsValue, {std::string(arg)});
+      if (o.name == name) option = &o;
+    if (option == nullptr || (hasEquals && !option->valueAfterEquals))
+      return error(tr, text::UnknownOption, {std::string(arg)});
+    result.toolkitArguments.emplace_back(arg);
+    if (option->takesValue && !hasEquals) {
+      if (i + 1 >= argc) return error(tr, text::NeedsValue, {std::string(arg)});
       ++i;
-      result.ToolkitArguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
+      result.toolkitArguments.emplace_back(argv[i] != nullptr ? argv[i] : "");
     }
   }
   // --paper without --worksheet has no page to size, with --export or
   // without it.
-  if (!request.Paper.empty() && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--paper"});
-  if (request.Values && !request.Worksheet) return Error(tr, text::OnlyWithWorksheet, {"--values"});
-  if (request.Folder.empty()) {
-    if (!firstExportOption.empty()) return Error(tr, text::OnlyWithExport, {firstExportOption});
+  if (!request.paper.empty() && !request.worksheet) return error(tr, text::OnlyWithWorksheet, {"--paper"});
+  if (request.values && !request.worksheet) return error(tr, text::OnlyWithWorksheet, {"--values"});
+  if (request.folder.empty()) {
+    if (!firstExportOption.empty()) return error(tr, text::OnlyWithExport, {firstExportOption});
     return result;
   }
-  if (result.Practice) return Error(tr, text::NotWithExport, {"--practice"});
-  if (result.Lab) return Error(tr, text::NotWithExport, {"--lab"});
-  if (request.Worksheet && (!formats.empty() || seen.Scale))
-    return Error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
-  const bool curves = request.Transfer || request.Timing;
-  if (request.Worksheet && curves)
-    return Error(tr, text::NotWithWorksheet, {request.Transfer ? "--transfer" : "--timing"});
-  if ((seen.PullUp || seen.Load) && !curves)
-    return Error(tr, text::OnlyWithCurves, {seen.PullUp ? "--r1" : "--load"});
-  if (seen.Load && !request.Timing) return Error(tr, text::OnlyWithTiming, {"--load"});
-  if (curves && (!inputs.empty() || result.Why))
-    return Error(tr, text::NotWithCurves, {inputs.empty() ? "--why" : "--inputs"});
-  request.Formats = formats.empty()
-                        ? std::vector<std::string>(names.Formats.begin(), names.Formats.begin() + 1)
-                        : InListOrder(names.Formats, formats);
-  if (seen.Scale && !Contains(request.Formats, "png")) return Error(tr, text::ScaleWithoutPng, {});
-  request.GatesNarrowed = !gates.empty();
-  request.Gates = gates.empty() ? kExportGates : InListOrder(kExportGates, gates);
-  if (seen.PullUp && std::none_of(request.Gates.begin(), request.Gates.end(),
+  if (result.practice) return error(tr, text::NotWithExport, {"--practice"});
+  if (result.lab) return error(tr, text::NotWithExport, {"--lab"});
+  if (request.worksheet && (!formats.empty() || seen.scale))
+    return error(tr, text::NotWithWorksheet, {formats.empty() ? "--scale" : "--format"});
+  const bool curves = request.transfer || request.timing;
+  if (request.worksheet && curves)
+    return error(tr, text::NotWithWorksheet, {request.transfer ? "--transfer" : "--timing"});
+  if ((seen.pullUp || seen.load) && !curves)
+    return error(tr, text::OnlyWithCurves, {seen.pullUp ? "--r1" : "--load"});
+  if (seen.load && !request.timing) return error(tr, text::OnlyWithTiming, {"--load"});
+  if (curves && (!inputs.empty() || result.why))
+    return error(tr, text::NotWithCurves, {inputs.empty() ? "--why" : "--inputs"});
+  request.formats = formats.empty()
+                        ? std::vector<std::string>(names.formats.begin(), names.formats.begin() + 1)
+                        : inListOrder(names.formats, formats);
+  if (seen.scale && !contains(request.formats, "png")) return error(tr, text::ScaleWithoutPng, {});
+  request.gatesNarrowed = !gates.empty();
+  request.gates = gates.empty() ? kExportGates : inListOrder(kExportGates, gates);
+  if (seen.pullUp && std::none_of(request.gates.begin(), request.gates.end(),
                                   [](const std::string& g) { return !gateNamed(g)->resistors.empty(); }))
-    return Error(tr, text::PullUpWithoutResistor, {});
-  request.Inputs = inputs.empty() ? kExportInputs : InListOrder(kExportInputs, inputs);
-  result.Export = request;
-  if (result.Action == TCommandLine::TAction::Run) result.Action = TCommandLine::TAction::Export;
+    return error(tr, text::PullUpWithoutResistor, {});
+  request.inputs = inputs.empty() ? kExportInputs : inListOrder(kExportInputs, inputs);
+  result.exportRequest = request;
+  if (result.action == TCommandLine::TAction::Run) result.action = TCommandLine::TAction::Export;
   return result;
 }
 
-std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
-  const std::string defaultFormat = names.Formats.empty() ? std::string() : names.Formats.front();
+std::string usageText(const TCommandLineNames& names, const TTranslate& tr) {
+  const std::string defaultFormat = names.formats.empty() ? std::string() : names.formats.front();
   // The column where the options' texts begin.
   constexpr std::size_t kColumn = 21;
   auto options = [&](std::initializer_list<THelpOption> list) {
     std::string s;
     for (const THelpOption& o : list) {
-      std::string line = "  " + std::string(o.Option);
+      std::string line = "  " + std::string(o.option);
       line.resize(kColumn, ' ');
-      for (char c : CommandLineText(tr, o.Text, o.Args)) {
+      for (char c : commandLineText(tr, o.captionText, o.args)) {
         line += c;
         if (c == '\n') line += std::string(kColumn, ' ');
       }
@@ -445,7 +445,7 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
     }
     return s;
   };
-  auto line = [&](const char* english) { return CommandLineText(tr, english) + '\n'; };
+  auto line = [&](const char* english) { return commandLineText(tr, english) + '\n'; };
   return
       //: First line of --help on a terminal; keep quorvel as it is. OPTION and
       //: QT-OPTION stand for the options below.
@@ -496,7 +496,7 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           //: say), %2 the one written when none is asked for ("png").
           {"--format FORMAT",
            QT_TRANSLATE_NOOP("TCommandLine", "%1; may be repeated (default %2)"),
-           {Choices(tr, names.Formats), defaultFormat}},
+           {choices(tr, names.formats), defaultFormat}},
           //: What --scale N does, in the help's column (58 terminal columns); keep N and
           //: PNG as they are.
           {"--scale N", QT_TRANSLATE_NOOP("TCommandLine", "PNG pixels per window pixel, 1 to 4 (default 1)")},
@@ -525,7 +525,7 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           //: country and language.
           {"--paper SIZE",
            QT_TRANSLATE_NOOP("TCommandLine", "%1 (default: the locale's paper)"),
-           {Choices(tr, kPaperSizes)}},
+           {choices(tr, kPaperSizes)}},
           //: What --values does, in the help's column: lines of at most 58 terminal
           //: columns, broken with a newline. Keep --worksheet, the questions "Out = __ V"
           //: and "I = __ mA" as the worksheet writes them, and GATE-voltages.csv.
@@ -556,12 +556,12 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
           //: are the lowest and highest value, %3 the default. Keep R1 as it is.
           {"--r1 OHMS",
            QT_TRANSLATE_NOOP("TCommandLine", "R1 of the resistor gates, %1 to %2 (default %3)"),
-           {Whole(kLabMinPullUpOhms), Whole(kLabMaxPullUpOhms), Whole(kPullUpOhms)}},
+           {whole(kLabMinPullUpOhms), whole(kLabMaxPullUpOhms), whole(kPullUpOhms)}},
           //: What --load PF does, in the help's column (58 terminal columns): %1 is the
           //: highest value; pF stands for picofarads. Keep Out as it is.
           {"--load PF",
            QT_TRANSLATE_NOOP("TCommandLine", "the capacitance on Out in pF, 0 to %1 (default 10)"),
-           {Whole(kMaxLoadPicofarads)}},
+           {whole(kMaxLoadPicofarads)}},
       }) +
       //: The first of four lines on the lab's model, below its options in --help:
       //: each line at most 79 terminal columns and a sentence of its own.
@@ -610,4 +610,4 @@ std::string UsageText(const TCommandLineNames& names, const TTranslate& tr) {
       line(QT_TRANSLATE_NOOP("TCommandLine", "The manual page quorvel(1) lists them all."));
 }
 
-std::string VersionText() { return "quorvel " QUORVEL_VERSION "\n"; }
+std::string versionText() { return "quorvel " QUORVEL_VERSION "\n"; }

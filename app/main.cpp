@@ -27,38 +27,38 @@
 namespace {
 
 // The command line's texts in the language of the windows.
-std::string CommandLineLanguage(const char* english) {
-  return TApplication::Translate("TCommandLine", english).toStdString();
+std::string commandLineLanguage(const char* english) {
+  return TApplication::translate("TCommandLine", english).toStdString();
 }
 
 // A text of the program's in the language of the windows, before the
 // application object exists.
-QString ProgramLanguage(const char* context, const char* source) {
-  return TApplication::Translate(context, source);
+QString programLanguage(const char* context, const char* source) {
+  return TApplication::translate(context, source);
 }
 
-void PrintPath(const QString& path) {
+void printPath(const QString& path) {
   std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
   std::fflush(stdout);
 }
 
 // --transfer, --timing: the lab's tables and plots; no window is made.
-int ExportLab(const TExportRequest& r) {
+int exportLab(const TExportRequest& r) {
   TLabExportRequest lab;
-  lab.Folder = QString::fromStdString(r.Folder);
-  lab.Formats.clear();
-  for (const std::string& f : r.Formats)
-    if (const auto format = PictureFormatNamed(QString::fromStdString(f))) lab.Formats << *format;
-  lab.Scale = r.Scale;
-  for (const std::string& g : r.Gates) lab.Gates << QString::fromStdString(g);
-  lab.Transfer = r.Transfer;
-  lab.Timing = r.Timing;
-  lab.Circuit.pullUpOhms = r.PullUpOhms;
-  lab.Circuit.loadFarads = r.LoadPicofarads * 1e-12;
-  const QString language = TApplication::LanguageInUse();
-  lab.Locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+  lab.folder = QString::fromStdString(r.folder);
+  lab.formats.clear();
+  for (const std::string& f : r.formats)
+    if (const auto format = pictureFormatNamed(QString::fromStdString(f))) lab.formats << *format;
+  lab.scale = r.scale;
+  for (const std::string& g : r.gates) lab.gates << QString::fromStdString(g);
+  lab.transfer = r.transfer;
+  lab.timing = r.timing;
+  lab.circuit.pullUpOhms = r.pullUpOhms;
+  lab.circuit.loadFarads = r.loadPicofarads * 1e-12;
+  const QString language = TApplication::languageShown();
+  lab.locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
   QString error;
-  if (!WriteLabFiles(lab, PrintPath, &error)) {
+  if (!writeLabFiles(lab, printPath, &error)) {
     std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
     return 1;
   }
@@ -68,15 +68,15 @@ int ExportLab(const TExportRequest& r) {
 // --export: the windows are made as at start-up, on the offscreen
 // platform (no window opens, no display is needed), put into each state
 // by their own handlers and drawn into files.
-int ExportPictures(const TCommandLine& commandLine, const char* program) {
-  const TExportRequest& r = commandLine.Export;
+int exportPictures(const TCommandLine& commandLine, const char* program) {
+  const TExportRequest& r = commandLine.exportRequest;
   // The folder first, before the toolkit starts, so that a folder that
   // cannot be made gets its one line alone.
-  const QString folder = QString::fromStdString(r.Folder);
+  const QString folder = QString::fromStdString(r.folder);
   QString why;
   if (!makeFolder(folder, &why)) {
     std::fprintf(stderr, "quorvel: %s\n",
-                 folderRefusal(folder, why, ProgramLanguage).toLocal8Bit().constData());
+                 folderRefusal(folder, why, programLanguage).toLocal8Bit().constData());
     return 1;
   }
 
@@ -87,7 +87,7 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own options as given; the last -platform is the one Qt takes.
   std::vector<std::string> args{program};
-  args.insert(args.end(), commandLine.ToolkitArguments.begin(), commandLine.ToolkitArguments.end());
+  args.insert(args.end(), commandLine.toolkitArguments.begin(), commandLine.toolkitArguments.end());
   args.insert(args.end(), {"-platform", "offscreen"});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -98,40 +98,40 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
   // one (root, cron, a container) gets a private one for the export.
   const TRuntimeFolder runtime;
   TApplication app;
-  app.Initialize(argc, argv.data());
-  if (r.Transfer || r.Timing) return ExportLab(r);
-  CreateProgram(app);
+  app.initialize(argc, argv.data());
+  if (r.transfer || r.timing) return exportLab(r);
+  createProgram(app);
 
   TPictureRequest request;
-  request.Folder = folder;
-  request.Formats.clear();
-  for (const std::string& f : r.Formats)
-    if (const auto format = PictureFormatNamed(QString::fromStdString(f))) request.Formats << *format;
-  request.Scale = r.Scale;
-  for (const std::string& g : r.Gates) request.Gates << QString::fromStdString(g);
-  for (const std::string& i : r.Inputs) request.Inputs << QString::fromStdString(i);
-  request.WithSelector = !r.GatesNarrowed;
-  request.Why = commandLine.Why;
+  request.folder = folder;
+  request.formats.clear();
+  for (const std::string& f : r.formats)
+    if (const auto format = pictureFormatNamed(QString::fromStdString(f))) request.formats << *format;
+  request.scale = r.scale;
+  for (const std::string& g : r.gates) request.gates << QString::fromStdString(g);
+  for (const std::string& i : r.inputs) request.inputs << QString::fromStdString(i);
+  request.withSelector = !r.gatesNarrowed;
+  request.why = commandLine.why;
 
   QString error;
   auto print = [](const QString& path) {
     std::fprintf(stdout, "%s\n", path.toLocal8Bit().constData());
     std::fflush(stdout);
   };
-  if (r.Worksheet) {
+  if (r.worksheet) {
     TWorksheetRequest sheets;
-    sheets.Folder = request.Folder;
-    sheets.Gates = request.Gates;
-    sheets.Inputs = request.Inputs;
-    sheets.Values = r.Values;
-    sheets.Paper = r.Paper.empty() ? LocalePaper() : r.Paper == "letter" ? QPageSize::Letter : QPageSize::A4;
-    if (!WriteWorksheets(sheets, print, &error)) {
+    sheets.folder = request.folder;
+    sheets.gates = request.gates;
+    sheets.inputs = request.inputs;
+    sheets.values = r.values;
+    sheets.paper = r.paper.empty() ? localePaper() : r.paper == "letter" ? QPageSize::Letter : QPageSize::A4;
+    if (!writeWorksheets(sheets, print, &error)) {
       std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
       return 1;
     }
     return 0;
   }
-  const bool ok = WritePictures(request, *fQuorvel, print, &error);
+  const bool ok = writePictures(request, *fQuorvel, print, &error);
   if (!ok) {
     std::fprintf(stderr, "quorvel: %s\n", error.toLocal8Bit().constData());
     return 1;
@@ -141,27 +141,27 @@ int ExportPictures(const TCommandLine& commandLine, const char* program) {
 
 // The names the command line takes, from the tables of the parts that
 // own them.
-TCommandLineNames CommandLineNames() {
+TCommandLineNames commandLineNames() {
   TCommandLineNames names;
-  for (const TPictureFormatRow& row : PictureFormats()) names.Formats.emplace_back(row.Name);
+  for (const TPictureFormatRow& row : pictureFormats()) names.formats.emplace_back(row.name);
   return names;
 }
 
 // A link to the web page may name a gate (index.html?gate=cmos-nand).
 // Once the selector shows, that gate is chosen as a click in the selector
 // chooses it.
-void ChooseGateOfPage() {
-  const int gate = GateFileNames().indexOf(TPlatform::current().fromPage("gate"));
+void chooseGateOfPage() {
+  const int gate = gateFileNames().indexOf(TPlatform::current().fromPage("gate"));
   if (gate < 0) return;
-  QTimer::singleShot(0, fQuorvel, [gate] { fQuorvel->ChooseGate(gate); });
+  QTimer::singleShot(0, fQuorvel, [gate] { fQuorvel->chooseGate(gate); });
 }
 
 // --lab: once the selector shows (and a page's gate is chosen), the lab
 // for the gate it shows, the first where none is.
-void OpenLabAtStart() {
+void openLabAtStart() {
   QTimer::singleShot(0, fQuorvel, [] {
-    if (fQuorvel->CurrentGate() < 0) fQuorvel->ChooseGate(0);
-    if (TGateForm* gate = GateWindow(fQuorvel->CurrentGate())) OpenLab(*gate);
+    if (fQuorvel->CurrentGate() < 0) fQuorvel->chooseGate(0);
+    if (TGateForm* gate = gateWindow(fQuorvel->CurrentGate())) openLab(*gate);
   });
 }
 
@@ -174,40 +174,40 @@ void OpenLabAtStart() {
 int main(int argc, char** argv) try {
   // Before any window-system connection, so that these need no display;
   // in the user's language, as the windows are.
-  TApplication::UseLanguage(QLocale::system().uiLanguages());
-  const TCommandLineNames names = CommandLineNames();
-  const TCommandLine commandLine = ParseCommandLine(argc, argv, names, CommandLineLanguage);
-  if (commandLine.Action != TCommandLine::TAction::Run) UseParentConsole();
-  switch (commandLine.Action) {
+  TApplication::useLanguage(QLocale::system().uiLanguages());
+  const TCommandLineNames names = commandLineNames();
+  const TCommandLine commandLine = parseCommandLine(argc, argv, names, commandLineLanguage);
+  if (commandLine.action != TCommandLine::TAction::Run) useParentConsole();
+  switch (commandLine.action) {
     case TCommandLine::TAction::Help:
-      std::fputs(UsageText(names, CommandLineLanguage).c_str(), stdout);
+      std::fputs(usageText(names, commandLineLanguage).c_str(), stdout);
       return 0;
-    case TCommandLine::TAction::Version: std::fputs(VersionText().c_str(), stdout); return 0;
+    case TCommandLine::TAction::Version: std::fputs(versionText().c_str(), stdout); return 0;
     case TCommandLine::TAction::Error:
-      std::fprintf(stderr, "quorvel: %s\n", commandLine.Message.c_str());
+      std::fprintf(stderr, "quorvel: %s\n", commandLine.message.c_str());
       return 2;
     case TCommandLine::TAction::Export:
       // A format the table names but this build cannot write is refused
       // before anything is written.
-      for (const std::string& f : commandLine.Export.Formats)
-        if (const auto format = PictureFormatNamed(QString::fromStdString(f));
-            format && !PictureFormatRow(*format).Available()) {
+      for (const std::string& f : commandLine.exportRequest.formats)
+        if (const auto format = pictureFormatNamed(QString::fromStdString(f));
+            format && !pictureFormatRow(*format).available()) {
           std::fprintf(stderr, "quorvel: %s\n",
-                       UnavailableFormatReason(*format, ProgramLanguage).toLocal8Bit().constData());
+                       unavailableFormatReason(*format, programLanguage).toLocal8Bit().constData());
           return 2;
         }
-      return ExportPictures(commandLine, argv[0]);
+      return exportPictures(commandLine, argv[0]);
     case TCommandLine::TAction::Run: break;
   }
 
   TApplication app;
-  app.Initialize(argc, argv);
-  CreateProgram(app);
-  if (commandLine.Why) WhyChoice()->setChecked(true);
-  if (commandLine.Practice) PracticeChoice()->setChecked(true);
-  ChooseGateOfPage();
-  if (commandLine.Lab) OpenLabAtStart();
-  return app.Run();
+  app.initialize(argc, argv);
+  createProgram(app);
+  if (commandLine.why) whyChoice()->setChecked(true);
+  if (commandLine.practice) practiceChoice()->setChecked(true);
+  chooseGateOfPage();
+  if (commandLine.lab) openLabAtStart();
+  return app.run();
 } catch (const std::exception& e) {
   std::fprintf(stderr, "quorvel: %s\n", e.what());
   return 1;

@@ -5,9 +5,9 @@
 #include "practice/practicepanel.h"
 #include "why/whyview.h"
 
-void CreateProgram(TApplication& app) {
-  AttachWhyView();
-  AttachPractice();
-  AttachLab();
-  CreateForms(app);
+void createProgram(TApplication& app) {
+  attachWhyView();
+  attachPractice();
+  attachLab();
+  createForms(app);
 }

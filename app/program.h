@@ -4,4 +4,4 @@
 
 class TApplication;
 
-void CreateProgram(TApplication& app);
+void createProgram(TApplication& app);

@@ -16,5 +16,5 @@ int main(int argc, char** argv) {
     label.show();
     rc = QApplication::exec();
   }
-  return ReportAndExit(quitter, rc);
+  return reportAndExit(quitter, rc);
 }

@@ -14,21 +14,21 @@ namespace {
 
 void BM_Png(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(PicturePng(*fNand2, scale));
+  for (auto _ : state) benchmark::DoNotOptimize(picturePng(*fNand2, scale));
 }
 
 // The drawing alone, without the PNG encoding.
 void BM_Image(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(PictureImage(*fNand2, scale));
+  for (auto _ : state) benchmark::DoNotOptimize(pictureImage(*fNand2, scale));
 }
 
 void BM_Svg(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(PictureSvg(*fNand2, fNand2->windowTitle()));
+  for (auto _ : state) benchmark::DoNotOptimize(pictureSvg(*fNand2, fNand2->windowTitle()));
 }
 
 void BM_Pdf(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(PicturePdf(*fNand2, fNand2->windowTitle()));
+  for (auto _ : state) benchmark::DoNotOptimize(picturePdf(*fNand2, fNand2->windowTitle()));
 }
 
 BENCHMARK(BM_Png)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication app;
   int qtArgc = 1;
-  app.Initialize(qtArgc, argv);
-  CreateProgram(app);
-  SetGateInputs(*fNand2, true, false);
+  app.initialize(qtArgc, argv);
+  createProgram(app);
+  setGateInputs(*fNand2, true, false);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

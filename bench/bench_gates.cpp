@@ -31,7 +31,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point t0) {
+double millisecondsSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
@@ -50,7 +50,7 @@ public:
     }
     return QObject::eventFilter(watched, e);
   }
-  void Reset() { widgets = 0, pixels = 0; }
+  void reset() { widgets = 0, pixels = 0; }
   int widgets = 0;
   long long pixels = 0;
 
@@ -61,34 +61,34 @@ private:
 // Lets the window system finish what it was given (on X, the server has
 // put the last flushed pixels on the screen), so that a measurement does
 // not pay for the one before it.
-void Settle() {
+void settle() {
   QGuiApplication::sync();
   QCoreApplication::processEvents();
 }
 
 // The centre of a switch's click area, in window coordinates.
-QPoint ClickPoint(TGateForm& w, const char* area) {
-  const TImage* image = w.Control<TImage>(area);
+QPoint clickPoint(TGateForm& w, const char* area) {
+  const TImage* image = w.control<TImage>(area);
   return image->mapTo(&w, image->rect().center());
 }
 
 // One click on switch 1 or 2 of the shown window; false if it did not
 // toggle the switch.
-bool ClickSwitch(TGateForm& w, int which) {
+bool clickSwitch(TGateForm& w, int which) {
   TSwitch& sw = which == 1 ? w.Switch1 : w.Switch2;
   const bool before = sw.Closed;
   QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {},
-                    ClickPoint(w, which == 1 ? "imSwitch1" : "imSwitch2"));
+                    clickPoint(w, which == 1 ? "imSwitch1" : "imSwitch2"));
   return sw.Closed != before;
 }
 
 void BM_ClickToPixels(benchmark::State& state, int gate) {
   TApplication app;
   int argc = 0;
-  app.Initialize(argc, nullptr);
-  CreateForms(app);
+  app.initialize(argc, nullptr);
+  createForms(app);
   fQuorvel->show();  // as at start-up
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   w->showActivated();  // as the selector does
   if (!QTest::qWaitForWindowActive(w)) {
     state.SkipWithError("the gate window did not become active");
@@ -111,16 +111,16 @@ void BM_ClickToPixels(benchmark::State& state, int gate) {
   bool pending = false;
   bool toggled = true;
   for (int i = 0; i < 4; ++i) {
-    counter.Reset();
-    toggled = toggled && ClickSwitch(*w, i % 2 + 1);
+    counter.reset();
+    toggled = toggled && clickSwitch(*w, i % 2 + 1);
     clickWidgets += counter.widgets;
     clickPixels += counter.pixels;
-    counter.Reset();
+    counter.reset();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     pending = pending || counter.widgets != 0;
   }
-  counter.Reset();
+  counter.reset();
   w->repaint();
   const int fullWidgets = counter.widgets;
   const long long fullPixels = counter.pixels;
@@ -144,38 +144,38 @@ void BM_ClickToPixels(benchmark::State& state, int gate) {
   int i = 0;
   for (auto _ : state) {
     const int which = i++ % 2 + 1;
-    const QPoint p = ClickPoint(*w, which == 1 ? "imSwitch1" : "imSwitch2");
+    const QPoint p = clickPoint(*w, which == 1 ? "imSwitch1" : "imSwitch2");
     const bool before = (which == 1 ? w->Switch1 : w->Switch2).Closed;
-    Settle();
+    settle();
     auto t0 = Clock::now();
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, p);
     QGuiApplication::sync();
-    const double clickMs = MillisecondsSince(t0);
+    const double clickMs = millisecondsSince(t0);
     if ((which == 1 ? w->Switch1 : w->Switch2).Closed == before) {
       state.SkipWithError("a click did not toggle its switch");
       break;
     }
-    Settle();
+    settle();
     t0 = Clock::now();
     w->repaint();
     QGuiApplication::sync();
-    const double fullMs = MillisecondsSince(t0);
+    const double fullMs = millisecondsSince(t0);
     // The round trip alone, with nothing to paint: the floor under both.
-    Settle();
+    settle();
     t0 = Clock::now();
     QGuiApplication::sync();
-    sync.push_back(MillisecondsSince(t0));
+    sync.push_back(millisecondsSince(t0));
     state.SetIterationTime(clickMs / 1e3);
     click.push_back(clickMs);
     full.push_back(fullMs);
   }
   if (click.empty()) return;
   if (QToolTip::isVisible()) state.SetLabel("a tooltip showed during the clicks");
-  state.counters["click_ms"] = Median(click);
-  state.counters["click_p90_ms"] = Quantile(click, 0.9);
-  state.counters["repaint_ms"] = Median(full);
-  state.counters["ratio"] = Median(click) / Median(full);
-  state.counters["sync_ms"] = Median(sync);
+  state.counters["click_ms"] = median(click);
+  state.counters["click_p90_ms"] = quantile(click, 0.9);
+  state.counters["repaint_ms"] = median(full);
+  state.counters["ratio"] = median(click) / median(full);
+  state.counters["sync_ms"] = median(sync);
   state.counters["click_widgets"] = clickWidgets / 4.0;
   state.counters["click_kpx"] = static_cast<double>(clickPixels) / 4.0 / 1e3;
   state.counters["repaint_widgets"] = fullWidgets;
@@ -189,24 +189,24 @@ template <class T>
 void BM_CreateForm(benchmark::State& state, T*& ref) {
   TApplication app;
   int argc = 0;
-  app.Initialize(argc, nullptr);
+  app.initialize(argc, nullptr);
   std::vector<double> create;
   std::vector<double> destroy;
   int widgets = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    app.CreateForm(ref);
-    const double createMs = MillisecondsSince(t0);
+    app.createForm(ref);
+    const double createMs = millisecondsSince(t0);
     widgets = static_cast<int>(ref->template findChildren<QWidget*>().size()) + 1;
     t0 = Clock::now();
-    app.DestroyForms();
-    destroy.push_back(MillisecondsSince(t0));
+    app.destroyForms();
+    destroy.push_back(millisecondsSince(t0));
     ref = nullptr;
     state.SetIterationTime(createMs / 1e3);
     create.push_back(createMs);
   }
-  state.counters["create_ms"] = Median(create);
-  state.counters["destroy_ms"] = Median(destroy);
+  state.counters["create_ms"] = median(create);
+  state.counters["destroy_ms"] = median(destroy);
   state.counters["widgets"] = widgets;
 }
 
@@ -214,31 +214,31 @@ void BM_CreateForm(benchmark::State& state, T*& ref) {
 void BM_CreateForms(benchmark::State& state) {
   TApplication app;
   int argc = 0;
-  app.Initialize(argc, nullptr);
+  app.initialize(argc, nullptr);
   std::vector<double> create;
   std::vector<double> destroy;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    CreateForms(app);
-    const double createMs = MillisecondsSince(t0);
+    createForms(app);
+    const double createMs = millisecondsSince(t0);
     t0 = Clock::now();
-    app.DestroyForms();
-    destroy.push_back(MillisecondsSince(t0));
+    app.destroyForms();
+    destroy.push_back(millisecondsSince(t0));
     fQuorvel = nullptr, fNand1 = nullptr, fNor1 = nullptr, fNand2 = nullptr, fNor2 = nullptr;
     state.SetIterationTime(createMs / 1e3);
     create.push_back(createMs);
   }
-  state.counters["create_ms"] = Median(create);
-  state.counters["destroy_ms"] = Median(destroy);
+  state.counters["create_ms"] = median(create);
+  state.counters["destroy_ms"] = median(destroy);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool rowsOnly = TakeFlag(argc, argv, "--rows-only");
+  const bool rowsOnly = takeFlag(argc, argv, "--rows-only");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int clicks = CountFromEnv("QUORVEL_BENCH_CLICKS", 2000);
-  const int creations = CountFromEnv("QUORVEL_BENCH_CREATIONS", 200);
+  const int clicks = countFromEnv("QUORVEL_BENCH_CLICKS", 2000);
+  const int creations = countFromEnv("QUORVEL_BENCH_CREATIONS", 200);
 
   std::vector<TRow> rows;
   const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
@@ -287,5 +287,5 @@ int main(int argc, char** argv) {
   TMarkdownReporter reporter(std::move(rows), !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.Failed() ? 1 : 0;
+  return reporter.failed() ? 1 : 0;
 }

@@ -90,7 +90,7 @@ void BM_SliderFrame(benchmark::State& state) {
     samples.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  state.counters["p99_ms"] = Quantile(samples, 0.99);
+  state.counters["p99_ms"] = quantile(samples, 0.99);
   state.SetLabel(std::string(gate.fileName));
 }
 

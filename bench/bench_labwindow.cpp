@@ -41,12 +41,12 @@ const char* const kGateNames[] = {"fNand1", "fNor1", "fNand2", "fNor2"};
 void BM_LabDrag(benchmark::State& state, int gate, LabQuantity quantity, int moves) {
   TApplication app;
   int argc = 0;
-  app.Initialize(argc, nullptr);
-  CreateProgram(app);
+  app.initialize(argc, nullptr);
+  createProgram(app);
   fQuorvel->show();
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   w->showActivated();
-  TLabWindow* lab = OpenLab(*w);
+  TLabWindow* lab = openLab(*w);
   if (!QTest::qWaitForWindowExposed(lab)) {
     state.SkipWithError("the lab window was not shown");
     return;
@@ -69,20 +69,20 @@ void BM_LabDrag(benchmark::State& state, int gate, LabQuantity quantity, int mov
       QGuiApplication::sync();
       ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    state.SetIterationTime(Median(ms) / 1e3);
+    state.SetIterationTime(median(ms) / 1e3);
   }
   state.counters["paints_per_move"] = double(counter.paints) / double(ms.size());
-  state.counters["p50_ms"] = Median(ms);
-  state.counters["p99_ms"] = Quantile(ms, 0.99);
-  state.counters["max_ms"] = Quantile(ms, 1.0);
+  state.counters["p50_ms"] = median(ms);
+  state.counters["p99_ms"] = quantile(ms, 0.99);
+  state.counters["max_ms"] = quantile(ms, 1.0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool rowsOnly = TakeFlag(argc, argv, "--rows-only");
+  const bool rowsOnly = takeFlag(argc, argv, "--rows-only");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int moves = CountFromEnv("QUORVEL_BENCH_MOVES", 1000);
+  const int moves = countFromEnv("QUORVEL_BENCH_MOVES", 1000);
   const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
 
   std::vector<TRow> rows;
@@ -115,5 +115,5 @@ int main(int argc, char** argv) {
   TMarkdownReporter reporter(std::move(rows), !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.Failed() ? 1 : 0;
+  return reporter.failed() ? 1 : 0;
 }

@@ -38,7 +38,7 @@ struct TProcessRun {
 
 // Runs the program once, its stdout into a pipe, stderr discarded; an alarm
 // ends a probe that never paints.
-TProcessRun RunOnce(const char* path) {
+TProcessRun runOnce(const char* path) {
   TProcessRun r;
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -90,8 +90,8 @@ void BM_Startup(benchmark::State& state) {
   const char* bare = QUORVEL_BARE_QT;
   // Warm the page cache and the font cache before anything is kept.
   for (int i = 0; i < 3; ++i) {
-    const TProcessRun a = RunOnce(probe);
-    const TProcessRun b = RunOnce(bare);
+    const TProcessRun a = runOnce(probe);
+    const TProcessRun b = runOnce(bare);
     if (!a.ok || !b.ok) {
       state.SkipWithError((!a.ok ? a.error : b.error).c_str());
       return;
@@ -110,11 +110,11 @@ void BM_Startup(benchmark::State& state) {
     TProcessRun a;
     TProcessRun b;
     if (probeFirst) {
-      a = RunOnce(probe);
-      b = RunOnce(bare);
+      a = runOnce(probe);
+      b = runOnce(bare);
     } else {
-      b = RunOnce(bare);
-      a = RunOnce(probe);
+      b = runOnce(bare);
+      a = runOnce(probe);
     }
     if (!a.ok || !b.ok) {
       state.SkipWithError((!a.ok ? a.error : b.error).c_str());
@@ -129,27 +129,27 @@ void BM_Startup(benchmark::State& state) {
     bareMaxrss.push_back(static_cast<double>(b.maxrssKiB) / 1024);
   }
   if (seconds.empty()) return;
-  state.counters["ms"] = Median(seconds);
-  state.counters["bare_ms"] = Median(bareSeconds);
-  state.counters["ms_ratio"] = Median(seconds) / Median(bareSeconds);
-  state.counters["MiB"] = Median(peak);
-  state.counters["bare_MiB"] = Median(barePeak);
-  state.counters["MiB_ratio"] = Median(peak) / Median(barePeak);
-  state.counters["maxrss_MiB"] = Median(maxrss);
-  state.counters["bare_maxrss_MiB"] = Median(bareMaxrss);
+  state.counters["ms"] = median(seconds);
+  state.counters["bare_ms"] = median(bareSeconds);
+  state.counters["ms_ratio"] = median(seconds) / median(bareSeconds);
+  state.counters["MiB"] = median(peak);
+  state.counters["bare_MiB"] = median(barePeak);
+  state.counters["MiB_ratio"] = median(peak) / median(barePeak);
+  state.counters["maxrss_MiB"] = median(maxrss);
+  state.counters["bare_maxrss_MiB"] = median(bareMaxrss);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool rowsOnly = TakeFlag(argc, argv, "--rows-only");
+  const bool rowsOnly = takeFlag(argc, argv, "--rows-only");
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform == nullptr || *platform == '\0') {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     platform = "offscreen";
   }
   const std::string where = std::string(platform);
-  const int runs = CountFromEnv("QUORVEL_BENCH_STARTS", 41);
+  const int runs = countFromEnv("QUORVEL_BENCH_STARTS", 41);
 
   benchmark::RegisterBenchmark("Startup", BM_Startup)
       ->Iterations(runs)
@@ -181,5 +181,5 @@ int main(int argc, char** argv) {
       !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.Failed() ? 1 : 0;
+  return reporter.failed() ? 1 : 0;
 }

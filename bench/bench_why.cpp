@@ -24,36 +24,36 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point t0) {
+double millisecondsSince(Clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 const char* const kGateNames[] = {"fNand1", "fNor1", "fNand2", "fNor2"};
 
-void Settle() {
+void settle() {
   QGuiApplication::sync();
   QCoreApplication::processEvents();
 }
 
-QPoint ClickPoint(TGateForm& w, const char* area) {
-  const TImage* image = w.Control<TImage>(area);
+QPoint clickPoint(TGateForm& w, const char* area) {
+  const TImage* image = w.control<TImage>(area);
   return image->mapTo(&w, image->rect().center());
 }
 
 // Clicks 1, 2, 1, 2 ... on the shown window, each timed to the pixels;
 // empty if a click did not toggle its switch.
-std::vector<double> TimedClicks(TGateForm& w, int count) {
+std::vector<double> timedClicks(TGateForm& w, int count) {
   std::vector<double> ms;
   for (int i = 0; i < count; ++i) {
     const int which = i % 2 + 1;
     TSwitch& sw = which == 1 ? w.Switch1 : w.Switch2;
     const bool before = sw.Closed;
-    const QPoint p = ClickPoint(w, which == 1 ? "imSwitch1" : "imSwitch2");
-    Settle();
+    const QPoint p = clickPoint(w, which == 1 ? "imSwitch1" : "imSwitch2");
+    settle();
     const auto t0 = Clock::now();
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, p);
     QGuiApplication::sync();
-    ms.push_back(MillisecondsSince(t0));
+    ms.push_back(millisecondsSince(t0));
     if (sw.Closed == before) return {};
   }
   return ms;
@@ -62,10 +62,10 @@ std::vector<double> TimedClicks(TGateForm& w, int count) {
 void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   TApplication app;
   int argc = 0;
-  app.Initialize(argc, nullptr);
-  CreateProgram(app);
+  app.initialize(argc, nullptr);
+  createProgram(app);
   fQuorvel->show();
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   w->showActivated();
   if (!QTest::qWaitForWindowActive(w)) {
     state.SkipWithError("the gate window did not become active");
@@ -76,36 +76,36 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   bool toggled = true;
   for (auto _ : state) {
     // The first turning on makes the view; a second one shows it again.
-    Settle();
+    settle();
     auto t0 = Clock::now();
-    WhyChoice()->setChecked(true);
+    whyChoice()->setChecked(true);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
-    firstOn.push_back(MillisecondsSince(t0));
-    WhyChoice()->setChecked(false);
+    firstOn.push_back(millisecondsSince(t0));
+    whyChoice()->setChecked(false);
     QCoreApplication::processEvents();
-    Settle();
+    settle();
     t0 = Clock::now();
-    WhyChoice()->setChecked(true);
+    whyChoice()->setChecked(true);
     QCoreApplication::processEvents();
     QGuiApplication::sync();
-    againOn.push_back(MillisecondsSince(t0));
+    againOn.push_back(millisecondsSince(t0));
     // Blocks of clicks with the view off and on in turn, so that the
     // machine's load changes both alike.
     constexpr int kBlock = 40;
     for (int done = 0; done < clicks; done += kBlock) {
-      WhyChoice()->setChecked(false);
+      whyChoice()->setChecked(false);
       QCoreApplication::processEvents();
-      const std::vector<double> a = TimedClicks(*w, kBlock);
-      WhyChoice()->setChecked(true);
+      const std::vector<double> a = timedClicks(*w, kBlock);
+      whyChoice()->setChecked(true);
       QCoreApplication::processEvents();
-      const std::vector<double> b = TimedClicks(*w, kBlock);
+      const std::vector<double> b = timedClicks(*w, kBlock);
       toggled = toggled && !a.empty() && !b.empty();
       off.insert(off.end(), a.begin(), a.end());
       on.insert(on.end(), b.begin(), b.end());
     }
-    WhyChoice()->setChecked(false);
-    state.SetIterationTime(Median(on) / 1e3);
+    whyChoice()->setChecked(false);
+    state.SetIterationTime(median(on) / 1e3);
   }
   if (!toggled) {
     state.SkipWithError("a click did not toggle its switch");
@@ -115,20 +115,20 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
     state.SkipWithError("a click did not toggle its switch");
     return;
   }
-  state.counters["off_ms"] = Median(off);
-  state.counters["on_ms"] = Median(on);
-  state.counters["on_p90_ms"] = Quantile(on, 0.9);
-  state.counters["ratio"] = Median(on) / Median(off);
-  state.counters["first_on_ms"] = Median(firstOn);
-  state.counters["again_on_ms"] = Median(againOn);
+  state.counters["off_ms"] = median(off);
+  state.counters["on_ms"] = median(on);
+  state.counters["on_p90_ms"] = quantile(on, 0.9);
+  state.counters["ratio"] = median(on) / median(off);
+  state.counters["first_on_ms"] = median(firstOn);
+  state.counters["again_on_ms"] = median(againOn);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool rowsOnly = TakeFlag(argc, argv, "--rows-only");
+  const bool rowsOnly = takeFlag(argc, argv, "--rows-only");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const int clicks = CountFromEnv("QUORVEL_BENCH_CLICKS", 2000);
+  const int clicks = countFromEnv("QUORVEL_BENCH_CLICKS", 2000);
 
   std::vector<TRow> rows;
   const std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
@@ -164,5 +164,5 @@ int main(int argc, char** argv) {
   TMarkdownReporter reporter(std::move(rows), !rowsOnly);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return reporter.Failed() ? 1 : 0;
+  return reporter.failed() ? 1 : 0;
 }

@@ -25,7 +25,7 @@ public:
     }
     return QObject::eventFilter(watched, e);
   }
-  bool Painted() const { return posted_; }
+  bool painted() const { return posted_; }
 
 private:
   bool posted_ = false;
@@ -33,7 +33,7 @@ private:
 
 // VmHWM of /proc/self/status in KiB: the peak resident set of this process
 // so far; -1 where it cannot be read.
-inline long PeakResidentKiB() {
+inline long peakResidentKiB() {
   std::FILE* f = std::fopen("/proc/self/status", "r");
   if (f == nullptr) return -1;
   char line[256];
@@ -50,9 +50,9 @@ inline long PeakResidentKiB() {
 
 // The line the start-up benchmark reads: "VmHWM <KiB>". A probe that never
 // painted reports nothing and fails.
-inline int ReportAndExit(const TQuitAfterFirstPaint& quitter, int rc) {
-  if (!quitter.Painted()) return rc != 0 ? rc : 2;
-  std::printf("VmHWM %ld\n", PeakResidentKiB());
+inline int reportAndExit(const TQuitAfterFirstPaint& quitter, int rc) {
+  if (!quitter.painted()) return rc != 0 ? rc : 2;
+  std::printf("VmHWM %ld\n", peakResidentKiB());
   std::fflush(stdout);
   return rc;
 }

@@ -8,14 +8,14 @@
 #include <iostream>
 #include <sstream>
 
-double Median(std::vector<double> samples) {
+double median(std::vector<double> samples) {
   if (samples.empty()) return 0;
   const std::size_t n = samples.size();
   std::sort(samples.begin(), samples.end());
   return n % 2 == 1 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
 }
 
-double Quantile(std::vector<double> samples, double q) {
+double quantile(std::vector<double> samples, double q) {
   if (samples.empty()) return 0;
   std::sort(samples.begin(), samples.end());
   const double rank = std::ceil(q * static_cast<double>(samples.size()));
@@ -23,14 +23,14 @@ double Quantile(std::vector<double> samples, double q) {
   return samples[i - 1];
 }
 
-int CountFromEnv(const char* name, int fallback) {
+int countFromEnv(const char* name, int fallback) {
   const char* v = std::getenv(name);
   if (v == nullptr || *v == '\0') return fallback;
   const long n = std::strtol(v, nullptr, 10);
   return n > 0 && n < 1000000 ? static_cast<int>(n) : fallback;
 }
 
-bool TakeFlag(int& argc, char** argv, const char* flag) {
+bool takeFlag(int& argc, char** argv, const char* flag) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], flag) == 0) {
       for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
@@ -60,24 +60,24 @@ void TMarkdownReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-bool TMarkdownReporter::Failed() const {
+bool TMarkdownReporter::failed() const {
   return std::any_of(results_.begin(), results_.end(), [](const auto& r) { return !r.second.ok; });
 }
 
-std::string TMarkdownReporter::Header() {
+std::string TMarkdownReporter::header() {
   return "| measure | quorvel | reference | ratio | target | met |\n"
          "|---|---|---|---|---|---|\n";
 }
 
 namespace {
 
-std::string Fixed(double v, int decimals) {
+std::string fixed(double v, int decimals) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
   return buf;
 }
 
-double CounterValue(const benchmark::UserCounters& counters, const std::string& name, bool& found) {
+double counterValue(const benchmark::UserCounters& counters, const std::string& name, bool& found) {
   const auto it = counters.find(name);
   found = it != counters.end();
   return found ? static_cast<double>(it->second) : 0;
@@ -88,7 +88,7 @@ double CounterValue(const benchmark::UserCounters& counters, const std::string& 
 void TMarkdownReporter::Finalize() {
   ConsoleReporter::Finalize();
   std::ostringstream out;
-  if (header_) out << Header();
+  if (header_) out << header();
   for (const TRow& row : rows_) {
     const auto it = std::find_if(results_.begin(), results_.end(),
                                  [&](const auto& r) { return r.first == row.benchmark; });
@@ -101,28 +101,28 @@ void TMarkdownReporter::Finalize() {
     }
     bool haveSubject = false;
     bool haveReference = false;
-    const double subject = CounterValue(r.counters, row.subject, haveSubject);
+    const double subject = counterValue(r.counters, row.subject, haveSubject);
     const double reference =
-        row.reference.empty() ? 0 : CounterValue(r.counters, row.reference, haveReference);
+        row.reference.empty() ? 0 : counterValue(r.counters, row.reference, haveReference);
     if (!haveSubject) {
       out << "no figure | | | | **no** |\n";
       continue;
     }
     const double ratio = haveReference && reference > 0 ? subject / reference : 0;
-    out << Fixed(subject, row.decimals) << ' ' << row.unit << " | ";
+    out << fixed(subject, row.decimals) << ' ' << row.unit << " | ";
     if (haveReference)
-      out << Fixed(reference, row.decimals) << ' ' << row.unit << " (" << row.referenceName << ")";
-    out << " | " << (ratio > 0 ? Fixed(ratio, 2) : std::string()) << " | ";
+      out << fixed(reference, row.decimals) << ' ' << row.unit << " (" << row.referenceName << ")";
+    out << " | " << (ratio > 0 ? fixed(ratio, 2) : std::string()) << " | ";
 
     std::string target;
     bool met = true;
     if (row.maxValue > 0) {
-      target = "≤ " + Fixed(row.maxValue, row.maxValue < 10 ? 1 : 0) + ' ' + row.unit;
+      target = "≤ " + fixed(row.maxValue, row.maxValue < 10 ? 1 : 0) + ' ' + row.unit;
       met = met && subject <= row.maxValue;
     }
     if (row.maxRatio > 0) {
       if (!target.empty()) target += ", ";
-      target += "≤ " + Fixed(row.maxRatio, 2) + "×";
+      target += "≤ " + fixed(row.maxRatio, 2) + "×";
       met = met && haveReference && ratio <= row.maxRatio;
     }
     out << target << " | " << (target.empty() ? "" : met ? "yes" : "**no**") << " |\n";

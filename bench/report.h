@@ -11,12 +11,12 @@
 
 // The median of the samples (mean of the middle two for an even count);
 // 0 for none.
-double Median(std::vector<double> samples);
+double median(std::vector<double> samples);
 // The q-quantile (0..1) by nearest rank; 0 for none.
-double Quantile(std::vector<double> samples, double q);
+double quantile(std::vector<double> samples, double q);
 
 // A positive count from the environment variable name, else fallback.
-int CountFromEnv(const char* name, int fallback);
+int countFromEnv(const char* name, int fallback);
 
 // One row of the table: a figure read from a counter of a benchmark run,
 // beside the counter of its reference, with the target it is held to.
@@ -41,9 +41,9 @@ public:
   void Finalize() override;
 
   // The table's header lines.
-  static std::string Header();
+  static std::string header();
   // Whether a benchmark stopped with an error.
-  bool Failed() const;
+  bool failed() const;
 
 private:
   struct TResult {
@@ -57,4 +57,4 @@ private:
 };
 
 // Removes the flag from argv if present; true if it was.
-bool TakeFlag(int& argc, char** argv, const char* flag);
+bool takeFlag(int& argc, char** argv, const char* flag);

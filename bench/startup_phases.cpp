@@ -22,7 +22,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long ResidentKiB(const char* field) {
+long residentKiB(const char* field) {
   std::FILE* f = std::fopen("/proc/self/status", "r");
   if (f == nullptr) return -1;
   char line[256];
@@ -38,7 +38,7 @@ long ResidentKiB(const char* field) {
   return kib;
 }
 
-void PrintMaps(const char* what) {
+void printMaps(const char* what) {
   std::FILE* f = std::fopen("/proc/self/smaps", "r");
   if (f == nullptr) return;
   char line[4096];
@@ -60,16 +60,16 @@ void PrintMaps(const char* what) {
 
 class TPhases {
 public:
-  void Step(const char* what) {
+  void step(const char* what) {
     const auto now = Clock::now();
     std::printf("%-28s %7.2f ms  %7.2f ms  RSS %6.1f MiB  peak %6.1f MiB  (heap %5.1f, files %5.1f)\n", what,
                 std::chrono::duration<double, std::milli>(now - last_).count(),
                 std::chrono::duration<double, std::milli>(now - start_).count(),
-                static_cast<double>(ResidentKiB("VmRSS:")) / 1024,
-                static_cast<double>(ResidentKiB("VmHWM:")) / 1024,
-                static_cast<double>(ResidentKiB("RssAnon:")) / 1024,
-                static_cast<double>(ResidentKiB("RssFile:")) / 1024);
-    if (std::getenv("QUORVEL_PHASES_MAPS") != nullptr) PrintMaps(what);
+                static_cast<double>(residentKiB("VmRSS:")) / 1024,
+                static_cast<double>(residentKiB("VmHWM:")) / 1024,
+                static_cast<double>(residentKiB("RssAnon:")) / 1024,
+                static_cast<double>(residentKiB("RssFile:")) / 1024);
+    if (std::getenv("QUORVEL_PHASES_MAPS") != nullptr) printMaps(what);
     last_ = Clock::now();
   }
 
@@ -84,27 +84,27 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   std::printf("%-28s %10s  %10s\n", "step", "took", "since main");
   TPhases phases;
-  phases.Step("main entered");
+  phases.step("main entered");
   int rc = 0;
   TQuitAfterFirstPaint quitter;
   {
     TApplication app;
-    app.Initialize(argc, argv);
-    phases.Step("QApplication");
-    app.CreateForm(fQuorvel);
-    phases.Step("fQuorvel created");
-    app.CreateForm(fNand1);
-    phases.Step("fNand1 created");
-    app.CreateForm(fNor1);
-    phases.Step("fNor1 created");
-    app.CreateForm(fNand2);
-    phases.Step("fNand2 created");
-    app.CreateForm(fNor2);
-    phases.Step("fNor2 created");
+    app.initialize(argc, argv);
+    phases.step("QApplication");
+    app.createForm(fQuorvel);
+    phases.step("fQuorvel created");
+    app.createForm(fNand1);
+    phases.step("fNand1 created");
+    app.createForm(fNor1);
+    phases.step("fNor1 created");
+    app.createForm(fNand2);
+    phases.step("fNand2 created");
+    app.createForm(fNor2);
+    phases.step("fNor2 created");
     fQuorvel->installEventFilter(&quitter);
-    rc = app.Run();
-    phases.Step("selector shown and painted");
+    rc = app.run();
+    phases.step("selector shown and painted");
   }
-  phases.Step("torn down");
-  return quitter.Painted() ? rc : 2;
+  phases.step("torn down");
+  return quitter.painted() ? rc : 2;
 }

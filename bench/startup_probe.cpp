@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
   TQuitAfterFirstPaint quitter;
   {
     TApplication app;
-    app.Initialize(argc, argv);
-    CreateProgram(app);
+    app.initialize(argc, argv);
+    createProgram(app);
     fQuorvel->installEventFilter(&quitter);
-    rc = app.Run();
+    rc = app.run();
   }
-  return ReportAndExit(quitter, rc);
+  return reportAndExit(quitter, rc);
 }

@@ -65,13 +65,13 @@ void ResetCmosCircuit(TSwitch& switch1, TSwitch& switch2, TLed& ledA, TLed& ledB
 namespace {
 
 // The level at a transistor's gate: the switch of the input it is wired to.
-bool GateLevel(const NetMosfet& m, const TSwitch& switch1, const TSwitch& switch2) {
+bool gateLevel(const NetMosfet& m, const TSwitch& switch1, const TSwitch& switch2) {
   return m.gate == kNodeA ? switch1.Closed : switch2.Closed;
 }
 
 // Two transistors side by side share both ends; in series they meet at a
 // node of their own.
-bool SideBySide(const NetMosfet& x, const NetMosfet& y) {
+bool sideBySide(const NetMosfet& x, const NetMosfet& y) {
   return (x.drain == y.drain && x.source == y.source) || (x.drain == y.source && x.source == y.drain);
 }
 
@@ -92,13 +92,13 @@ bool EvalNetwork(const GateDefinition& gate, Network network, const TSwitch& swi
   }
   const NetMosfet& x = gate.mosfets[members[0]];
   if (count == 1) {
-    SetMosfet(*records[members[0]], GateLevel(x, switch1, switch2));
+    SetMosfet(*records[members[0]], gateLevel(x, switch1, switch2));
     return records[members[0]]->IsOn;
   }
   const NetMosfet& y = gate.mosfets[members[1]];
   bool conducts = false;
-  auto pair = SideBySide(x, y) ? ParallelPair : SeriesPair;
-  pair(GateLevel(x, switch1, switch2), GateLevel(y, switch1, switch2), *records[members[0]],
+  auto pair = sideBySide(x, y) ? ParallelPair : SeriesPair;
+  pair(gateLevel(x, switch1, switch2), gateLevel(y, switch1, switch2), *records[members[0]],
        *records[members[1]], conducts);
   return conducts;
 }

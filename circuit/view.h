@@ -23,8 +23,8 @@ using enum TBrushStyle;
 // Any control the model moves vertically.
 class TViewControl {
 public:
-  virtual int ViewTop() const = 0;
-  virtual void ViewSetTop(int top) = 0;
+  virtual int viewTop() const = 0;
+  virtual void viewSetTop(int top) = 0;
 
 protected:
   ~TViewControl() = default;
@@ -33,7 +33,7 @@ protected:
 // A filled shape (wire, lamp, lever part).
 class TViewShape : public TViewControl {
 public:
-  virtual void ViewSetBrushStyle(TBrushStyle style) = 0;
+  virtual void viewSetBrushStyle(TBrushStyle style) = 0;
 
 protected:
   ~TViewShape() = default;
@@ -42,15 +42,15 @@ protected:
 // A text label; captions are UTF-8.
 class TViewLabel : public TViewControl {
 public:
-  virtual void ViewSetCaption(std::string_view caption) = 0;
-  virtual void ViewSetFontColor(TColor color) = 0;
+  virtual void viewSetCaption(std::string_view caption) = 0;
+  virtual void viewSetFontColor(TColor color) = 0;
 
 protected:
   ~TViewLabel() = default;
 };
 
-inline int Top(const TViewControl& c) { return c.ViewTop(); }
-inline void SetTop(TViewControl& c, int top) { c.ViewSetTop(top); }
-inline void SetBrushStyle(TViewShape& s, TBrushStyle style) { s.ViewSetBrushStyle(style); }
-inline void SetCaption(TViewLabel& l, std::string_view caption) { l.ViewSetCaption(caption); }
-inline void SetFontColor(TViewLabel& l, TColor color) { l.ViewSetFontColor(color); }
+inline int Top(const TViewControl& c) { return c.viewTop(); }
+inline void SetTop(TViewControl& c, int top) { c.viewSetTop(top); }
+inline void SetBrushStyle(TViewShape& s, TBrushStyle style) { s.viewSetBrushStyle(style); }
+inline void SetCaption(TViewLabel& l, std::string_view caption) { l.viewSetCaption(caption); }
+inline void SetFontColor(TViewLabel& l, TColor color) { l.viewSetFontColor(color); }

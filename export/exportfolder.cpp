@@ -6,8 +6,8 @@ bool readyToExport(const QList<TPictureFormat>& formats, const QString& folder, 
   // A format this build cannot write is refused before any file is
   // written: its files would be empty.
   for (const TPictureFormat f : formats)
-    if (!PictureFormatRow(f).Available()) {
-      *error = UnavailableFormatReason(f);
+    if (!pictureFormatRow(f).available()) {
+      *error = unavailableFormatReason(f);
       return false;
     }
   QString why;

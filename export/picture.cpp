@@ -19,13 +19,13 @@ namespace {
 // The window's own painting, background and children, as it paints them
 // on screen; the widget is polished and laid out first if it has never
 // been shown.
-void PaintInto(QWidget& widget, QPainter& painter) {
+void paintInto(QWidget& widget, QPainter& painter) {
   widget.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
 }  // namespace
 
-bool SvgAvailable() {
+bool svgAvailable() {
 #ifdef QUORVEL_HAVE_SVG
   return true;
 #else
@@ -33,21 +33,21 @@ bool SvgAvailable() {
 #endif
 }
 
-QImage PictureImage(QWidget& widget, int ratio) {
+QImage pictureImage(QWidget& widget, int ratio) {
   if (ratio < 1) ratio = 1;
   // The format of the window system's back buffer: opaque, 32 bits.
   QImage image(widget.size() * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(widget.palette().color(widget.backgroundRole()));
   QPainter painter(&image);
-  PaintInto(widget, painter);
+  paintInto(widget, painter);
   painter.end();
   return image;
 }
 
-QByteArray PicturePng(QWidget& widget, int ratio) {
+QByteArray picturePng(QWidget& widget, int ratio) {
   // Written at its pixel size: the ratio is not a resolution to record.
-  QImage image = PictureImage(widget, ratio);
+  QImage image = pictureImage(widget, ratio);
   image.setDevicePixelRatio(1.0);
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -56,13 +56,13 @@ QByteArray PicturePng(QWidget& widget, int ratio) {
   return bytes;
 }
 
-QString PictureFailureReason() {
+QString pictureFailureReason() {
   // A bitmap the size of a window fails only where its memory could not
   // be had: the system's word for that.
   return QString::fromLocal8Bit(std::strerror(ENOMEM));
 }
 
-QByteArray PictureSvg(QWidget& widget, const QString& title) {
+QByteArray pictureSvg(QWidget& widget, const QString& title) {
 #ifdef QUORVEL_HAVE_SVG
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -74,7 +74,7 @@ QByteArray PictureSvg(QWidget& widget, const QString& title) {
   svg.setViewBox(QRect(QPoint(0, 0), widget.size()));
   svg.setTitle(title);
   QPainter painter(&svg);
-  PaintInto(widget, painter);
+  paintInto(widget, painter);
   painter.end();
   return bytes;
 #else
@@ -84,7 +84,7 @@ QByteArray PictureSvg(QWidget& widget, const QString& title) {
 #endif
 }
 
-QByteArray PicturePdf(QWidget& widget, const QString& title) {
+QByteArray picturePdf(QWidget& widget, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -99,7 +99,7 @@ QByteArray PicturePdf(QWidget& widget, const QString& title) {
   QPainter painter(&pdf);
   // The symbol pictures are line drawings: kept as they are, not as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering);
-  PaintInto(widget, painter);
+  paintInto(widget, painter);
   painter.end();
   return bytes;
 }

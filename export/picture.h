@@ -11,28 +11,28 @@
 class QWidget;
 
 // Whether this build can write SVG (it has Qt Svg).
-bool SvgAvailable();
+bool svgAvailable();
 
 // The widget and its children drawn into a bitmap of ratio device pixels
 // per widget pixel, drawn for that ratio as a window scaled by the same
 // factor draws itself (not a 1:1 bitmap enlarged).
-QImage PictureImage(QWidget& widget, int ratio = 1);
+QImage pictureImage(QWidget& widget, int ratio = 1);
 
 // The same drawing as PNG bytes, without time stamps or other metadata
 // that would make an unchanged picture give a different file; empty where
 // the bitmap could not be made or encoded.
-QByteArray PicturePng(QWidget& widget, int ratio = 1);
+QByteArray picturePng(QWidget& widget, int ratio = 1);
 
 // Why a picture came out empty, in the system's words, for the message
 // that says it was not written.
-QString PictureFailureReason();
+QString pictureFailureReason();
 
 // As SVG: shapes as rectangles and ellipses, texts as text; empty where
-// SvgAvailable() is false.
-QByteArray PictureSvg(QWidget& widget, const QString& title);
+// svgAvailable() is false.
+QByteArray pictureSvg(QWidget& widget, const QString& title);
 
 // As PDF: one page of the widget's size, drawn as vectors, texts as text.
-QByteArray PicturePdf(QWidget& widget, const QString& title);
+QByteArray picturePdf(QWidget& widget, const QString& title);
 
 // A widget pixel in vector output is a point, 1/72 inch: PDF pages are
 // whole points, so that the page is exactly the picture's size.

@@ -4,7 +4,7 @@
 
 #include <QSaveFile>
 
-bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
   if (!fileTargetFree(path, error)) return false;
   QSaveFile file(path);
   // Unbuffered, each write is one system call: where the disk fills up in

@@ -13,4 +13,4 @@
 // Where fileTargetFree() refuses the path, nothing is written. On failure
 // returns false and, if error is given, the system's reason ("No space
 // left on device").
-bool WriteFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);

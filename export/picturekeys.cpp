@@ -17,8 +17,8 @@ TPictureKeys::TPictureKeys(QWidget* window, std::function<QString()> defaultName
   const struct {
     QKeySequence key;
     void (TPictureKeys::*slot)();
-  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_C), &TPictureKeys::CopyPicture},
-              {QKeySequence(Qt::CTRL | Qt::Key_S), &TPictureKeys::SavePicture}};
+  } keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_C), &TPictureKeys::copyPicture},
+              {QKeySequence(Qt::CTRL | Qt::Key_S), &TPictureKeys::savePicture}};
   for (const auto& k : keys) {
     auto* shortcut = new QShortcut(k.key, window);
     shortcut->setContext(Qt::WindowShortcut);
@@ -27,21 +27,21 @@ TPictureKeys::TPictureKeys(QWidget* window, std::function<QString()> defaultName
   }
 }
 
-QMimeData* TPictureKeys::PictureMimeData() const {
+QMimeData* TPictureKeys::pictureMimeData() const {
   auto* data = new QMimeData;
   // As sharp as the window shows it: drawn for its device pixel ratio.
   const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
-  QImage image = PictureImage(*window_, ratio);
+  QImage image = pictureImage(*window_, ratio);
   image.setDevicePixelRatio(1.0);
   data->setImageData(image);
-  if (SvgAvailable())
-    data->setData(QString::fromLatin1(kSvgMimeType), PictureSvg(*window_, window_->windowTitle()));
+  if (svgAvailable())
+    data->setData(QString::fromLatin1(kSvgMimeType), pictureSvg(*window_, window_->windowTitle()));
   return data;
 }
 
-void TPictureKeys::CopyPicture() { TPlatform::current().putOnClipboard(PictureMimeData()); }
+void TPictureKeys::copyPicture() { TPlatform::current().putOnClipboard(pictureMimeData()); }
 
-void TPictureKeys::SavePicture() {
+void TPictureKeys::savePicture() {
   //: Title of the save dialog that Ctrl+S opens in a gate window, and of
   //: the message when saving fails.
   const QString title = tr("Save picture");
@@ -50,18 +50,18 @@ void TPictureKeys::SavePicture() {
   offer.title = title;
   offer.name = defaultName_();
   QList<TPictureFormat> formats;
-  for (const TPictureFormatRow& row : PictureFormats())
-    if (row.Available()) {
-      offer.types << TFileType{tr(row.DialogFilter), PictureSuffix(row.Format)};
-      formats << row.Format;
+  for (const TPictureFormatRow& row : pictureFormats())
+    if (row.available()) {
+      offer.types << TFileType{tr(row.dialogFilter), pictureSuffix(row.format)};
+      formats << row.format;
     }
   const int ratio = std::max(1, int(std::ceil(window_->devicePixelRatioF())));
   offer.bytes = [this, formats, ratio](int type) {
-    return PictureBytes(*window_, formats.at(type), ratio, window_->windowTitle());
+    return pictureBytes(*window_, formats.at(type), ratio, window_->windowTitle());
   };
   offer.save = [this, title](const QString& path, const QByteArray& bytes) {
-    QString error = PictureFailureReason();
-    if (bytes.isEmpty() || !WriteFileWhole(path, bytes, &error))
+    QString error = pictureFailureReason();
+    if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error))
       TMessageBox::warning(
           window_, title,
           //: %1 is the file's path, %2 the system's reason, in the

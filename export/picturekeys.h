@@ -21,11 +21,11 @@ public:
 
   // What Ctrl+C puts on the clipboard: the picture at the window's device
   // pixel ratio, and its SVG drawing where available.
-  QMimeData* PictureMimeData() const;
+  QMimeData* pictureMimeData() const;
 
 public slots:
-  void CopyPicture();
-  void SavePicture();
+  void copyPicture();
+  void savePicture();
 
 private:
   QWidget* window_;

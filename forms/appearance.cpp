@@ -3,12 +3,12 @@
 #include <QFont>
 #include <QWidget>
 
-QColor ToQColor(TColor c, const QPalette& palette) {
+QColor toQColor(TColor c, const QPalette& palette) {
   if (c == clWindow) return palette.color(QPalette::Base);
   return QColor::fromRgb((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
-void SetPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color) {
   QPalette pal = w->palette();
   pal.setColor(role, color);
   w->setPalette(pal);
@@ -18,23 +18,23 @@ namespace {
 
 // Families that stand for a monospaced face: where they are missing, the
 // font matcher falls back to another monospaced family.
-bool IsMonospacedFamily(const char* name) {
+bool isMonospacedFamily(const char* name) {
   return qstrcmp(name, "Consolas") == 0 || qstrcmp(name, "Courier New") == 0;
 }
 
 }  // namespace
 
-void ApplyFont(QWidget* w, const TFontSpec& f) {
-  const bool anyFont = f.Height != 0 || f.Bold || f.Underline || f.Name != nullptr;
+void applyFont(QWidget* w, const TFontSpec& f) {
+  const bool anyFont = f.height != 0 || f.bold || f.underline || f.name != nullptr;
   if (anyFont) {
     QFont font = w->font();
-    if (f.Height < 0) font.setPixelSize(-f.Height);
-    if (f.Height > 0) font.setPointSize(f.Height);
-    if (f.Bold) font.setBold(true);
-    if (f.Underline) font.setUnderline(true);
-    if (f.Name != nullptr) {
-      QStringList families{QString::fromLatin1(f.Name)};
-      if (IsMonospacedFamily(f.Name)) {
+    if (f.height < 0) font.setPixelSize(-f.height);
+    if (f.height > 0) font.setPointSize(f.height);
+    if (f.bold) font.setBold(true);
+    if (f.underline) font.setUnderline(true);
+    if (f.name != nullptr) {
+      QStringList families{QString::fromLatin1(f.name)};
+      if (isMonospacedFamily(f.name)) {
         // Installed monospaced families next, so that a missing one does
         // not send the font matcher on a search through every font.
         families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
@@ -45,8 +45,8 @@ void ApplyFont(QWidget* w, const TFontSpec& f) {
     }
     w->setFont(font);
   }
-  if (f.Color != clDefault) {
-    const QColor c = ToQColor(f.Color, w->palette());
+  if (f.color != clDefault) {
+    const QColor c = toQColor(f.color, w->palette());
     QPalette pal = w->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
       pal.setColor(group, QPalette::WindowText, c);
@@ -56,7 +56,7 @@ void ApplyFont(QWidget* w, const TFontSpec& f) {
   }
 }
 
-QStringList DefaultFamilies() {
+QStringList defaultFamilies() {
   return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
           QStringLiteral("Nimbus Sans")};
 }

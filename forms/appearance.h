@@ -11,16 +11,16 @@ class QWidget;
 
 // Colour of the toolkit's kind to Qt; system colours resolve against the
 // given palette.
-QColor ToQColor(TColor c, const QPalette& palette);
+QColor toQColor(TColor c, const QPalette& palette);
 
 // Sets one colour role of a widget's palette, in every colour group.
-void SetPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color);
+void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color);
 
 // Applies the font settings of a layout row (height, style, family, colour)
 // to a widget; settings left at their defaults leave the widget's font as
 // it is.
-void ApplyFont(QWidget* w, const TFontSpec& f);
+void applyFont(QWidget* w, const TFontSpec& f);
 
 // The window font: a sans family with the metrics the layouts were drawn
 // with, so that every caption fits its designed box.
-QStringList DefaultFamilies();
+QStringList defaultFamilies();

@@ -27,7 +27,7 @@ namespace {
 // nothing is measured or moved.
 constexpr int kEdgeRoom = 5;
 
-void WidenToCaption(QWidget* st, const QString& caption, TAlignment alignment) {
+void widenToCaption(QWidget* st, const QString& caption, TAlignment alignment) {
   const int frame = st->width() - st->contentsRect().width();
   const QFontMetrics metrics = st->fontMetrics();
   const int need = std::max(metrics.horizontalAdvance(caption),
@@ -46,7 +46,7 @@ void WidenToCaption(QWidget* st, const QString& caption, TAlignment alignment) {
   st->setGeometry(box);
 }
 
-bool IsWindowedKind(TControlKind k) {
+bool isWindowedKind(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
 }
@@ -76,29 +76,29 @@ public:
 
 }  // namespace
 
-void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
+void buildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
   // The form as a widget: the owner of the controls' connections.
   QWidget& window = *client.window();
   QWidget* parent = &client;
   std::vector<std::pair<int, QWidget*>> tabbed;
   std::vector<QWidget*> windowed;
 
-  for (const TControlRow& row : spec.Controls) {
-    const TSettings& s = row.Set;
-    const QString caption = LayoutText(spec, s.Caption);
+  for (const TControlRow& row : spec.controls) {
+    const TSettings& s = row.set;
+    const QString caption = layoutText(spec, s.caption);
     QWidget* w = nullptr;
-    switch (row.Kind) {
+    switch (row.kind) {
       case TControlKind::Shape: {
         auto* shape = new TShape(parent);
-        shape->SetShapeType(s.Shape);
-        shape->SetBrushColor(s.BrushColor);
-        shape->ViewSetBrushStyle(s.BrushStyle);
+        shape->setShapeType(s.Shape);
+        shape->setBrushColor(s.brushColor);
+        shape->viewSetBrushStyle(s.brushStyle);
         w = shape;
         break;
       }
       case TControlKind::Image: {
         auto* image = new TImage(parent);
-        image->SetPictureSource(s.Picture);
+        image->setPictureSource(s.shownPicture);
         if (s.OnClick != nullptr)
           QObject::connect(image, &TImage::clicked, &window, [&form, h = s.OnClick] { h(form); });
         w = image;
@@ -112,8 +112,8 @@ void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
       case TControlKind::StaticText: {
         auto* st = new TStaticText(parent);
         st->setText(caption);
-        st->setAlignment((s.Alignment == taCenter         ? Qt::AlignHCenter
-                          : s.Alignment == taRightJustify ? Qt::AlignRight
+        st->setAlignment((s.alignment == taCenter         ? Qt::AlignHCenter
+                          : s.alignment == taRightJustify ? Qt::AlignRight
                                                           : Qt::AlignLeft) |
                          Qt::AlignTop);
         w = st;
@@ -121,7 +121,7 @@ void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
       }
       case TControlKind::Memo: {
         auto* memo = new TMemo(parent);
-        memo->setReadOnly(s.ReadOnly);
+        memo->setReadOnly(s.readOnly);
         w = memo;
         break;
       }
@@ -140,40 +140,40 @@ void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
         break;
       }
     }
-    w->setObjectName(QString::fromLatin1(row.Name));
-    w->setGeometry(row.Left, row.Top, row.Width, row.Height);
-    ApplyFont(w, s.Font);
-    if (s.Color != clDefault && !s.Transparent) {
+    w->setObjectName(QString::fromLatin1(row.name));
+    w->setGeometry(row.left, row.Top, row.width, row.height);
+    applyFont(w, s.font);
+    if (s.color != clDefault && !s.Transparent) {
       w->setAutoFillBackground(true);
-      SetPaletteColor(w, QPalette::Window, ToQColor(s.Color, w->palette()));
+      setPaletteColor(w, QPalette::Window, toQColor(s.color, w->palette()));
     }
-    if (row.Kind == TControlKind::StaticText && s.Caption != nullptr &&
-        caption != QString::fromUtf8(s.Caption))
-      WidenToCaption(w, caption, s.Alignment);
-    if (row.Kind == TControlKind::Memo) {
+    if (row.kind == TControlKind::StaticText && s.caption != nullptr &&
+        caption != QString::fromUtf8(s.caption))
+      widenToCaption(w, caption, s.alignment);
+    if (row.kind == TControlKind::Memo) {
       // The text last, once the box has its width and font: it is laid
       // out once instead of once for every change.
       static_cast<TMemo*>(w)->setPlainText(caption);
     }
-    if (row.Kind == TControlKind::Label) {
+    if (row.kind == TControlKind::Label) {
       auto* label = static_cast<TLabel*>(w);
       label->setText(caption);
-      label->FitCaption();  // labels size themselves to their caption
-      if (s.Font.Color != clDefault) label->ViewSetFontColor(s.Font.Color);
+      label->fitCaption();  // labels size themselves to their caption
+      if (s.font.color != clDefault) label->viewSetFontColor(s.font.color);
     }
-    if (row.Kind == TControlKind::RadioButton) {
+    if (row.kind == TControlKind::RadioButton) {
       // Radio buttons size themselves to their caption, as labels do.
-      w->resize(w->sizeHint().width(), row.Height);
+      w->resize(w->sizeHint().width(), row.height);
     }
-    if (row.Kind == TControlKind::StringGrid && s.Grid != nullptr)
-      static_cast<TStringGrid*>(w)->Setup(*s.Grid, window.palette().color(QPalette::Button),
-                                          [&spec](const char* cell) { return LayoutText(spec, cell); });
-    if (s.Cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
-    if (s.Hint != nullptr && s.ShowHint) w->setToolTip(LayoutText(spec, s.Hint));
+    if (row.kind == TControlKind::StringGrid && s.grid != nullptr)
+      static_cast<TStringGrid*>(w)->setup(*s.grid, window.palette().color(QPalette::Button),
+                                          [&spec](const char* cell) { return layoutText(spec, cell); });
+    if (s.cursor == crHandPoint) w->setCursor(Qt::PointingHandCursor);
+    if (s.hint != nullptr && s.ShowHint) w->setToolTip(layoutText(spec, s.hint));
     if (!s.Enabled) w->setEnabled(false);
-    if (s.TabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
-    if (s.TabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.TabOrder, w);
-    if (IsWindowedKind(row.Kind)) windowed.push_back(w);
+    if (s.tabStop == TTriState::Off) w->setFocusPolicy(Qt::NoFocus);
+    if (s.tabOrder >= 0 && w->focusPolicy() != Qt::NoFocus) tabbed.emplace_back(s.tabOrder, w);
+    if (isWindowedKind(row.kind)) windowed.push_back(w);
   }
 
   // Windowed controls lie above every drawn one, among themselves in
@@ -183,5 +183,5 @@ void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < tabbed.size(); ++i)
     QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
-  if (!spec.Visible) new TPolishAtFirstShow(window);
+  if (!spec.visible) new TPolishAtFirstShow(window);
 }

@@ -10,4 +10,4 @@ class QWidget;
 // their handlers to form. The form calls the builder: the builder knows
 // TForm only as the argument its handlers take, and the window as
 // client's top-level widget.
-void BuildControls(TForm& form, const TFormSpec& spec, QWidget& client);
+void buildControls(TForm& form, const TFormSpec& spec, QWidget& client);

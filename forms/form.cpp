@@ -20,61 +20,61 @@ TForm::TForm(const TFormSpec& spec)
 
 TForm::~TForm() = default;
 
-void TForm::Loaded(bool mainForm) {
+void TForm::loaded(bool mainForm) {
   mainForm_ = mainForm;
   // Where the program cannot end, the main window has no close box (Qt's
   // frames in a web page draw one for every window with a system menu).
   if (mainForm && !TPlatform::current().mainWindowMayClose())
     setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-  setObjectName(QString::fromLatin1(spec_.Name));
+  setObjectName(QString::fromLatin1(spec_.name));
   setWindowRole(objectName());  // tells the windows apart on the desktop
-  setWindowTitle(LayoutText(spec_, spec_.Caption));
+  setWindowTitle(layoutText(spec_, spec_.caption));
   QFont windowFont = font();
-  windowFont.setFamilies(DefaultFamilies());
+  windowFont.setFamilies(defaultFamilies());
   windowFont.setStyleHint(QFont::SansSerif);
   setFont(windowFont);
-  if (spec_.FontHeight != 0) ApplyFont(this, TFontSpec{.Height = spec_.FontHeight});
-  if (spec_.Color != clDefault) SetPaletteColor(this, QPalette::Window, ToQColor(spec_.Color, palette()));
+  if (spec_.fontHeight != 0) applyFont(this, TFontSpec{.height = spec_.fontHeight});
+  if (spec_.color != clDefault) setPaletteColor(this, QPalette::Window, toQColor(spec_.color, palette()));
 
   int menuHeight = 0;
-  if (!spec_.Menu.empty()) {
+  if (!spec_.menu.empty()) {
     menuBar_ = new QMenuBar(this);
-    menuBar_->setObjectName(QString::fromLatin1(spec_.MenuName));
+    menuBar_->setObjectName(QString::fromLatin1(spec_.menuName));
     // The menu font of the desktop the layouts were drawn on, in pixels:
     // the bar keeps its designed height at any resolution.
     QFont menuFont = font();
-    menuFont.setPixelSize(MenuFontHeight);
+    menuFont.setPixelSize(menuFontHeight);
     menuBar_->setFont(menuFont);
     QMenu* current = nullptr;
-    for (const TMenuRow& m : spec_.Menu) {
-      const QString caption = LayoutText(spec_, m.Caption);
-      if (m.Level == 0) {
+    for (const TMenuRow& m : spec_.menu) {
+      const QString caption = layoutText(spec_, m.caption);
+      if (m.level == 0) {
         current = menuBar_->addMenu(caption);
         current->setFont(menuFont);  // a window of its own: fonts do not pass on to it
-        current->setObjectName(QString::fromLatin1(m.Name));
-        current->menuAction()->setObjectName(QString::fromLatin1(m.Name));
+        current->setObjectName(QString::fromLatin1(m.name));
+        current->menuAction()->setObjectName(QString::fromLatin1(m.name));
         continue;
       }
       QAction* action = current != nullptr ? current->addAction(caption) : menuBar_->addAction(caption);
-      action->setObjectName(QString::fromLatin1(m.Name));
+      action->setObjectName(QString::fromLatin1(m.name));
       if (m.OnClick != nullptr)
         connect(action, &QAction::triggered, this, [this, h = m.OnClick] { h(*this); });
     }
     // The designed height, whatever the style would make of the font.
-    menuHeight = MenuBarHeight;
+    menuHeight = menuBarHeight;
     menuBar_->setFixedHeight(menuHeight);
-    menuBar_->setGeometry(0, 0, spec_.ClientWidth, menuHeight);
+    menuBar_->setGeometry(0, 0, spec_.clientWidth, menuHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    client_->setGeometry(0, menuHeight, spec_.ClientWidth, spec_.ClientHeight);
+    client_->setGeometry(0, menuHeight, spec_.clientWidth, spec_.clientHeight);
   } else {
     client_ = this;
   }
-  resize(spec_.ClientWidth, spec_.ClientHeight + menuHeight);
-  move(spec_.Left, spec_.Top);
+  resize(spec_.clientWidth, spec_.clientHeight + menuHeight);
+  move(spec_.left, spec_.Top);
 
-  BuildControls(*this, spec_, *client_);
-  FocusFirstInTabOrder();
+  buildControls(*this, spec_, *client_);
+  focusFirstInTabOrder();
   if (spec_.OnCreate != nullptr) spec_.OnCreate(*this);
 }
 
@@ -87,23 +87,23 @@ void TForm::showActivated() {
   activateWindow();
 }
 
-void TForm::FocusFirstInTabOrder() {
+void TForm::focusFirstInTabOrder() {
   // The window starts with the focus on the first control of its tab
   // order that takes the focus from the keyboard; it gets it when the
   // window first becomes active.
   QWidget* first = nullptr;
   int firstOrder = 0;
-  for (const TControlRow& row : spec_.Controls) {
-    if (row.Set.TabOrder < 0 || (first != nullptr && row.Set.TabOrder >= firstOrder)) continue;
-    auto* w = client_->findChild<QWidget*>(QString::fromLatin1(row.Name), Qt::FindDirectChildrenOnly);
+  for (const TControlRow& row : spec_.controls) {
+    if (row.set.tabOrder < 0 || (first != nullptr && row.set.tabOrder >= firstOrder)) continue;
+    auto* w = client_->findChild<QWidget*>(QString::fromLatin1(row.name), Qt::FindDirectChildrenOnly);
     if (w == nullptr || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
     first = w;
-    firstOrder = row.Set.TabOrder;
+    firstOrder = row.set.tabOrder;
   }
   if (first != nullptr) first->setFocus(Qt::OtherFocusReason);
 }
 
-QPoint TForm::PlaceInside(const QRect& frame, const QRect& available) {
+QPoint TForm::placeInside(const QRect& frame, const QRect& available) {
   if (available.isEmpty() || available.contains(frame)) return frame.topLeft();
   auto inside = [](int pos, int size, int first, int extent) {
     return std::max(first, std::min(pos, first + extent - size));
@@ -113,11 +113,11 @@ QPoint TForm::PlaceInside(const QRect& frame, const QRect& available) {
 }
 
 void TForm::setVisible(bool visible) {
-  if (visible && !isVisible()) PlaceOnScreen();
+  if (visible && !isVisible()) placeOnScreen();
   QWidget::setVisible(visible);
 }
 
-void TForm::PlaceOnScreen() {
+void TForm::placeOnScreen() {
   QScreen* screen = QGuiApplication::screenAt(pos());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
@@ -139,7 +139,7 @@ void TForm::PlaceOnScreen() {
                      outer.bottom() - inner.bottom());
   }
   const QRect outer = QRect(pos(), size().grownBy(frame));
-  const QPoint to = PlaceInside(outer, screen->availableGeometry());
+  const QPoint to = placeInside(outer, screen->availableGeometry());
   if (to != pos()) move(to);
 }
 

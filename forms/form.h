@@ -23,17 +23,17 @@ public:
   explicit TForm(const TFormSpec& spec);
   ~TForm() override;
 
-  const TFormSpec& Spec() const { return spec_; }
+  const TFormSpec& spec() const { return spec_; }
   // Parent of the controls: the area below the menu bar, if there is one.
-  QWidget* Client() const { return client_; }
-  QMenuBar* MenuBar() const { return menuBar_; }
-  bool IsMainForm() const { return mainForm_; }
+  QWidget* client() const { return client_; }
+  QMenuBar* menuBar() const { return menuBar_; }
+  bool isMainForm() const { return mainForm_; }
 
   // Creates the controls, binds the handlers and runs OnCreate.
-  void Loaded(bool mainForm);
+  void loaded(bool mainForm);
 
   template <class T>
-  T* Control(const char* name) const {
+  T* control(const char* name) const {
     return client_->findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
 
@@ -45,15 +45,15 @@ public:
   void showActivated();
 
   // Height of the menu bar above the client area, as designed.
-  static constexpr int MenuBarHeight = 25;
+  static constexpr int menuBarHeight = 25;
   // Character height of the menu bar and its menus.
-  static constexpr int MenuFontHeight = 15;
+  static constexpr int menuFontHeight = 15;
 
   // Where the window's frame goes when it is shown: where it stands if it
   // fits the available area of the screen there (at first, its designed
   // position), otherwise moved, never resized, to lie inside that area as
   // far as it can, its top-left corner always inside.
-  static QPoint PlaceInside(const QRect& frame, const QRect& available);
+  static QPoint placeInside(const QRect& frame, const QRect& available);
 
   // Every way of showing the window places it on the screen first.
   void setVisible(bool visible) override;
@@ -64,8 +64,8 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  void FocusFirstInTabOrder();
-  void PlaceOnScreen();
+  void focusFirstInTabOrder();
+  void placeOnScreen();
 
   const TFormSpec& spec_;
   QWidget* client_ = nullptr;
@@ -77,6 +77,6 @@ private:
 // function of the window whose layout names it.
 template <auto Handler>
 void On(TForm& form) {
-  using Window = typename TMemberClass<decltype(Handler)>::Type;
-  (static_cast<Window&>(form).*Handler)();
+  using window = typename TMemberClass<decltype(Handler)>::Type;
+  (static_cast<window&>(form).*Handler)();
 }

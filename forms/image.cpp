@@ -6,24 +6,24 @@
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
-const QImage* TImage::Picture() const {
+const QImage* TImage::shownPicture() const {
   if (picture_ == nullptr && source_ != nullptr) picture_ = &source_(1.0);
   return picture_;
 }
 
-const QImage* TImage::PictureAt(qreal ratio) const {
-  if (ratio == 1.0 || source_ == nullptr) return Picture();
+const QImage* TImage::pictureAt(qreal ratio) const {
+  if (ratio == 1.0 || source_ == nullptr) return shownPicture();
   return &source_(ratio);
 }
 
-void TImage::SetPictureSource(TPictureSource source) {
+void TImage::setPictureSource(TPictureSource source) {
   picture_ = nullptr;
   source_ = source;
   update();
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-  if (!HasPicture()) return;
+  if (!hasPicture()) return;
   QPainter p(this);
   // Drawn for the ratio of what is painted on: the window's on screen, a
   // picture's own when the window is drawn into one (the painter's device
@@ -32,7 +32,7 @@ void TImage::paintEvent(QPaintEvent*) {
   // drawn fine enough to stay sharp when printed or enlarged.
   const QPaintEngine* engine = p.paintEngine();
   const bool vector = engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf;
-  const QImage* picture = PictureAt(vector ? VectorPictureRatio : engine->paintDevice()->devicePixelRatioF());
+  const QImage* picture = pictureAt(vector ? vectorPictureRatio : engine->paintDevice()->devicePixelRatioF());
   if (picture == nullptr) return;
   // The image carries its device pixel ratio: it covers the picture's own
   // size in the control's coordinates, one image pixel per device pixel.

@@ -14,20 +14,20 @@ class TImage : public QWidget, public TViewControl {
 public:
   explicit TImage(QWidget* parent);
   // The picture at 1:1, drawn now if it has not been drawn yet.
-  const QImage* Picture() const;
+  const QImage* shownPicture() const;
   // The picture drawn for the given device pixel ratio (as painted: the
   // control's).
-  const QImage* PictureAt(qreal ratio) const;
+  const QImage* pictureAt(qreal ratio) const;
   // Device pixels per picture pixel where the picture goes into a vector
   // drawing or document (SVG, PDF).
-  static constexpr qreal VectorPictureRatio = 4.0;
-  bool HasPicture() const { return picture_ != nullptr || source_ != nullptr; }
+  static constexpr qreal vectorPictureRatio = 4.0;
+  bool hasPicture() const { return picture_ != nullptr || source_ != nullptr; }
   // The picture is drawn when it is first needed (painted or asked for),
   // not when the window is built.
-  void SetPictureSource(TPictureSource source);
+  void setPictureSource(TPictureSource source);
 
-  int ViewTop() const override { return y(); }
-  void ViewSetTop(int top) override { move(x(), top); }
+  int viewTop() const override { return y(); }
+  void viewSetTop(int top) override { move(x(), top); }
 
 signals:
   void clicked();

@@ -12,10 +12,10 @@ TLabel::TLabel(QWidget* parent, const TFormSpec* layout) : QLabel(parent), layou
 void TLabel::SetCaption(const QString& caption) {
   if (caption == text()) return;
   setText(caption);
-  FitCaption();
+  fitCaption();
 }
 
-void TLabel::FitCaption() {
+void TLabel::fitCaption() {
   if (polished_) {
     fitPending_ = false;
     adjustSize();
@@ -36,16 +36,16 @@ bool TLabel::event(QEvent* e) {
   return handled;
 }
 
-void TLabel::ViewSetCaption(std::string_view caption) {
+void TLabel::viewSetCaption(std::string_view caption) {
   // The circuit model speaks the layouts' language ("on", "off"): its
   // captions are translated in the context of the label's layout, as the
   // designed captions are.
   const QByteArray text(caption.data(), static_cast<qsizetype>(caption.size()));
-  SetCaption(layout_ != nullptr ? LayoutText(*layout_, text.constData()) : QString::fromUtf8(text));
+  SetCaption(layout_ != nullptr ? layoutText(*layout_, text.constData()) : QString::fromUtf8(text));
 }
 
-void TLabel::ViewSetFontColor(TColor color) {
+void TLabel::viewSetFontColor(TColor color) {
   if (color == fontColor_) return;
   fontColor_ = color;
-  ApplyFont(this, TFontSpec{.Color = color});
+  applyFont(this, TFontSpec{.color = color});
 }

@@ -12,7 +12,7 @@ public:
   // layout: the layout the label belongs to, whose context translates the
   // captions the circuit model gives it (nullptr: none, shown as given).
   explicit TLabel(QWidget* parent, const TFormSpec* layout = nullptr);
-  QString Caption() const { return text(); }
+  QString caption() const { return text(); }
   // A new caption, the label sized to it.
   void SetCaption(const QString& caption);
   // Sizes the label to its caption. A label that has not been polished
@@ -20,14 +20,14 @@ public:
   // window's creation handler may set the caption again, and each
   // measurement needs the label's font loaded; measured once, it is
   // measured with the caption it will show.
-  void FitCaption();
+  void fitCaption();
 
-  TColor FontColor() const { return fontColor_; }
+  TColor fontColor() const { return fontColor_; }
 
-  int ViewTop() const override { return y(); }
-  void ViewSetTop(int top) override { move(x(), top); }
-  void ViewSetCaption(std::string_view caption) override;
-  void ViewSetFontColor(TColor color) override;
+  int viewTop() const override { return y(); }
+  void viewSetTop(int top) override { move(x(), top); }
+  void viewSetCaption(std::string_view caption) override;
+  void viewSetFontColor(TColor color) override;
 
 protected:
   bool event(QEvent* e) override;

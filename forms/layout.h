@@ -50,11 +50,11 @@ using TPictureSource = const QImage& (*)(double ratio);
 enum class TTriState : std::uint8_t { Default, Off, On };
 
 struct TFontSpec {
-  int Height = 0;  // stored height: -n is n px; 0 = the parent's
-  bool Bold = false;
-  bool Underline = false;
-  const char* Name = nullptr;  // family; nullptr = the parent's
-  TColor Color = clDefault;
+  int height = 0;  // stored height: -n is n px; 0 = the parent's
+  bool bold = false;
+  bool underline = false;
+  const char* name = nullptr;  // family; nullptr = the parent's
+  TColor color = clDefault;
 };
 
 struct TGridSpec {
@@ -62,78 +62,78 @@ struct TGridSpec {
   int RowCount = 5;
   int FixedRows = 1;
   int FixedCols = 1;
-  int DefaultColWidth = 64;
-  std::array<int, 3> ColWidths{};  // stored widths, 0 = DefaultColWidth
+  int defaultColWidth = 64;
+  std::array<int, 3> colWidths{};  // stored widths, 0 = DefaultColWidth
   bool AutoFillColumns = false;
   bool AutoEdit = true;
   TFontSpec TitleFont{};
-  std::span<const char* const> Cells{};  // row by row, RowCount x ColCount
+  std::span<const char* const> cells{};  // row by row, RowCount x ColCount
 };
 
 // Settings of one control; the defaults are the toolkit's. Fields are
 // listed in the order designated initializers must follow.
 struct TSettings {
-  const char* Caption = nullptr;  // caption, or the text of a memo
+  const char* caption = nullptr;  // caption, or the text of a memo
   TShapeType Shape = stRectangle;
-  TColor BrushColor = clWhite;
-  TBrushStyle BrushStyle = bsSolid;
-  TColor Color = clDefault;  // background colour
+  TColor brushColor = clWhite;
+  TBrushStyle brushStyle = bsSolid;
+  TColor color = clDefault;  // background colour
   bool Transparent = true;   // labels: no background unless off
-  TFontSpec Font{};
-  TAlignment Alignment = taLeftJustify;
-  TPictureSource Picture = nullptr;  // none: a transparent click area
-  TCursor Cursor = crDefault;
-  const char* Hint = nullptr;
+  TFontSpec font{};
+  TAlignment alignment = taLeftJustify;
+  TPictureSource shownPicture = nullptr;  // none: a transparent click area
+  TCursor cursor = crDefault;
+  const char* hint = nullptr;
   bool ShowHint = false;
-  bool ReadOnly = false;
+  bool readOnly = false;
   bool Enabled = true;
-  int TabOrder = -1;  // -1: not set
-  TTriState TabStop = TTriState::Default;
+  int tabOrder = -1;  // -1: not set
+  TTriState tabStop = TTriState::Default;
   THandler OnClick = nullptr;
   THandler OnChange = nullptr;
-  const TGridSpec* Grid = nullptr;
+  const TGridSpec* grid = nullptr;
   // A wire or junction dot: the index of the circuit node it belongs to
   // (circuit/netlist.h), which the view that colours the levels reads;
   // -1: none.
-  int Node = -1;
+  int node = -1;
 };
 
 struct TControlRow {
-  const char* Name;
-  TControlKind Kind;
-  int Left;
+  const char* name;
+  TControlKind kind;
+  int left;
   int Top;
-  int Width;
-  int Height;
-  TSettings Set{};
+  int width;
+  int height;
+  TSettings set{};
 };
 
 // One menu entry: Level 0 is on the menu bar, Level 1 drops down from the
 // Level 0 entry before it.
 struct TMenuRow {
-  const char* Name;
-  int Level;
-  const char* Caption;
+  const char* name;
+  int level;
+  const char* caption;
   THandler OnClick = nullptr;
 };
 
 struct TFormSpec {
-  const char* Name;
-  const char* Caption;
-  int Left;
+  const char* name;
+  const char* caption;
+  int left;
   int Top;
-  int ClientWidth;
-  int ClientHeight;
-  int FontHeight = 0;
-  TColor Color = clDefault;
-  bool Visible = false;
+  int clientWidth;
+  int clientHeight;
+  int fontHeight = 0;
+  TColor color = clDefault;
+  bool visible = false;
   THandler OnCreate = nullptr;
   THandler OnActivate = nullptr;
-  std::span<const TControlRow> Controls{};
-  const char* MenuName = nullptr;  // the main menu control, if any
-  std::span<const TMenuRow> Menu{};
+  std::span<const TControlRow> controls{};
+  const char* menuName = nullptr;  // the main menu control, if any
+  std::span<const TMenuRow> menu{};
   // The translation context of every text in this layout (captions, hints,
   // menu items, grid cells), marked in the tables with QT_TRANSLATE_NOOP
   // under the same context; nullptr: the texts are shown as stored.
-  const char* TrContext = nullptr;
+  const char* trContext = nullptr;
 };

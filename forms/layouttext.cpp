@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-QString LayoutText(const TFormSpec& spec, const char* text) {
+QString layoutText(const TFormSpec& spec, const char* text) {
   if (text == nullptr) return {};
-  if (spec.TrContext == nullptr) return QString::fromUtf8(text);
-  return QCoreApplication::translate(spec.TrContext, text);
+  if (spec.trContext == nullptr) return QString::fromUtf8(text);
+  return QCoreApplication::translate(spec.trContext, text);
 }

@@ -8,4 +8,4 @@
 // A text of a layout: translated in the layout's context
 // (TFormSpec::TrContext) when a translation is loaded, the stored UTF-8
 // text otherwise. nullptr gives an empty text.
-QString LayoutText(const TFormSpec& spec, const char* text);
+QString layoutText(const TFormSpec& spec, const char* text);

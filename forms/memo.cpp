@@ -9,8 +9,8 @@
 class TMemoLayout : public QPlainTextDocumentLayout {
 public:
   using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-  bool Held() const { return held_; }
-  void Release() { held_ = false; }
+  bool held() const { return held_; }
+  void release() { held_ = false; }
 
   QRectF blockBoundingRect(const QTextBlock& block) const override {
     return held_ ? QRectF() : QPlainTextDocumentLayout::blockBoundingRect(block);
@@ -37,9 +37,9 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 bool TMemo::event(QEvent* e) {
-  if (e->type() == QEvent::Polish && layout_->Held()) {
+  if (e->type() == QEvent::Polish && layout_->held()) {
     // The text as it stands now, laid out as if it had just been set.
-    layout_->Release();
+    layout_->release();
     setPlainText(toPlainText());
   }
   return QPlainTextEdit::event(e);

@@ -7,7 +7,7 @@
 
 namespace {
 
-Qt::BrushStyle ToQtBrush(TBrushStyle s) {
+Qt::BrushStyle toQtBrush(TBrushStyle s) {
   switch (s) {
     case bsSolid: return Qt::SolidPattern;
     case bsClear: return Qt::NoBrush;
@@ -21,17 +21,17 @@ Qt::BrushStyle ToQtBrush(TBrushStyle s) {
 
 TShape::TShape(QWidget* parent) : QWidget(parent) {}
 
-void TShape::SetShapeType(TShapeType t) {
+void TShape::setShapeType(TShapeType t) {
   shape_ = t;
   update();
 }
 
-void TShape::SetBrushColor(TColor c) {
+void TShape::setBrushColor(TColor c) {
   brushColor_ = c;
   update();
 }
 
-void TShape::ViewSetBrushStyle(TBrushStyle style) {
+void TShape::viewSetBrushStyle(TBrushStyle style) {
   if (style == brushStyle_) return;
   brushStyle_ = style;
   update();
@@ -41,7 +41,7 @@ void TShape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QBrush(ToQColor(brushColor_, palette()), ToQtBrush(brushStyle_)));
+  p.setBrush(QBrush(toQColor(brushColor_, palette()), toQtBrush(brushStyle_)));
   // The ratio of what is painted on, which is the window's on screen and
   // a picture's own when the window is drawn into one (the painter's
   // device is the control either way; its engine's device is the target).

@@ -10,15 +10,15 @@ class TShape : public QWidget, public TViewShape {
   Q_OBJECT
 public:
   explicit TShape(QWidget* parent);
-  TShapeType ShapeType() const { return shape_; }
-  void SetShapeType(TShapeType t);
-  TColor BrushColor() const { return brushColor_; }
-  void SetBrushColor(TColor c);
-  TBrushStyle BrushStyle() const { return brushStyle_; }
+  TShapeType shapeType() const { return shape_; }
+  void setShapeType(TShapeType t);
+  TColor brushColor() const { return brushColor_; }
+  void setBrushColor(TColor c);
+  TBrushStyle brushStyle() const { return brushStyle_; }
 
-  int ViewTop() const override { return y(); }
-  void ViewSetTop(int top) override { move(x(), top); }
-  void ViewSetBrushStyle(TBrushStyle style) override;
+  int viewTop() const override { return y(); }
+  void viewSetTop(int top) override { move(x(), top); }
+  void viewSetBrushStyle(TBrushStyle style) override;
 
 protected:
   void paintEvent(QPaintEvent* e) override;

@@ -14,7 +14,7 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
   setSelectionMode(QAbstractItemView::NoSelection);
 }
 
-void TStringGrid::FitRows() {
+void TStringGrid::fitRows() {
   // Row height: enough for the font, and the rows share the grid's height
   // so that no empty strip is left under the last one.
   const int inner = height() - 2 * frameWidth();
@@ -28,28 +28,28 @@ bool TStringGrid::event(QEvent* e) {
   const bool handled = QTableWidget::event(e);
   if (e->type() == QEvent::Polish) {
     polished_ = true;
-    if (fitPending_) FitRows();
+    if (fitPending_) fitRows();
   }
   return handled;
 }
 
-QString TStringGrid::Cell(int col, int row) const {
+QString TStringGrid::cell(int col, int row) const {
   const QTableWidgetItem* it = item(row, col);
   return it != nullptr ? it->text() : QString();
 }
 
-void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground,
+void TStringGrid::setup(const TGridSpec& spec, const QColor& fixedBackground,
                         const std::function<QString(const char*)>& text) {
   setColumnCount(spec.ColCount);
   setRowCount(spec.RowCount);
   if (!spec.AutoEdit) setEditTriggers(QAbstractItemView::NoEditTriggers);
   QFont title = font();
-  if (spec.TitleFont.Height < 0) title.setPixelSize(-spec.TitleFont.Height);
-  title.setBold(spec.TitleFont.Bold);
+  if (spec.TitleFont.height < 0) title.setPixelSize(-spec.TitleFont.height);
+  title.setBold(spec.TitleFont.bold);
   for (int r = 0; r < spec.RowCount; ++r) {
     for (int c = 0; c < spec.ColCount; ++c) {
       const auto i = static_cast<std::size_t>(r * spec.ColCount + c);
-      auto* it = new QTableWidgetItem(i < spec.Cells.size() ? text(spec.Cells[i]) : QString());
+      auto* it = new QTableWidgetItem(i < spec.cells.size() ? text(spec.cells[i]) : QString());
       it->setFlags(Qt::ItemIsEnabled);
       // The blanks that place a cell's text are not read out.
       if (it->text().trimmed() != it->text()) it->setData(Qt::AccessibleTextRole, it->text().trimmed());
@@ -61,11 +61,11 @@ void TStringGrid::Setup(const TGridSpec& spec, const QColor& fixedBackground,
     }
   }
   verticalHeader()->setMinimumSectionSize(1);
-  FitRows();
+  fitRows();
   // Stored widths, stretched to fill the inner width when asked.
-  std::vector<int> widths(static_cast<std::size_t>(spec.ColCount), spec.DefaultColWidth);
-  for (std::size_t c = 0; c < widths.size() && c < spec.ColWidths.size(); ++c)
-    if (spec.ColWidths[c] > 0) widths[c] = spec.ColWidths[c];
+  std::vector<int> widths(static_cast<std::size_t>(spec.ColCount), spec.defaultColWidth);
+  for (std::size_t c = 0; c < widths.size() && c < spec.colWidths.size(); ++c)
+    if (spec.colWidths[c] > 0) widths[c] = spec.colWidths[c];
   if (spec.AutoFillColumns) {
     const int innerWidth = width() - 2 * frameWidth();
     int total = 0;

@@ -11,12 +11,12 @@ class TStringGrid : public QTableWidget {
   Q_OBJECT
 public:
   explicit TStringGrid(QWidget* parent);
-  QString Cell(int col, int row) const;
+  QString cell(int col, int row) const;
   // Fills the grid from its layout: size, cells, title font, row heights
   // and column widths. Fixed cells get the given background. Call once the
   // grid has its designed size and font.
   // The cells' texts go through text (the layout's translation).
-  void Setup(const TGridSpec& spec, const QColor& fixedBackground,
+  void setup(const TGridSpec& spec, const QColor& fixedBackground,
              const std::function<QString(const char*)>& text);
 
 protected:
@@ -26,7 +26,7 @@ private:
   // The rows share the grid's height, but are never lower than the font
   // needs. That needs the font loaded: a grid that has not been polished
   // yet checks it when it is polished, with the font it will show.
-  void FitRows();
+  void fitRows();
   bool polished_ = false;  // set by the style's Polish event
   bool fitPending_ = false;
 };

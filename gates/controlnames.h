@@ -33,4 +33,4 @@ inline constexpr std::array<const char*, 4> MosfetStatus{"laM1Status", "laM2Stat
 struct TFormSpec;
 
 // The names of those that the layout lacks (empty: every one is there).
-std::vector<const char*> MissingControls(const TFormSpec& layout, std::span<const char* const> names);
+std::vector<const char*> missingControls(const TFormSpec& layout, std::span<const char* const> names);

@@ -16,25 +16,25 @@ class QWidget;
 class TGateForm;
 
 struct TPictureRequest {
-  QString Folder;
-  QList<TPictureFormat> Formats{TPictureFormat::Png};
+  QString folder;
+  QList<TPictureFormat> formats{TPictureFormat::Png};
   // Device pixels per window pixel of the PNG pictures.
-  int Scale = 1;
-  // File names of the gates (GateFileNames()), in the order written.
-  QStringList Gates;
+  int scale = 1;
+  // File names of the gates (gateFileNames()), in the order written.
+  QStringList gates;
   // Switch states "AB" ("00", "01", "10", "11"; 1 = closed).
-  QStringList Inputs;
-  bool WithSelector = true;
+  QStringList inputs;
+  bool withSelector = true;
   // Each gate picture also with the "why" view on, named GATE-AB-why.
-  bool Why = false;
+  bool why = false;
 };
 
 // "A,B,Out" and one line for each input state, in the order 00, 01, 10,
 // 11, with the output of the window's gate as its netlist gives it.
-QByteArray TruthTableCsv(const TGateForm& gate);
+QByteArray truthTableCsvBytes(const TGateForm& gate);
 // The voltage of Out and of each internal node, the supply's current and
 // power, for each input state in the same order (voltagesCsv).
-QByteArray VoltagesCsv(const TGateForm& gate);
+QByteArray voltagesCsvBytes(const TGateForm& gate);
 
 // Writes the pictures and tables asked for into the folder, made if
 // missing; calls written with each path once its file is complete. Stops
@@ -42,5 +42,5 @@ QByteArray VoltagesCsv(const TGateForm& gate);
 // the folder or at the first file that cannot be written, and returns
 // false with the one line that says so in error: the path, the system's
 // reason and, for a file, how many were written before it.
-bool WritePictures(const TPictureRequest& request, QWidget& selector,
+bool writePictures(const TPictureRequest& request, QWidget& selector,
                    const std::function<void(const QString&)>& written, QString* error);

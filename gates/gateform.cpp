@@ -23,32 +23,32 @@ namespace {
 };
 
 // The gate a window shows: the one of its object name in the table.
-const GateDefinition& DefinitionOf(const TFormSpec& layout) {
-  const GateDefinition* d = gateNamed(layout.Name);
-  if (d == nullptr) qFatal("no gate is defined for the window %s", layout.Name);
+const GateDefinition& definitionOf(const TFormSpec& layout) {
+  const GateDefinition* d = gateNamed(layout.name);
+  if (d == nullptr) qFatal("no gate is defined for the window %s", layout.name);
   return *d;
 }
 
 }  // namespace
 
 TGateForm::TGateForm(const TFormSpec& layout, const TGateKind& kind)
-    : TForm(layout), kind_(kind), definition_(DefinitionOf(layout)) {}
+    : TForm(layout), kind_(kind), definition_(definitionOf(layout)) {}
 
-QString SubscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
+QString subscriptDigit(QString text, int k) { return text.replace(QChar(u'0' + k), QChar(0x2080 + k)); }
 
 template <class T>
-T* TGateForm::Need(const char* name) const {
-  T* c = Control<T>(name);
+T* TGateForm::need(const char* name) const {
+  T* c = control<T>(name);
   if (c == nullptr) qFatal("%s has no control %s", qPrintable(objectName()), name);
   return c;
 }
 
-std::vector<const char*> TGateForm::BoundNames() const {
+std::vector<const char*> TGateForm::boundNames() const {
   namespace gc = gatecontrol;
   std::vector<const char*> names{gc::Title,    gc::TruthTable,  gc::TruthHeading, gc::MosfetText,
                                  gc::Switch1H, gc::Switch1V,    gc::Switch1Area,  gc::Switch2H,
                                  gc::Switch2V, gc::Switch2Area, gc::LampA,        gc::LampB,
-                                 gc::LampOut,  kind_.Frame};
+                                 gc::LampOut,  kind_.frame};
   for (int k = 0; k < definition_.transistors() && k < 4; ++k) {
     names.push_back(gc::MosfetName[static_cast<std::size_t>(k)]);
     names.push_back(gc::MosfetStatus[static_cast<std::size_t>(k)]);
@@ -56,11 +56,11 @@ std::vector<const char*> TGateForm::BoundNames() const {
   return names;
 }
 
-std::vector<const char*> MissingControls(const TFormSpec& layout, std::span<const char* const> names) {
+std::vector<const char*> missingControls(const TFormSpec& layout, std::span<const char* const> names) {
   std::vector<const char*> missing;
   for (const char* name : names) {
     bool found = false;
-    for (const TControlRow& row : layout.Controls) found = found || qstrcmp(row.Name, name) == 0;
+    for (const TControlRow& row : layout.controls) found = found || qstrcmp(row.name, name) == 0;
     if (!found) missing.push_back(name);
   }
   return missing;
@@ -70,54 +70,54 @@ void TGateForm::FormCreate() {
   namespace gc = gatecontrol;
   const int n = definition_.transistors();
   for (int k = 1; k <= n && k <= 4; ++k) {
-    auto* name = Need<TLabel>(gc::MosfetName[static_cast<std::size_t>(k - 1)]);
-    name->SetCaption(SubscriptDigit(name->Caption(), k));
+    auto* name = need<TLabel>(gc::MosfetName[static_cast<std::size_t>(k - 1)]);
+    name->SetCaption(subscriptDigit(name->caption(), k));
     mosfetNames_[static_cast<std::size_t>(k - 1)] = name;
   }
-  auto* memo = Need<TMemo>(gc::MosfetText);
+  auto* memo = need<TMemo>(gc::MosfetText);
   QString text = memo->toPlainText();
-  for (int k = 1; k <= n; ++k) text = SubscriptDigit(text, k);
+  for (int k = 1; k <= n; ++k) text = subscriptDigit(text, k);
   memo->setPlainText(text);
 
-  Switch1.BarH = Need<TShape>(gc::Switch1H);
-  Switch1.BarV = Need<TShape>(gc::Switch1V);
-  Switch1.ClickArea = Need<TImage>(gc::Switch1Area);
+  Switch1.BarH = need<TShape>(gc::Switch1H);
+  Switch1.BarV = need<TShape>(gc::Switch1V);
+  Switch1.ClickArea = need<TImage>(gc::Switch1Area);
   Switch1.RestTopH = Top(*Switch1.BarH);
   Switch1.RestTopV = Top(*Switch1.BarV);
   Switch1.Closed = false;
-  Switch2.BarH = Need<TShape>(gc::Switch2H);
-  Switch2.BarV = Need<TShape>(gc::Switch2V);
-  Switch2.ClickArea = Need<TImage>(gc::Switch2Area);
+  Switch2.BarH = need<TShape>(gc::Switch2H);
+  Switch2.BarV = need<TShape>(gc::Switch2V);
+  Switch2.ClickArea = need<TImage>(gc::Switch2Area);
   Switch2.RestTopH = Top(*Switch2.BarH);
   Switch2.RestTopV = Top(*Switch2.BarV);
   Switch2.Closed = false;
-  LedA.Shape = Need<TShape>(gc::LampA);
-  LedB.Shape = Need<TShape>(gc::LampB);
-  LedOut.Shape = Need<TShape>(gc::LampOut);
-  title_ = Need<TStaticText>(gc::Title);
-  truthTable_ = Need<TStringGrid>(gc::TruthTable);
-  truthHeading_ = Need<TStaticText>(gc::TruthHeading);
-  frame_ = Need<TShape>(kind_.Frame);
+  LedA.Shape = need<TShape>(gc::LampA);
+  LedB.Shape = need<TShape>(gc::LampB);
+  LedOut.Shape = need<TShape>(gc::LampOut);
+  title_ = need<TStaticText>(gc::Title);
+  truthTable_ = need<TStringGrid>(gc::TruthTable);
+  truthHeading_ = need<TStaticText>(gc::TruthHeading);
+  frame_ = need<TShape>(kind_.frame);
   // Each transistor record as the gate defines it: M1, M2 N channel,
   // M3, M4 P channel in CMOS.
   TMosfet* records[] = {&M1, &M2, &M3, &M4};
   for (int k = 0; k < n && k < 4; ++k) {
-    mosfetStatus_[static_cast<std::size_t>(k)] = Need<TLabel>(gc::MosfetStatus[static_cast<std::size_t>(k)]);
+    mosfetStatus_[static_cast<std::size_t>(k)] = need<TLabel>(gc::MosfetStatus[static_cast<std::size_t>(k)]);
     records[k]->StatusLabel = mosfetStatus_[static_cast<std::size_t>(k)];
     records[k]->Channel = definition_.mosfets[k].channel == Channel::N ? 'N' : 'P';
   }
-  BindKeys();
-  DescribeCircuit();
+  bindKeys();
+  describeCircuit();
   // The parts, each binding what it names now; then the mode the
   // program-wide choices give, and every change of them.
-  if (const TPracticeAttachment* p = PracticeAttachment()) practice_ = p->Make(*this);
-  if (const TWhyAttachment* w = WhyAttachment()) why_ = w->Make(*this);
-  for (QAction* choice : {WhyChoice(), PracticeChoice()})
-    if (choice != nullptr) connect(choice, &QAction::toggled, this, &TGateForm::FollowChoices);
-  FollowChoices();
+  if (const TPracticeAttachment* p = practiceAttachment()) practice_ = p->make(*this);
+  if (const TWhyAttachment* w = whyAttachment()) why_ = w->make(*this);
+  for (QAction* choice : {whyChoice(), practiceChoice()})
+    if (choice != nullptr) connect(choice, &QAction::toggled, this, &TGateForm::followChoices);
+  followChoices();
 }
 
-void TGateForm::BindKeys() {
+void TGateForm::bindKeys() {
   // Each switch also answers to the letter of its input, as a click does;
   // the title names the window for assistive technology, where the
   // caption is the same for every gate.
@@ -132,7 +132,7 @@ void TGateForm::BindKeys() {
   } switches[] = {{Switch1, Qt::Key_A, "A"}, {Switch2, Qt::Key_B, "B"}};
   for (const auto& s : switches) {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
-    keys->Add(s.key, area);
+    keys->add(s.key, area);
     //: What a screen reader adds to a switch: %1 is the hint "Click to open/close
     //: the switch", %2 the key (A or B) that works it.
     area->setAccessibleDescription(tr("%1, or press %2").arg(area->toolTip(), QLatin1String(s.letter)));
@@ -156,35 +156,35 @@ void TGateForm::BindKeys() {
   auto* why = new QShortcut(QKeySequence(Qt::Key_V), this);
   why->setAutoRepeat(false);
   connect(why, &QShortcut::activated, this, [] {
-    if (QAction* choice = WhyChoice()) choice->toggle();
+    if (QAction* choice = whyChoice()) choice->toggle();
   });
   // L opens the lab for this gate, where the lab is attached.
-  if (const TLabAttachment* lab = LabAttachment()) {
+  if (const TLabAttachment* lab = labAttachment()) {
     auto* key = new QShortcut(QKeySequence(Qt::Key_L), this);
     key->setAutoRepeat(false);
-    connect(key, &QShortcut::activated, this, [this, lab] { lab->Open(*this); });
+    connect(key, &QShortcut::activated, this, [this, lab] { lab->open(*this); });
   }
 }
 
 void TGateForm::FormActivate() {
-  kind_.Reset(*this);
-  Changed();
+  kind_.reset(*this);
+  changed();
 }
 
 void TGateForm::imSwitch1Click() {
   ToggleSwitch(Switch1, LedA);
-  kind_.Evaluate(*this);
-  Changed();
+  kind_.evaluate(*this);
+  changed();
 }
 
 void TGateForm::imSwitch2Click() {
   ToggleSwitch(Switch2, LedB);
-  kind_.Evaluate(*this);
-  Changed();
+  kind_.evaluate(*this);
+  changed();
 }
 
-void TGateForm::Changed() {
-  DescribeCircuit();
+void TGateForm::changed() {
+  describeCircuit();
   if (why_ != nullptr) why_->circuitChanged();
   // A change while practising is the next question; a checked one asks
   // again.
@@ -193,22 +193,22 @@ void TGateForm::Changed() {
   if (practising) {
     if (mode_ == GateMode::PracticeChecked) mode_ = GateMode::PracticeAsking;
     practice_->circuitChanged();
-    ShowMode();
+    showMode();
   }
-  emit CircuitChanged();
+  emit circuitChanged();
 }
 
-void TGateForm::FollowChoices() {
-  const QAction* practice = PracticeChoice();
-  const QAction* why = WhyChoice();
+void TGateForm::followChoices() {
+  const QAction* practice = practiceChoice();
+  const QAction* why = whyChoice();
   if (practice != nullptr && practice->isChecked()) {
-    if (mode_ != GateMode::PracticeChecked) SetMode(GateMode::PracticeAsking);
+    if (mode_ != GateMode::PracticeChecked) setMode(GateMode::PracticeAsking);
   } else {
-    SetMode(why != nullptr && why->isChecked() ? GateMode::Why : GateMode::Plain);
+    setMode(why != nullptr && why->isChecked() ? GateMode::Why : GateMode::Plain);
   }
 }
 
-void TGateForm::SetMode(GateMode mode, PaperSheet sheet) {
+void TGateForm::setMode(GateMode mode, PaperSheet sheet) {
   if (mode == mode_ && (mode != GateMode::Paper || sheet == sheet_)) return;
   const bool wasPractising =
       mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
@@ -222,24 +222,24 @@ void TGateForm::SetMode(GateMode mode, PaperSheet sheet) {
   // Practice begins with a question of the state the window is in; so
   // does a new sheet of paper.
   if (practising && (!wasPractising || mode_ == GateMode::Paper)) practice_->circuitChanged();
-  ShowMode();
+  showMode();
 }
 
-bool TGateForm::ResultsHidden() const {
+bool TGateForm::resultsHidden() const {
   return mode_ == GateMode::PracticeAsking || (mode_ == GateMode::Paper && sheet_ == PaperSheet::Worksheet);
 }
 
-void TGateForm::ShowMode() {
+void TGateForm::showMode() {
   const bool practising =
       mode_ == GateMode::PracticeAsking || mode_ == GateMode::PracticeChecked || mode_ == GateMode::Paper;
-  const bool hidden = ResultsHidden();
+  const bool hidden = resultsHidden();
   // The truth table would tell the output: practice's questions take its
   // place. While the answers are open, the transistors' states and the
   // output lamp wait for the check.
   truthTable_->setVisible(!practising);
   truthHeading_->setVisible(!practising);
-  for (int k = 1; k <= definition_.transistors() && k <= 4; ++k) MosfetStatus(k)->setVisible(!hidden);
-  OutputLamp()->setVisible(!hidden);
+  for (int k = 1; k <= definition_.transistors() && k <= 4; ++k) mosfetStatus(k)->setVisible(!hidden);
+  outputLamp()->setVisible(!hidden);
   if (practice_ != nullptr) practice_->showMode(mode_, sheet_);
   if (why_ != nullptr) {
     why_->setPanelPlace(practising ? WhyPanelPlace::BesideTruthTable : WhyPanelPlace::UnderTruthTable,
@@ -247,18 +247,18 @@ void TGateForm::ShowMode() {
     why_->setRevealed(!hidden);
     why_->setShown(mode_ != GateMode::Plain);
   }
-  DescribeCircuit();
+  describeCircuit();
 }
 
 namespace {
 
-void SetAccessibleName(QWidget* w, const QString& name) {
+void setAccessibleNameOf(QWidget* w, const QString& name) {
   if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
 }  // namespace
 
-void TGateForm::DescribeCircuit() {
+void TGateForm::describeCircuit() {
   //: State of a switch for screen readers: its lever lies on both contacts.
   const QString closed = tr("closed");
   //: State of a switch for screen readers: its lever is lifted.
@@ -271,7 +271,7 @@ void TGateForm::DescribeCircuit() {
     auto* area = static_cast<TImage*>(s.sw.ClickArea);
     //: Name of a switch for screen readers: %1 is its input (A or B), %2 its state,
     //: "closed" or "open".
-    SetAccessibleName(area, tr("Switch %1, %2").arg(QLatin1String(s.input), s.sw.Closed ? closed : open));
+    setAccessibleNameOf(area, tr("Switch %1, %2").arg(QLatin1String(s.input), s.sw.Closed ? closed : open));
   }
   //: State of a lamp for screen readers: shining.
   const QString lit = tr("lit");
@@ -286,15 +286,15 @@ void TGateForm::DescribeCircuit() {
                {LedB, QT_TR_NOOP("Lamp B")},
                //: Screen readers' name of the lamp at the output, followed by "lit" or "dark".
                {LedOut, QT_TR_NOOP("Output lamp")}};
-  const bool hidden = ResultsHidden();
+  const bool hidden = resultsHidden();
   for (const auto& l : lamps) {
     auto* shape = static_cast<TShape*>(l.led.Shape);
     // A hidden output lamp has no name, which leaves it out as the drawn
     // decoration is; what stands in its place says it is hidden.
-    SetAccessibleName(
+    setAccessibleNameOf(
         shape, hidden && &l.led == &LedOut
                    ? QString()
-                   : QStringLiteral("%1, %2").arg(tr(l.name), shape->BrushStyle() == bsSolid ? lit : dark));
+                   : QStringLiteral("%1, %2").arg(tr(l.name), shape->brushStyle() == bsSolid ? lit : dark));
   }
   // A transistor's state in whole words: its box shows a word of at most
   // five letters, in some languages an abbreviation.
@@ -310,12 +310,12 @@ void TGateForm::DescribeCircuit() {
   const TMosfet* mosfets[] = {&M1, &M2, &M3, &M4};
   for (int k = 1; k <= definition_.transistors(); ++k) {
     auto* status = static_cast<TLabel*>(mosfets[k - 1]->StatusLabel);
-    const QString name = MosfetName(k)->text();
+    const QString name = mosfetName(k)->text();
     // What the box shows, designed or driven, is what is said; while it is
     // hidden, only that it asks.
     const bool on = status->text().trimmed() == shownOn;
-    SetAccessibleName(status, hidden ? name + QStringLiteral(" ?")
-                                     : QStringLiteral("%1 %2").arg(name, on ? conducts : blocks));
+    setAccessibleNameOf(status, hidden ? name + QStringLiteral(" ?")
+                                       : QStringLiteral("%1 %2").arg(name, on ? conducts : blocks));
   }
 }
 

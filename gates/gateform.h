@@ -20,18 +20,18 @@ class TGateForm;
 // (how many transistors, of which channel) is its definition in the table
 // of gates.
 struct TGateKind {
-  void (*Reset)(TGateForm& f);
-  void (*Evaluate)(TGateForm& f);
-  const char* Frame;
+  void (*reset)(TGateForm& f);
+  void (*evaluate)(TGateForm& f);
+  const char* frame;
 };
 
 class TGateForm : public TForm {
   Q_OBJECT
 public:
   TGateForm(const TFormSpec& layout, const TGateKind& kind);
-  const TGateKind& Kind() const { return kind_; }
+  const TGateKind& kind() const { return kind_; }
   // The gate's netlist and names, found by the window's object name.
-  const GateDefinition& Definition() const { return definition_; }
+  const GateDefinition& definition() const { return definition_; }
 
   // The window's element records, bound by FormCreate.
   TSwitch Switch1;
@@ -45,36 +45,36 @@ public:
   TMosfet M4;
 
   // The designed controls the window's parts read, bound by FormCreate.
-  TStaticText* Title() const { return title_; }
-  TStringGrid* TruthTable() const { return truthTable_; }
-  TStaticText* TruthHeading() const { return truthHeading_; }
-  TShape* Frame() const { return frame_; }
+  TStaticText* title() const { return title_; }
+  TStringGrid* truthTable() const { return truthTable_; }
+  TStaticText* truthHeading() const { return truthHeading_; }
+  TShape* frame() const { return frame_; }
   // Transistor k's (1 .. the gate's count) name and status labels.
-  TLabel* MosfetName(int k) const { return mosfetNames_.at(static_cast<std::size_t>(k - 1)); }
-  TLabel* MosfetStatus(int k) const { return mosfetStatus_.at(static_cast<std::size_t>(k - 1)); }
-  TShape* OutputLamp() const { return static_cast<TShape*>(LedOut.Shape); }
+  TLabel* mosfetName(int k) const { return mosfetNames_.at(static_cast<std::size_t>(k - 1)); }
+  TLabel* mosfetStatus(int k) const { return mosfetStatus_.at(static_cast<std::size_t>(k - 1)); }
+  TShape* outputLamp() const { return static_cast<TShape*>(LedOut.Shape); }
 
   // The names of every designed control the window binds.
-  std::vector<const char*> BoundNames() const;
+  std::vector<const char*> boundNames() const;
 
   // What the window shows beside its designed controls. Set by the
   // program-wide choices (Show why, Practice), by practice's check, and
   // for a while by the pictures and worksheets it is drawn for.
-  GateMode Mode() const { return mode_; }
-  PaperSheet Sheet() const { return sheet_; }
-  void SetMode(GateMode mode, PaperSheet sheet = PaperSheet::Worksheet);
+  GateMode mode() const { return mode_; }
+  PaperSheet sheet() const { return sheet_; }
+  void setMode(GateMode mode, PaperSheet sheet = PaperSheet::Worksheet);
   // The mode the program-wide choices give: practice, else the why view,
   // else plain.
-  void FollowChoices();
+  void followChoices();
   // The window's parts, once attached (none in a program that links the
   // gate windows alone).
-  TWhyPart* WhyPart() const { return why_; }
-  TPracticePart* PracticePart() const { return practice_; }
+  TWhyPart* whyPart() const { return why_; }
+  TPracticePart* practicePart() const { return practice_; }
 
 signals:
   // After every change of the circuit's state: an activation's reset or a
   // switch click.
-  void CircuitChanged();
+  void circuitChanged();
 
 public:
   // Handlers the layouts name.
@@ -86,19 +86,19 @@ public:
 private:
   // Tells assistive technology what every switch, lamp and transistor
   // shows now.
-  void DescribeCircuit();
+  void describeCircuit();
   // The keys A and B work the switches, V the why view, Ctrl+C and Ctrl+S
   // copy and save the window's picture; the window's accessible name.
-  void BindKeys();
+  void bindKeys();
   // After a reset or a click: the descriptions, then the parts.
-  void Changed();
+  void changed();
   // Shows what the mode asks of the designed controls and the parts.
-  void ShowMode();
+  void showMode();
   // Whether the mode hides the results (status labels, output lamp).
-  bool ResultsHidden() const;
+  bool resultsHidden() const;
 
   template <class T>
-  T* Need(const char* name) const;
+  T* need(const char* name) const;
 
   const TGateKind& kind_;
   const GateDefinition& definition_;
@@ -115,7 +115,7 @@ private:
 };
 
 // Every ASCII digit k in text replaced by the subscript digit k.
-QString SubscriptDigit(QString text, int k);
+QString subscriptDigit(QString text, int k);
 
 // The reset and evaluation routines the gate windows name.
 void ResetResistorGate(TGateForm& f);

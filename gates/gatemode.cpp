@@ -15,7 +15,7 @@ std::optional<TLabAttachment> gLab;
 QPointer<QAction> gWhyChoice;
 QPointer<QAction> gPracticeChoice;
 
-QAction* Choice(QWidget& owner, const QString& text, const char* name) {
+QAction* choice(QWidget& owner, const QString& text, const char* name) {
   auto* a = new QAction(text, &owner);
   a->setObjectName(QLatin1String(name));
   a->setCheckable(true);
@@ -24,17 +24,17 @@ QAction* Choice(QWidget& owner, const QString& text, const char* name) {
 
 }  // namespace
 
-void AttachWhyParts(const TWhyAttachment& why) { gWhy = why; }
-void AttachPracticeParts(const TPracticeAttachment& practice) { gPractice = practice; }
-void AttachLabWindow(const TLabAttachment& lab) { gLab = lab; }
-const TLabAttachment* LabAttachment() { return gLab ? &*gLab : nullptr; }
-const TWhyAttachment* WhyAttachment() { return gWhy ? &*gWhy : nullptr; }
-const TPracticeAttachment* PracticeAttachment() { return gPractice ? &*gPractice : nullptr; }
+void attachWhyParts(const TWhyAttachment& why) { gWhy = why; }
+void attachPracticeParts(const TPracticeAttachment& practice) { gPractice = practice; }
+void attachLabWindow(const TLabAttachment& lab) { gLab = lab; }
+const TLabAttachment* labAttachment() { return gLab ? &*gLab : nullptr; }
+const TWhyAttachment* whyAttachment() { return gWhy ? &*gWhy : nullptr; }
+const TPracticeAttachment* practiceAttachment() { return gPractice ? &*gPractice : nullptr; }
 
-QAction* WhyChoice() { return gWhyChoice; }
-QAction* PracticeChoice() { return gPracticeChoice; }
+QAction* whyChoice() { return gWhyChoice; }
+QAction* practiceChoice() { return gPracticeChoice; }
 
-void MakeChoices(QWidget& selector) {
-  gWhyChoice = gWhy ? Choice(selector, gWhy->ChoiceText(), "mGateWhy") : nullptr;
-  gPracticeChoice = gPractice ? Choice(selector, gPractice->ChoiceText(), "mGatePractice") : nullptr;
+void makeChoices(QWidget& selector) {
+  gWhyChoice = gWhy ? choice(selector, gWhy->choiceText(), "mGateWhy") : nullptr;
+  gPracticeChoice = gPractice ? choice(selector, gPractice->choiceText(), "mGatePractice") : nullptr;
 }

@@ -63,34 +63,34 @@ public:
 // widgets only when first shown. With a part comes its program-wide
 // choice: a checkable item of the selector's Gate menu.
 struct TWhyAttachment {
-  TWhyPart* (*Make)(TGateForm& window);
-  QString (*ChoiceText)();  // the menu item's caption
-  QString (*AboutText)();   // what the About box says of the view
+  TWhyPart* (*make)(TGateForm& window);
+  QString (*choiceText)();  // the menu item's caption
+  QString (*aboutText)();   // what the About box says of the view
 };
 struct TPracticeAttachment {
-  TPracticePart* (*Make)(TGateForm& window);
-  QString (*ChoiceText)();
+  TPracticePart* (*make)(TGateForm& window);
+  QString (*choiceText)();
 };
-void AttachWhyParts(const TWhyAttachment& why);
-void AttachPracticeParts(const TPracticeAttachment& practice);
-const TWhyAttachment* WhyAttachment();
-const TPracticeAttachment* PracticeAttachment();
+void attachWhyParts(const TWhyAttachment& why);
+void attachPracticeParts(const TPracticeAttachment& practice);
+const TWhyAttachment* whyAttachment();
+const TPracticeAttachment* practiceAttachment();
 
 // The lab, a window of its own that shows a gate between 0 and 5 V: opened
 // for a gate window by its key L and by the selector's Gate menu, where
 // the lab is attached.
 struct TLabAttachment {
-  void (*Open)(TGateForm& window);
-  QString (*ItemText)();   // the selector's menu item's caption
-  QString (*AboutText)();  // what the About box says of the lab
+  void (*open)(TGateForm& window);
+  QString (*itemText)();   // the selector's menu item's caption
+  QString (*aboutText)();  // what the About box says of the lab
 };
-void AttachLabWindow(const TLabAttachment& lab);
-const TLabAttachment* LabAttachment();
+void attachLabWindow(const TLabAttachment& lab);
+const TLabAttachment* labAttachment();
 
 // The program-wide choices, each one checkable action that holds its
 // state, used by the selector's menu and by every gate window's key (V,
 // P); made with the selector where their part is attached, none before.
-QAction* WhyChoice();
-QAction* PracticeChoice();
+QAction* whyChoice();
+QAction* practiceChoice();
 // Made by the selector as it is made: its own children.
-void MakeChoices(QWidget& selector);
+void makeChoices(QWidget& selector);

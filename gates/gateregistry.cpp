@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-TGateForm* GateWindow(std::int32_t gate) {
+TGateForm* gateWindow(std::int32_t gate) {
   switch (gate) {
     case 0: return fNand1;
     case 1: return fNor1;
@@ -19,22 +19,22 @@ TGateForm* GateWindow(std::int32_t gate) {
 }
 
 void CloseGateWindow(std::int32_t gate) {
-  if (TForm* w = GateWindow(gate)) w->close();
+  if (TForm* w = gateWindow(gate)) w->close();
 }
 
-QStringList GateFileNames() {
+QStringList gateFileNames() {
   QStringList names;
   for (const GateDefinition& g : gateDefinitions()) names << QLatin1String(g.fileName);
   return names;
 }
 
-TGateForm* GateWindowNamed(const QString& name) {
-  return GateWindow(static_cast<std::int32_t>(GateFileNames().indexOf(name)));
+TGateForm* gateWindowNamed(const QString& name) {
+  return gateWindow(static_cast<std::int32_t>(gateFileNames().indexOf(name)));
 }
 
-QString GateFileName(const TGateForm& gate) { return QLatin1String(gate.Definition().fileName); }
+QString gateFileName(const TGateForm& gate) { return QLatin1String(gate.definition().fileName); }
 
-void SetGateInputs(TGateForm& gate, bool a, bool b) {
+void setGateInputs(TGateForm& gate, bool a, bool b) {
   // The window's own reset, by the event that runs it when the window
   // becomes active; then its own switch handlers.
   QEvent activate(QEvent::WindowActivate);

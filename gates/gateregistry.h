@@ -12,18 +12,18 @@ class TGateForm;
 
 // The gate window of a selector index (0 resistor NAND, 1 resistor NOR,
 // 2 CMOS NAND, 3 CMOS NOR), once made; any other index has none.
-TGateForm* GateWindow(std::int32_t gate);
+TGateForm* gateWindow(std::int32_t gate);
 // Closes (hides) the gate window of that index; any other index does nothing.
 void CloseGateWindow(std::int32_t gate);
 
 // The gates' names in file names, in the selector's order:
 // resistor-nand, resistor-nor, cmos-nand, cmos-nor.
-QStringList GateFileNames();
+QStringList gateFileNames();
 // The gate window of that name, or none.
-TGateForm* GateWindowNamed(const QString& name);
+TGateForm* gateWindowNamed(const QString& name);
 // The name of a gate window in file names.
-QString GateFileName(const TGateForm& gate);
+QString gateFileName(const TGateForm& gate);
 
 // Puts the gate window into a state as the user would: the reset of its
 // activation, then a click on each switch that is to be closed.
-void SetGateInputs(TGateForm& gate, bool a, bool b);
+void setGateInputs(TGateForm& gate, bool a, bool b);

@@ -28,10 +28,10 @@ inline constexpr TControlKind StringGrid = TControlKind::StringGrid;
 
 // A wire, lever part or frame: a rectangle filled with its brush colour;
 // a wire names the node of the gate's netlist it belongs to.
-constexpr TSettings Wire(TColor brush, int node = -1) { return {.BrushColor = brush, .Node = node}; }
+constexpr TSettings wire(TColor brush, int node = -1) { return {.brushColor = brush, .node = node}; }
 // A junction dot or switch contact, on its node.
-constexpr TSettings Dot(int node = -1) {
-  return {.Shape = stEllipse, .BrushColor = clBackground, .Node = node};
+constexpr TSettings dot(int node = -1) {
+  return {.Shape = stEllipse, .brushColor = clBackground, .node = node};
 }
 
 // The nodes of the gates' netlists, as the wires name them. The wire from
@@ -45,66 +45,66 @@ inline constexpr int InB = kNodeB;
 inline constexpr int Out = kNodeOut;
 inline constexpr int Mid = kFirstInternalNode;
 // A yellow lamp with its designed brush style.
-constexpr TSettings Lamp(TBrushStyle style) {
-  return {.Shape = stEllipse, .BrushColor = clYellow, .BrushStyle = style};
+constexpr TSettings lamp(TBrushStyle style) {
+  return {.Shape = stEllipse, .brushColor = clYellow, .brushStyle = style};
 }
-constexpr TSettings Picture(TPictureSource picture) { return {.Picture = picture}; }
-constexpr TSettings Caption(const char* caption) { return {.Caption = caption}; }
+constexpr TSettings shownPicture(TPictureSource picture) { return {.shownPicture = picture}; }
+constexpr TSettings caption(const char* caption) { return {.caption = caption}; }
 // A transistor's status: black box, 17-px monospaced caption.
-constexpr TSettings Status(const char* caption, TColor color) {
-  return {.Caption = caption,
-          .Color = clBlack,
+constexpr TSettings status(const char* caption, TColor color) {
+  return {.caption = caption,
+          .color = clBlack,
           .Transparent = false,
-          .Font = {.Height = -17, .Name = "Consolas", .Color = color}};
+          .font = {.height = -17, .name = "Consolas", .color = color}};
 }
 // The transparent area over a switch lever that answers the clicks.
 constexpr TSettings ClickArea(THandler onClick) {
-  return {.Cursor = crHandPoint,
+  return {.cursor = crHandPoint,
           //: Hint shown while the mouse rests on the lever of a switch; screen
           //: readers read it too. One short line.
-          .Hint = QT_TRANSLATE_NOOP("TGateForm", "Click to open/close the switch"),
+          .hint = QT_TRANSLATE_NOOP("TGateForm", "Click to open/close the switch"),
           .ShowHint = true,
           .OnClick = onClick};
 }
-constexpr TSettings Title(const char* caption) {
-  return {.Caption = caption, .Font = {.Height = -20, .Bold = true}, .TabOrder = 0};
+constexpr TSettings title(const char* caption) {
+  return {.caption = caption, .font = {.height = -20, .bold = true}, .tabOrder = 0};
 }
 // A read-only explanatory text.
-constexpr TSettings Text(const char* text, int tabOrder) {
-  return {.Caption = text,
-          .Font = {.Height = -15, .Color = clBackground},
-          .ReadOnly = true,
-          .TabOrder = tabOrder,
-          .TabStop = TTriState::Off};
+constexpr TSettings captionText(const char* text, int tabOrder) {
+  return {.caption = text,
+          .font = {.height = -15, .color = clBackground},
+          .readOnly = true,
+          .tabOrder = tabOrder,
+          .tabStop = TTriState::Off};
 }
-constexpr TSettings TruthHeading() {
+constexpr TSettings truthHeading() {
   return {//: Heading over the truth table, bold 17 px, centred in a box of 153 px (the
           //: width of the table under it).
-          .Caption = QT_TRANSLATE_NOOP("TGateForm", "Truth table"),
-          .Font = {.Height = -17, .Bold = true},
-          .Alignment = taCenter,
-          .TabOrder = 4};
+          .caption = QT_TRANSLATE_NOOP("TGateForm", "Truth table"),
+          .font = {.height = -17, .bold = true},
+          .alignment = taCenter,
+          .tabOrder = 4};
 }
-constexpr TSettings TruthGrid(const TGridSpec& grid) {
-  return {.Font = {.Height = -15}, .Enabled = false, .TabOrder = 1, .TabStop = TTriState::Off, .Grid = &grid};
+constexpr TSettings truthGrid(const TGridSpec& grid) {
+  return {.font = {.height = -15}, .Enabled = false, .tabOrder = 1, .tabStop = TTriState::Off, .grid = &grid};
 }
 
 // Every gate window's frame: same caption, font and handlers.
-constexpr TFormSpec GateFrame(const char* name, int left, int top, int width, int height,
+constexpr TFormSpec gateFrame(const char* name, int left, int top, int width, int height,
                               std::span<const TControlRow> controls) {
-  return {.Name = name,
+  return {.name = name,
           //: Title bar of every gate window, as of the first window.
-          .Caption = QT_TRANSLATE_NOOP("TGateForm", "MOSFET logic gates"),
-          .Left = left,
+          .caption = QT_TRANSLATE_NOOP("TGateForm", "MOSFET logic gates"),
+          .left = left,
           .Top = top,
-          .ClientWidth = width,
-          .ClientHeight = height,
-          .FontHeight = -18,
-          .Visible = false,
+          .clientWidth = width,
+          .clientHeight = height,
+          .fontHeight = -18,
+          .visible = false,
           .OnCreate = On<&TGateForm::FormCreate>,
           .OnActivate = On<&TGateForm::FormActivate>,
-          .Controls = controls,
-          .TrContext = "TGateForm"};
+          .controls = controls,
+          .trContext = "TGateForm"};
 }
 
 }  // namespace gatelayout

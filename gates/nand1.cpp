@@ -6,10 +6,10 @@ TfNand1* fNand1 = nullptr;
 
 namespace {
 
-void Evaluate(TGateForm& f) { EvalResistorNand(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
+void evaluate(TGateForm& f) { EvalResistorNand(f.Switch1, f.Switch2, f.M1, f.M2, f.LedOut); }
 
 // The frame round the schematic is Shape2.
-constexpr TGateKind kNand1Kind{ResetResistorGate, Evaluate, "Shape2"};
+constexpr TGateKind kNand1Kind{ResetResistorGate, evaluate, "Shape2"};
 
 }  // namespace
 

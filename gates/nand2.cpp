@@ -6,10 +6,10 @@ TfNand2* fNand2 = nullptr;
 
 namespace {
 
-void Evaluate(TGateForm& f) { EvalCmosNand(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
+void evaluate(TGateForm& f) { EvalCmosNand(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
 
 // The frame round the schematic is Shape12.
-constexpr TGateKind kNand2Kind{ResetCmosGate, Evaluate, "Shape12"};
+constexpr TGateKind kNand2Kind{ResetCmosGate, evaluate, "Shape12"};
 
 }  // namespace
 

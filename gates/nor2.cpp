@@ -6,10 +6,10 @@ TfNor2* fNor2 = nullptr;
 
 namespace {
 
-void Evaluate(TGateForm& f) { EvalCmosNor(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
+void evaluate(TGateForm& f) { EvalCmosNor(f.Switch1, f.Switch2, f.M1, f.M2, f.M3, f.M4, f.LedOut); }
 
 // The frame round the schematic is Shape2.
-constexpr TGateKind kNor2Kind{ResetCmosGate, Evaluate, "Shape2"};
+constexpr TGateKind kNor2Kind{ResetCmosGate, evaluate, "Shape2"};
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-inline QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
+inline QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
   QFont f = base;
   f.setPixelSize(pixels);
   f.setBold(bold);

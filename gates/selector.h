@@ -17,7 +17,7 @@ public:
   std::int32_t CurrentGate() const { return CurrentGate_; }
   // Chooses the gate of that index as a click on its radio button does;
   // any other index does nothing.
-  void ChooseGate(std::int32_t gate);
+  void chooseGate(std::int32_t gate);
 
 public:
   // Handlers the layout names.
@@ -30,9 +30,9 @@ public:
   void mHelpAboutClick();
 
 private:
-  void GateChange(std::int32_t gate);
+  void gateChange(std::int32_t gate);
   // Ctrl+Q and F1 from every window, as Gate > Exit and Help > About.
-  void BindKeys();
+  void bindKeys();
 
   std::int32_t CurrentGate_ = -1;
   // The radio buttons of the gates, in the selector's order.
@@ -46,8 +46,8 @@ extern const char* const AboutCaption;
 // The About box's text as shown, in the language in use, line breaks as
 // CR LF: two lines, an empty one, the version and the month it was
 // released (from the build).
-QString AboutBoxText();
+QString aboutBoxText();
 
 // Creates every window of the program in start-up order: the selector
 // first, which makes it the main window, then the four gate windows.
-void CreateForms(TApplication& app);
+void createForms(TApplication& app);

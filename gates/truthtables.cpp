@@ -20,7 +20,7 @@ constexpr const char* kDigit[] = {"    0", "    1"};
 
 // The title row, then A, B and the output of the gate's logic for the
 // inputs 00, 01, 10, 11.
-std::array<const char*, 15> Cells(GateLogic logic) {
+std::array<const char*, 15> cells(GateLogic logic) {
   std::array<const char*, 15> cells{kA, kB, kOut};
   for (int row = 0; row < 4; ++row) {
     const bool a = row & 2, b = row & 1;
@@ -31,23 +31,23 @@ std::array<const char*, 15> Cells(GateLogic logic) {
   return cells;
 }
 
-const std::array<const char*, 15> kNandCells = Cells(GateLogic::Nand);
-const std::array<const char*, 15> kNorCells = Cells(GateLogic::Nor);
+const std::array<const char*, 15> kNandCells = cells(GateLogic::Nand);
+const std::array<const char*, 15> kNorCells = cells(GateLogic::Nor);
 
-constexpr TGridSpec TruthTable(std::span<const char* const> cells) {
+constexpr TGridSpec truthTable(std::span<const char* const> cells) {
   return {.ColCount = 3,
           .RowCount = 5,
           .FixedRows = 1,
           .FixedCols = 0,
-          .DefaultColWidth = 50,
-          .ColWidths = {49, 49, 51},
+          .defaultColWidth = 50,
+          .colWidths = {49, 49, 51},
           .AutoFillColumns = true,
           .AutoEdit = false,
-          .TitleFont = {.Height = -15, .Bold = true},
-          .Cells = cells};
+          .TitleFont = {.height = -15, .bold = true},
+          .cells = cells};
 }
 
 }  // namespace
 
-const TGridSpec kNandTruthTable = TruthTable(kNandCells);
-const TGridSpec kNorTruthTable = TruthTable(kNorCells);
+const TGridSpec kNandTruthTable = truthTable(kNandCells);
+const TGridSpec kNorTruthTable = truthTable(kNorCells);

@@ -17,13 +17,13 @@ constexpr QSize kPictureSize{640, 480};
 
 }  // namespace
 
-QStringList LabTransferPictureNames(const QString& gate) {
+QStringList labTransferPictureNames(const QString& gate) {
   QStringList names;
   for (Sweep s : kSweeps) names << gate + QStringLiteral("-transfer-") + QLatin1String(sweepName(s));
   return names;
 }
 
-QStringList LabTimingPictureNames(const QString& gate) {
+QStringList labTimingPictureNames(const QString& gate) {
   QStringList names;
   for (const char* input : {"A", "B"})
     for (const char* edge : {"rise", "fall"})
@@ -32,18 +32,18 @@ QStringList LabTimingPictureNames(const QString& gate) {
   return names;
 }
 
-bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
+bool writeLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
                    QString* error) {
-  if (!readyToExport(request.Formats, request.Folder, error)) return false;
+  if (!readyToExport(request.formats, request.folder, error)) return false;
   QString why;
-  const QDir dir(request.Folder);
-  const int pictures = int(request.Formats.size());
-  const int perGate = (request.Transfer ? 1 + 3 * pictures : 0) + (request.Timing ? 1 + 4 * pictures : 0);
-  const int total = int(request.Gates.size()) * perGate;
+  const QDir dir(request.folder);
+  const int pictures = int(request.formats.size());
+  const int perGate = (request.transfer ? 1 + 3 * pictures : 0) + (request.timing ? 1 + 4 * pictures : 0);
+  const int total = int(request.gates.size()) * perGate;
   int done = 0;
   auto write = [&](const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
-    if (!WriteFileWhole(path, bytes, &why)) {
+    if (!writeFileWhole(path, bytes, &why)) {
       *error = fileRefusal(path, why, done, total);
       return false;
     }
@@ -55,39 +55,39 @@ bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(co
   view.resize(kPictureSize);
   auto picture = [&](const Chart& chart, const QString& stem) {
     view.setChart(chart);
-    for (const TPictureFormat f : request.Formats)
-      if (!write(stem + QLatin1Char('.') + PictureSuffix(f),
-                 PictureBytes(view, f, request.Scale, chart.title)))
+    for (const TPictureFormat f : request.formats)
+      if (!write(stem + QLatin1Char('.') + pictureSuffix(f),
+                 pictureBytes(view, f, request.scale, chart.title)))
         return false;
     return true;
   };
 
-  for (const QString& name : request.Gates) {
+  for (const QString& name : request.gates) {
     const GateDefinition* gate = gateNamed(name.toStdString());
     if (gate == nullptr) {
       *error = QStringLiteral("no gate named %1").arg(name);
       return false;
     }
-    if (request.Transfer) {
+    if (request.transfer) {
       if (!write(name + QStringLiteral("-transfer.csv"),
-                 QByteArray::fromStdString(transferCsv(*gate, request.Circuit))))
+                 QByteArray::fromStdString(transferCsv(*gate, request.circuit))))
         return false;
-      const QStringList stems = LabTransferPictureNames(name);
+      const QStringList stems = labTransferPictureNames(name);
       for (int i = 0; i < 3; ++i) {
         const Sweep sweep = kSweeps[i];
         const Chart chart =
-            transferChart(transferCurve(*gate, sweep, request.Circuit, 501),
-                          transferLevels(*gate, sweep, request.Circuit), sweep, std::nullopt, request.Locale);
+            transferChart(transferCurve(*gate, sweep, request.circuit, 501),
+                          transferLevels(*gate, sweep, request.circuit), sweep, std::nullopt, request.locale);
         if (!picture(chart, stems[i])) return false;
       }
     }
-    if (request.Timing) {
-      const std::vector<TimingRow> rows = timingRows(*gate, request.Circuit);
+    if (request.timing) {
+      const std::vector<TimingRow> rows = timingRows(*gate, request.circuit);
       if (!write(name + QStringLiteral("-timing.csv"), QByteArray::fromStdString(timingCsv(rows))))
         return false;
-      const QStringList stems = LabTimingPictureNames(name);
+      const QStringList stems = labTimingPictureNames(name);
       for (std::size_t i = 0; i < rows.size(); ++i)
-        if (!picture(stepChart(rows[i], request.Locale), stems[int(i)])) return false;
+        if (!picture(stepChart(rows[i], request.locale), stems[int(i)])) return false;
     }
   }
   return true;

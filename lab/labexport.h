@@ -15,27 +15,27 @@
 #include <functional>
 
 struct TLabExportRequest {
-  QString Folder;
-  QList<TPictureFormat> Formats{TPictureFormat::Png};
-  int Scale = 1;
+  QString folder;
+  QList<TPictureFormat> formats{TPictureFormat::Png};
+  int scale = 1;
   // File names of the gates, in the order written.
-  QStringList Gates;
-  bool Transfer = false;
-  bool Timing = false;
-  LabCircuit Circuit;
+  QStringList gates;
+  bool transfer = false;
+  bool timing = false;
+  LabCircuit circuit;
   // The numbers at the plots' ticks in the program's language.
-  QLocale Locale = QLocale::c();
+  QLocale locale = QLocale::c();
 };
 
 // The pictures' names without the extension, for a gate, in the order
 // written: GATE-transfer-A, -B, -AB; GATE-timing-A-rise, -A-fall, -B-rise,
 // -B-fall.
-QStringList LabTransferPictureNames(const QString& gate);
-QStringList LabTimingPictureNames(const QString& gate);
+QStringList labTransferPictureNames(const QString& gate);
+QStringList labTimingPictureNames(const QString& gate);
 
 // Writes the files into the folder, made if missing; calls written with
 // each path once its file is complete. Stops at the folder or the first
 // file that cannot be written, and returns false with the one line that
 // says so in error.
-bool WriteLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
+bool writeLabFiles(const TLabExportRequest& request, const std::function<void(const QString&)>& written,
                    QString* error);

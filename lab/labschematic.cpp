@@ -18,7 +18,7 @@ namespace {
 QString labText(const char* text) { return QCoreApplication::translate("TLab", text); }
 
 const TWhyGeometry& geometryOf(const TGateForm& window) {
-  const TWhyGeometry* g = WhyGeometryOf(window.objectName().toStdString());
+  const TWhyGeometry* g = whyGeometryOf(window.objectName().toStdString());
   if (g == nullptr) qFatal("%s has no schematic geometry", qPrintable(window.objectName()));
   return *g;
 }
@@ -41,14 +41,14 @@ void drawTag(QPainter& p, const QRect& box, const QString& text, const QColor& c
 }  // namespace
 
 TLabSchematic::TLabSchematic(TGateForm& window, QWidget* parent)
-    : QWidget(parent), window_(window), geometry_(geometryOf(window)), frame_(window.Frame()->geometry()) {
+    : QWidget(parent), window_(window), geometry_(geometryOf(window)), frame_(window.frame()->geometry()) {
   setObjectName(QStringLiteral("labSchematic"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  const std::size_t nodes = window.Definition().nodes.size();
-  for (const TControlRow& row : window.Spec().Controls)
-    if (row.Set.Node >= 0 && static_cast<std::size_t>(row.Set.Node) < nodes)
+  const std::size_t nodes = window.definition().nodes.size();
+  for (const TControlRow& row : window.spec().controls)
+    if (row.set.node >= 0 && static_cast<std::size_t>(row.set.node) < nodes)
       wires_.push_back(
-          {QRect(row.Left, row.Top, row.Width, row.Height), row.Set.Node, row.Set.Shape == stEllipse});
+          {QRect(row.left, row.Top, row.width, row.height), row.set.node, row.set.Shape == stEllipse});
   // Each switch closed, and the wire from its input's letter to it part of
   // that input: in the lab the letter is the source, not +5V.
   const struct {
@@ -82,9 +82,9 @@ TLabSchematic::TLabSchematic(TGateForm& window, QWidget* parent)
       lampNodes_.push_back(l.node);
       leftOut_.push_back(shape);
     }
-  for (int k = 1; k <= window.Definition().transistors(); ++k) {
-    regions_.push_back(window.MosfetStatus(k)->geometry());
-    leftOut_.push_back(window.MosfetStatus(k));
+  for (int k = 1; k <= window.definition().transistors(); ++k) {
+    regions_.push_back(window.mosfetStatus(k)->geometry());
+    leftOut_.push_back(window.mosfetStatus(k));
   }
 }
 
@@ -110,7 +110,7 @@ double TLabSchematic::nodeVolts(int node) const {
 
 QString TLabSchematic::nodeText(int node) const {
   if (!solution_.converged) return {};
-  const QLocale locale = WhyLocale();
+  const QLocale locale = whyLocale();
   if (node == kNodeOut && solution_.outUndetermined)
     //: Beside Out on the lab's schematic where every Out in a range solves the
     //: circuit: %1 and %2 the range's ends ("1.90", "3.10"). 13 px, about 110 px.
@@ -130,7 +130,7 @@ void TLabSchematic::drawBackground() {
   QPainter p(&background_);
   p.scale(double(width()) / frame_.width(), double(height()) / frame_.height());
   p.translate(-frame_.topLeft());
-  for (QObject* o : window_.Client()->children()) {
+  for (QObject* o : window_.client()->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (w == nullptr || w->isHidden() || w->isWindow() || !w->geometry().intersects(frame_)) continue;
     if (std::find(leftOut_.begin(), leftOut_.end(), w) != leftOut_.end()) continue;
@@ -148,14 +148,14 @@ void TLabSchematic::paintEvent(QPaintEvent*) {
   p.translate(-frame_.topLeft());
   p.setPen(Qt::NoPen);
   for (const Wire& w : wires_) {
-    p.setBrush(LevelWireColour(nodeVolts(w.node)));
+    p.setBrush(levelWireColour(nodeVolts(w.node)));
     if (w.ellipse)
       p.drawEllipse(w.box);
     else
       p.drawRect(w.box);
   }
   for (std::size_t i = 0; i < switchBars_.size(); ++i) {
-    p.setBrush(LevelWireColour(nodeVolts(switchNodes_[i])));
+    p.setBrush(levelWireColour(nodeVolts(switchNodes_[i])));
     p.drawRect(switchBars_[i]);
   }
   // A lamp glows in proportion to its voltage: white at 0 V, yellow at 5 V.
@@ -169,12 +169,12 @@ void TLabSchematic::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing, false);
   if (!solution_.converged) return;
 
-  p.setFont(PixelFont(font(), kTextPixels, true));
+  p.setFont(pixelFont(font(), kTextPixels, true));
   const QFontMetrics metrics(p.font());
-  for (const TWhyNodeLabel& l : geometry_.NodeLabels) {
-    const QString text = nodeText(l.Node);
-    drawTag(p, QRect(l.Left, l.Top, metrics.horizontalAdvance(text) + 2, metrics.height()), text,
-            LevelTextColour(nodeVolts(l.Node)));
+  for (const TWhyNodeLabel& l : geometry_.nodeLabels) {
+    const QString text = nodeText(l.node);
+    drawTag(p, QRect(l.left, l.Top, metrics.horizontalAdvance(text) + 2, metrics.height()), text,
+            levelTextColour(nodeVolts(l.node)));
   }
   for (std::size_t k = 0; k < regions_.size() && k < solution_.mosfets.size(); ++k) {
     const char* region = nullptr;
@@ -194,6 +194,6 @@ void TLabSchematic::paintEvent(QPaintEvent*) {
   //: Beside the current's path on the lab's schematic: %1 the supply's current
   //: ("0.490"). 13 px bold, about 110 px.
   const QString current = labText(QT_TRANSLATE_NOOP("TLab", "I = %1 mA"))
-                              .arg(WhyLocale().toString(solution_.supplyAmps * 1e3, 'f', 3));
-  drawTag(p, QRect(geometry_.CurrentLeft, geometry_.CurrentTop, 200, 18), current, Qt::black);
+                              .arg(whyLocale().toString(solution_.supplyAmps * 1e3, 'f', 3));
+  drawTag(p, QRect(geometry_.currentLeft, geometry_.currentTop, 200, 18), current, Qt::black);
 }

@@ -74,10 +74,10 @@ QStringList TLabWindow::texts() {
 }
 
 TLabWindow::TLabWindow(TGateForm& gate)
-    : QWidget(nullptr, Qt::Window), gate_(gate), definition_(gate.Definition()) {
+    : QWidget(nullptr, Qt::Window), gate_(gate), definition_(gate.definition()) {
   setObjectName(QStringLiteral("labWindow"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  QString title = gate.Title()->text().trimmed();
+  QString title = gate.title()->text().trimmed();
   if (title.endsWith(u'.')) title.chop(1);
   setWindowTitle(labText(kTitle).arg(title));
 
@@ -156,7 +156,7 @@ TLabWindow::TLabWindow(TGateForm& gate)
     left->addWidget(l);
     return l;
   };
-  addText(KeepAbsoluteBars(labText(kModel)), false)->setObjectName(QStringLiteral("labModel"));
+  addText(keepAbsoluteBars(labText(kModel)), false)->setObjectName(QStringLiteral("labModel"));
   addText(labText(kColours), false);
   addText(labText(kTryHeading), true);
   for (const char* e : kExperiments) addText(QStringLiteral("• ") + labText(e), false);
@@ -209,7 +209,7 @@ void TLabWindow::addRow(QGridLayout* grid, LabQuantity q, const char* label, con
                                               //: The unit after the typed value of an input.
                                               : QT_TRANSLATE_NOOP("TLab", " V");
   r.spin->setSuffix(labText(unit));
-  r.spin->setLocale(WhyLocale());
+  r.spin->setLocale(whyLocale());
   r.spin->setValue(value);
   r.slider->setValue(static_cast<int>(std::lround((value - min) / step)));
   auto* caption = new QLabel(labText(label), this);
@@ -277,7 +277,7 @@ void TLabWindow::showTransfer() {
   if (solution_.converged)
     point = TransferPoint{
         inputVolts(sweep_), {value(LabQuantity::InputA), value(LabQuantity::InputB)}, solution_};
-  transferView_->setChart(transferChart(curve_, levels_, sweep_, point, WhyLocale()));
+  transferView_->setChart(transferChart(curve_, levels_, sweep_, point, whyLocale()));
 }
 
 void TLabWindow::recomputeCurves() {
@@ -294,13 +294,13 @@ void TLabWindow::recomputeCurves() {
   const InputVolts before = sweepInputs(definition_, sweep_, from);
   const InputVolts after = sweepInputs(definition_, sweep_, to);
   row.response = stepResponse(definition_, before.a, before.b, after.a, after.b, circuit_);
-  stepView_->setChart(stepChart(row, WhyLocale()));
+  stepView_->setChart(stepChart(row, whyLocale()));
   solve();
 }
 
-TLabWindow* OpenLabWindow() { return gLab; }
+TLabWindow* openLabWindow() { return gLab; }
 
-TLabWindow* OpenLab(TGateForm& gate) {
+TLabWindow* openLab(TGateForm& gate) {
   if (gLab != nullptr && &gLab->gateWindow() != &gate) delete gLab;
   if (gLab == nullptr) {
     gLab = new TLabWindow(gate);
@@ -313,18 +313,18 @@ TLabWindow* OpenLab(TGateForm& gate) {
   return gLab;
 }
 
-void AttachLab() {
-  AttachLabWindow({
-      .Open = [](TGateForm& gate) { OpenLab(gate); },
+void attachLab() {
+  attachLabWindow({
+      .open = [](TGateForm& gate) { openLab(gate); },
       //: Item of the selector's Gate menu (15 px): opens the lab for the gate shown.
       //: The key L in a gate window does the same.
-      .ItemText = [] { return labText(QT_TRANSLATE_NOOP("TLab", "Lab (L)")); },
+      .itemText = [] { return labText(QT_TRANSLATE_NOOP("TLab", "Lab (L)")); },
       //: A paragraph of the About box, after the why view's (the box is at most about
       //: 500 px wide; it wraps): how to open the lab and its model. Keep "L", β, V_T, λ
       //: and the units.
-      .AboutText =
+      .aboutText =
           [] {
-            return KeepAbsoluteBars(labText(QT_TRANSLATE_NOOP(
+            return keepAbsoluteBars(labText(QT_TRANSLATE_NOOP(
                 "TLab",
                 "The key L in a gate window, or Gate > Lab, opens the lab: sliders for the inputs, R₁ "
                 "and C_L, the voltages between the rails, the transfer curve and the step response. "

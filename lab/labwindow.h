@@ -91,8 +91,8 @@ private:
 
 // Opens the lab for that gate window: a new lab window, which takes the
 // place of one open for another gate.
-TLabWindow* OpenLab(TGateForm& gate);
+TLabWindow* openLab(TGateForm& gate);
 // The lab window open now, or none.
-TLabWindow* OpenLabWindow();
+TLabWindow* openLabWindow();
 // Attaches the lab to the gate windows and the selector made from now on.
-void AttachLab();
+void attachLab();

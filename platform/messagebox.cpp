@@ -10,26 +10,26 @@ QMessageBox::Icon answeredAs = QMessageBox::NoIcon;
 
 // The designed texts break lines with CR LF; Qt breaks them on LF alone
 // and would show the CR. Converted here, for every box, and nowhere else.
-QString QtLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString qtLineBreaks(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
-void Show(QMessageBox::Icon icon, QWidget* parent, const QString& caption, const QString& text) {
+void showBox(QMessageBox::Icon icon, QWidget* parent, const QString& caption, const QString& text) {
   if (nextAnswer != QMessageBox::NoButton) {
     nextAnswer = QMessageBox::NoButton;
     answered = caption;
     answeredAs = icon;
     return;
   }
-  TPlatform::current().openModal(new QMessageBox(icon, caption, QtLineBreaks(text), QMessageBox::Ok, parent));
+  TPlatform::current().openModal(new QMessageBox(icon, caption, qtLineBreaks(text), QMessageBox::Ok, parent));
 }
 
 }  // namespace
 
 void TMessageBox::information(QWidget* parent, const QString& caption, const QString& text) {
-  Show(QMessageBox::Information, parent, caption, text);
+  showBox(QMessageBox::Information, parent, caption, text);
 }
 
 void TMessageBox::warning(QWidget* parent, const QString& caption, const QString& text) {
-  Show(QMessageBox::Warning, parent, caption, text);
+  showBox(QMessageBox::Warning, parent, caption, text);
 }
 
 void TMessageBox::setNextAnswer(QMessageBox::StandardButton button) {

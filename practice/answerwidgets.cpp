@@ -55,6 +55,6 @@ void TUnknownLamp::paintEvent(QPaintEvent*) {
   p.setBrush(paper ? QColor(Qt::white) : QColor(192, 192, 192));
   p.drawEllipse(rect().adjusted(0, 0, -1, -1));
   if (paper) return;
-  p.setFont(PixelFont(font(), 28, true));
+  p.setFont(pixelFont(font(), 28, true));
   p.drawText(rect(), Qt::AlignCenter, QStringLiteral("?"));
 }

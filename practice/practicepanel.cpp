@@ -25,46 +25,46 @@ const QColor kWrong(200, 0, 0);
 
 }  // namespace
 
-void AttachPractice() {
-  AttachPracticeParts({
-      .Make = [](TGateForm& window) -> TPracticePart* { return new TGatePractice(window); },
+void attachPractice() {
+  attachPracticeParts({
+      .make = [](TGateForm& window) -> TPracticePart* { return new TGatePractice(window); },
       //: Checkable item of the selector's Gate menu (15 px), above Exit: while it is
       //: ticked, every gate window asks the student to predict the transistors, the
       //: current and the output before it shows them. One or two words.
-      .ChoiceText = [] { return TGatePractice::tr("Practice"); },
+      .choiceText = [] { return TGatePractice::tr("Practice"); },
   });
 }
 
-QRect TGatePractice::PanelRect(const TGateForm& window) {
-  const QRect frame = window.Frame()->geometry();
+QRect TGatePractice::panelRect(const TGateForm& window) {
+  const QRect frame = window.frame()->geometry();
   const int left = frame.right() + 10;
-  return {left, frame.top(), window.Spec().ClientWidth - left - 4, frame.height()};
+  return {left, frame.top(), window.spec().clientWidth - left - 4, frame.height()};
 }
 
-TGatePractice* TGatePractice::Of(const TGateForm& window) {
-  return dynamic_cast<TGatePractice*>(window.PracticePart());
+TGatePractice* TGatePractice::of(const TGateForm& window) {
+  return dynamic_cast<TGatePractice*>(window.practicePart());
 }
 
 TGatePractice::TGatePractice(TGateForm& window)
-    : QObject(&window), window_(window), session_(window.Definition()) {
+    : QObject(&window), window_(window), session_(window.definition()) {
   setObjectName(QStringLiteral("practice"));
 }
 
-void TGatePractice::Build() {
+void TGatePractice::build() {
   const int n = session_.transistors();
   // Over the schematic: an answer in the place of each status label, the
   // lamp that hides the output.
   for (int k = 1; k <= n; ++k) {
-    const TLabel* status = window_.MosfetStatus(k);
-    auto* b = new TAnswerButton(window_.Client(), status->font());
+    const TLabel* status = window_.mosfetStatus(k);
+    auto* b = new TAnswerButton(window_.client(), status->font());
     b->setObjectName(QStringLiteral("paM%1Answer").arg(k));
     b->move(status->pos());
-    connect(b, &QAbstractButton::clicked, this, [this, k] { CycleConducts(k - 1); });
+    connect(b, &QAbstractButton::clicked, this, [this, k] { cycleConducts(k - 1); });
     b->hide();
     answerButtons_.push_back(b);
   }
-  const TShape* led = window_.OutputLamp();
-  lamp_ = new TUnknownLamp(window_.Client());
+  const TShape* led = window_.outputLamp();
+  lamp_ = new TUnknownLamp(window_.client());
   lamp_->setObjectName(QStringLiteral("paLamp"));
   lamp_->setGeometry(led->geometry());
   //: Screen readers' name of the output lamp while practice hides what it shows.
@@ -74,10 +74,10 @@ void TGatePractice::Build() {
   // The panel of questions beside the schematic, where the truth table
   // stands: from the frame's right edge to the window's, as tall as the
   // frame.
-  panel_ = new QWidget(window_.Client());
+  panel_ = new QWidget(window_.client());
   panel_->setObjectName(QStringLiteral("paPanel"));
-  panel_->setGeometry(PanelRect(window_));
-  panel_->setFont(PixelFont(window_.font(), kPanelFont));
+  panel_->setGeometry(panelRect(window_));
+  panel_->setFont(pixelFont(window_.font(), kPanelFont));
   //: Screen readers' name of the panel of practice questions beside the schematic.
   panel_->setAccessibleName(tr("Practice questions"));
   auto* grid = new QGridLayout(panel_);
@@ -96,7 +96,7 @@ void TGatePractice::Build() {
 
   //: Heading of the practice panel, bold 17 px, one line of at most 155 px.
   auto* title = text(tr("Practice"), "paTitle", false);
-  title->setFont(PixelFont(panel_->font(), 17, true));
+  title->setFont(pixelFont(panel_->font(), 17, true));
   wide(title);
 
   // What the transistors' answers say: what their labels show, a channel
@@ -105,7 +105,7 @@ void TGatePractice::Build() {
   //: wraps in 155 px (two lines at most). "on" in the window's labels means this.
   wide(text(tr("Switched on by its gate?"), "paConductsQuestion"));
   for (int k = 1; k <= n; ++k) {
-    auto* name = text(SubscriptDigit(QStringLiteral("M%1").arg(k), k), "", false);
+    auto* name = text(subscriptDigit(QStringLiteral("M%1").arg(k), k), "", false);
     name->setObjectName(QStringLiteral("paM%1Name").arg(k));
     auto* answer = text(QStringLiteral("?"), "", false);
     answer->setObjectName(QStringLiteral("paM%1Text").arg(k));
@@ -145,7 +145,7 @@ void TGatePractice::Build() {
   grid->addLayout(currentRow, row++, 0, 1, 3);
   // Toggled, not clicked: a screen reader's action toggles the button.
   connect(current_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && !syncing_) SetCurrentFlows(id == 1);
+    if (on && !syncing_) setCurrentFlows(id == 1);
   });
 
   // The output: high, or which low.
@@ -162,7 +162,7 @@ void TGatePractice::Build() {
     wide(r);
   }
   connect(output_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && !syncing_) SetOutput(session_.outputChoices().at(static_cast<std::size_t>(id)));
+    if (on && !syncing_) setOutput(session_.outputChoices().at(static_cast<std::size_t>(id)));
   });
   markLabels_.push_back(currentMark);
   markLabels_.push_back(outputMark);
@@ -173,7 +173,7 @@ void TGatePractice::Build() {
   check_->setObjectName(QStringLiteral("paCheck"));
   //: What a screen reader adds to the Check button: the key that does the same.
   check_->setAccessibleDescription(tr("or press Enter"));
-  connect(check_, &QPushButton::clicked, this, [this] { Check(); });
+  connect(check_, &QPushButton::clicked, this, [this] { checkModel(); });
   wide(check_);
   result_ = text(QString(), "paResult");
   wide(result_);
@@ -182,7 +182,7 @@ void TGatePractice::Build() {
   states_ = text(QString(), "paStates");
   wide(states_);
   complete_ = text(QString(), "paComplete");
-  complete_->setFont(PixelFont(panel_->font(), kPanelFont, true));
+  complete_->setFont(pixelFont(panel_->font(), kPanelFont, true));
   wide(complete_);
   grid->setRowStretch(row++, 1);
   //: The practice keys, the hint of the practice panel and what screen readers
@@ -209,22 +209,22 @@ void TGatePractice::Build() {
     auto* s = new QShortcut(k, &window_);
     s->setContext(Qt::WindowShortcut);
     s->setAutoRepeat(false);
-    s->setEnabled(Active());
+    s->setEnabled(active());
     connect(s, &QShortcut::activated, this, action);
     shortcuts_.push_back(s);
   };
-  for (int k = 0; k < n; ++k) key(QKeySequence(Qt::Key_1 + k), [this, k] { CycleConducts(k); });
-  key(QKeySequence(Qt::Key_I), [this] { CycleCurrent(); });
-  key(QKeySequence(Qt::Key_O), [this] { CycleOutput(); });
-  key(QKeySequence(Qt::Key_Return), [this] { Check(); });
-  key(QKeySequence(Qt::Key_Enter), [this] { Check(); });
+  for (int k = 0; k < n; ++k) key(QKeySequence(Qt::Key_1 + k), [this, k] { cycleConducts(k); });
+  key(QKeySequence(Qt::Key_I), [this] { cycleCurrent(); });
+  key(QKeySequence(Qt::Key_O), [this] { cycleOutput(); });
+  key(QKeySequence(Qt::Key_Return), [this] { checkModel(); });
+  key(QKeySequence(Qt::Key_Enter), [this] { checkModel(); });
 
-  ShowAnswers();
+  showAnswers();
 }
 
-QString TGatePractice::QuestionName(int question) const {
+QString TGatePractice::questionName(int question) const {
   const int n = session_.transistors();
-  if (question < n) return SubscriptDigit(QStringLiteral("M%1").arg(question + 1), question + 1);
+  if (question < n) return subscriptDigit(QStringLiteral("M%1").arg(question + 1), question + 1);
   if (question == n)
     //: Short name of the current question, before its answer and mark for screen
     //: readers ("Current: flows, right").
@@ -236,7 +236,7 @@ QString TGatePractice::QuestionName(int question) const {
 
 namespace {
 
-QString OutputText(OutputLevel level) {
+QString outputText(OutputLevel level) {
   switch (level) {
     //: Answer to "Output?": high (5 V). 15 px beside a radio button, at most 125 px.
     case OutputLevel::High: return TGatePractice::tr("high");
@@ -244,10 +244,10 @@ QString OutputText(OutputLevel level) {
     case OutputLevel::Low: return TGatePractice::tr("low");
     //: Answer to "Output?": low, and exactly 0 V. 15 px beside a radio button: at
     //: most 125 px; keep "0 V".
-    case OutputLevel::LowZero: return KeepTogether(TGatePractice::tr("low: 0 V"));
+    case OutputLevel::LowZero: return keepTogether(TGatePractice::tr("low: 0 V"));
     //: Answer to "Output?": low, but a little more than 0 V. As "low: 0 V", at most
     //: 125 px.
-    case OutputLevel::LowAbove: return KeepTogether(TGatePractice::tr("low: above 0 V"));
+    case OutputLevel::LowAbove: return keepTogether(TGatePractice::tr("low: above 0 V"));
   }
   return {};
 }
@@ -255,7 +255,7 @@ QString OutputText(OutputLevel level) {
 }  // namespace
 
 // The answer to a question as the student gave it; "?" while open.
-QString TGatePractice::AnswerText(int question) const {
+QString TGatePractice::answerText(int question) const {
   const PracticeAnswers& answers = session_.answers();
   const int n = session_.transistors();
   const QString open = QStringLiteral("?");
@@ -273,15 +273,15 @@ QString TGatePractice::AnswerText(int question) const {
     if (!answers.currentFlows.has_value()) return open;
     return *answers.currentFlows ? tr("flows") : tr("none");
   }
-  return answers.output.has_value() ? OutputText(*answers.output) : open;
+  return answers.output.has_value() ? outputText(*answers.output) : open;
 }
 
 // The same answer as screen readers say it: a transistor's state in whole
 // words, as the window tells them for its status labels.
-QString TGatePractice::SpokenAnswerText(int question) const {
+QString TGatePractice::spokenAnswerText(int question) const {
   const PracticeAnswers& answers = session_.answers();
   const int n = session_.transistors();
-  if (question >= n) return AnswerText(question);
+  if (question >= n) return answerText(question);
   const auto& a = answers.conducts.at(static_cast<std::size_t>(question));
   if (!a.has_value()) return QStringLiteral("?");
   //: A student's answer for a transistor as screen readers say it ("M1, on or
@@ -293,7 +293,7 @@ QString TGatePractice::SpokenAnswerText(int question) const {
             : tr("does not conduct");
 }
 
-QString TGatePractice::MarkText(int question) const {
+QString TGatePractice::markText(int question) const {
   if (session_.phase() != PracticeSession::Phase::Checked) return {};
   switch (session_.markOf(question)) {
     //: A practice mark: the answer is right. Screen readers say it after the
@@ -307,21 +307,21 @@ QString TGatePractice::MarkText(int question) const {
   return {};
 }
 
-QString TGatePractice::TallyText() const {
+QString TGatePractice::tallyText() const {
   //: The tally of the practice round so far, 15 px, wraps in 155 px: %1 answers
   //: right of %2 answers given since the round began.
   return tr("This round: %1 of %2 right").arg(session_.round().right()).arg(session_.round().asked());
 }
 
-QString TGatePractice::RoundText() const {
+QString TGatePractice::roundText() const {
   //: Under the tally: how many of the gate's four input states have been answered
   //: all right once. 15 px, wraps in 155 px.
   QString s = tr("States all right: %1 of %2").arg(session_.round().statesDone()).arg(4);
   return s;
 }
 
-bool TGatePractice::Active() const {
-  const GateMode m = window_.Mode();
+bool TGatePractice::active() const {
+  const GateMode m = window_.mode();
   return m == GateMode::PracticeAsking || m == GateMode::PracticeChecked || m == GateMode::Paper;
 }
 
@@ -329,7 +329,7 @@ void TGatePractice::showMode(GateMode mode, PaperSheet sheet) {
   const bool active =
       mode == GateMode::PracticeAsking || mode == GateMode::PracticeChecked || mode == GateMode::Paper;
   if (!active && panel_ == nullptr) return;
-  if (panel_ == nullptr) Build();
+  if (panel_ == nullptr) build();
   paper_ = mode != GateMode::Paper        ? TPaper::Screen
            : sheet == PaperSheet::Answers ? TPaper::Answers
                                           : TPaper::Worksheet;
@@ -343,7 +343,7 @@ void TGatePractice::showMode(GateMode mode, PaperSheet sheet) {
   for (auto* b : answerButtons_) b->setVisible(hidden);
   lamp_->setVisible(hidden);
   panel_->setVisible(active);
-  ShowAnswers();
+  showAnswers();
 }
 
 int TGatePractice::questionsBottom() const {
@@ -354,48 +354,48 @@ int TGatePractice::questionsBottom() const {
 void TGatePractice::circuitChanged() {
   const bool a = window_.Switch1.Closed, b = window_.Switch2.Closed;
   // The answers to a worksheet: each page filled in and checked.
-  if (window_.Mode() == GateMode::Paper && window_.Sheet() == PaperSheet::Answers)
+  if (window_.mode() == GateMode::Paper && window_.sheet() == PaperSheet::Answers)
     session_.askAnswered(a, b);
   else
     session_.ask(a, b);
   // As in the why view: a question is never asked of a state the model
   // did not reach.
   if (!session_.solution().settled)
-    qFatal("quorvel: %s", unsettledMessage(window_.Definition(), a, b).c_str());
+    qFatal("quorvel: %s", unsettledMessage(window_.definition(), a, b).c_str());
 }
 
-void TGatePractice::SetConducts(int transistor, std::optional<bool> conducts) {
-  if (session_.setConducts(transistor, conducts)) ShowAnswers();
+void TGatePractice::setConducts(int transistor, std::optional<bool> conducts) {
+  if (session_.setConducts(transistor, conducts)) showAnswers();
 }
 
-void TGatePractice::SetCurrentFlows(std::optional<bool> flows) {
-  if (session_.setCurrentFlows(flows)) ShowAnswers();
+void TGatePractice::setCurrentFlows(std::optional<bool> flows) {
+  if (session_.setCurrentFlows(flows)) showAnswers();
 }
 
-void TGatePractice::SetOutput(std::optional<OutputLevel> level) {
-  if (session_.setOutput(level)) ShowAnswers();
+void TGatePractice::setOutput(std::optional<OutputLevel> level) {
+  if (session_.setOutput(level)) showAnswers();
 }
 
-void TGatePractice::CycleConducts(int transistor) {
-  if (session_.cycleConducts(transistor)) ShowAnswers();
+void TGatePractice::cycleConducts(int transistor) {
+  if (session_.cycleConducts(transistor)) showAnswers();
 }
 
-void TGatePractice::CycleCurrent() {
-  if (session_.cycleCurrent()) ShowAnswers();
+void TGatePractice::cycleCurrent() {
+  if (session_.cycleCurrent()) showAnswers();
 }
 
-void TGatePractice::CycleOutput() {
-  if (session_.cycleOutput()) ShowAnswers();
+void TGatePractice::cycleOutput() {
+  if (session_.cycleOutput()) showAnswers();
 }
 
-void TGatePractice::Check() {
-  if (window_.Mode() != GateMode::PracticeAsking || !session_.check()) return;
-  window_.SetMode(GateMode::PracticeChecked);
+void TGatePractice::checkModel() {
+  if (window_.mode() != GateMode::PracticeAsking || !session_.check()) return;
+  window_.setMode(GateMode::PracticeChecked);
   // The focus leaves the hidden answers for the result.
   if (QWidget* f = window_.focusWidget(); f != nullptr && !f->isVisible()) check_->setFocus();
 }
 
-void TGatePractice::ShowAnswers() {
+void TGatePractice::showAnswers() {
   const PracticeAnswers& answers = session_.answers();
   const PracticeMarks& marks = session_.marks();
   const std::vector<OutputLevel>& choices = session_.outputChoices();
@@ -403,13 +403,13 @@ void TGatePractice::ShowAnswers() {
   const bool checked = session_.phase() == PracticeSession::Phase::Checked;
   const bool screen = paper_ == TPaper::Screen;
   for (int k = 0; k < n; ++k) {
-    const QString answer = AnswerText(k);
+    const QString answer = answerText(k);
     auto* b = answerButtons_[static_cast<std::size_t>(k)];
     b->setText(paper_ == TPaper::Worksheet ? QString() : answer);
     b->resize(b->sizeHint());
     //: Screen readers' name of a transistor's answer while practising: %1 is the
     //: transistor (M1 ...), %2 the answer given so far ("?", "on" or "off").
-    b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(QuestionName(k), SpokenAnswerText(k)));
+    b->setAccessibleName(tr("%1, on or off? Your answer: %2").arg(questionName(k), spokenAnswerText(k)));
     //: Hint of a transistor's answer box while practising: %1 is its number key.
     b->setToolTip(tr("Click or press %1: on or off").arg(k + 1));
     // A printed worksheet asks for each transistor in one place: the box
@@ -427,7 +427,7 @@ void TGatePractice::ShowAnswers() {
   int outputId = -1;
   for (std::size_t i = 0; i < choices.size(); ++i) {
     auto* r = output_->button(static_cast<int>(i));
-    r->setText(OutputText(choices[i]));
+    r->setText(outputText(choices[i]));
     r->setAccessibleName(QStringLiteral("%1 %2").arg(tr("Output?"), r->text()));
     if (answers.output == choices[i]) outputId = static_cast<int>(i);
   }
@@ -438,7 +438,7 @@ void TGatePractice::ShowAnswers() {
 
   for (int q = 0; q < session_.questions(); ++q) {
     QLabel* mark = markLabels_[static_cast<std::size_t>(q)];
-    const QString spoken = MarkText(q);
+    const QString spoken = markText(q);
     QString sign;
     QColor colour = mark->palette().color(QPalette::WindowText);
     if (checked && screen) {
@@ -454,11 +454,11 @@ void TGatePractice::ShowAnswers() {
     QPalette pal = mark->palette();
     pal.setColor(QPalette::WindowText, colour);
     mark->setPalette(pal);
-    mark->setFont(PixelFont(panel_->font(), kPanelFont, true));
+    mark->setFont(pixelFont(panel_->font(), kPanelFont, true));
     //: Screen readers' name of a practice mark: %1 the question (M1, Current,
     //: Output), %2 the answer given, %3 the mark ("right", "wrong", "not answered").
     mark->setAccessibleName(
-        spoken.isEmpty() ? QString() : tr("%1: %2, %3").arg(QuestionName(q), SpokenAnswerText(q), spoken));
+        spoken.isEmpty() ? QString() : tr("%1: %2, %3").arg(questionName(q), spokenAnswerText(q), spoken));
   }
 
   check_->setVisible(screen);
@@ -469,18 +469,18 @@ void TGatePractice::ShowAnswers() {
   //: Shown once every input state of the gate has been answered all right: the
   //: round is complete. Bold 15 px, wraps in 155 px, at most three lines.
   complete_->setText(tr("Round complete: every state answered right."));
-  tally_->setText(TallyText());
-  states_->setText(RoundText());
+  tally_->setText(tallyText());
+  states_->setText(roundText());
   QString result;
   if (checked) {
     // As the view writes them, so that one value reads the same on one page.
-    const QLocale locale = WhyLocale();
+    const QLocale locale = whyLocale();
     //: After a check: the output's voltage and the supply's current, 15 px, wraps
     //: in 155 px. %1 the voltage ("98.0 mV", "floating"), %2 the current ("0.490 mA");
     //: "Out" as the schematic names the output.
-    const QString facts = KeepTogether(tr("Out = %1, current %2")
-                                           .arg(VoltageText(session_.solution().nodes.at(kNodeOut), locale),
-                                                CurrentText(session_.solution().supplyAmps, locale)));
+    const QString facts = keepTogether(tr("Out = %1, current %2")
+                                           .arg(voltageText(session_.solution().nodes.at(kNodeOut), locale),
+                                                currentText(session_.solution().supplyAmps, locale)));
     if (screen)
       //: After a check: how many answers of this question were right. %1 of %2.
       result = tr("%1 of %2 right").arg(marks.right()).arg(marks.questions()) + QStringLiteral("\n") + facts;
@@ -491,6 +491,6 @@ void TGatePractice::ShowAnswers() {
   result_->setVisible(checked);
   // As tall as what it shows: the room under it stays free for the
   // explanation after a check.
-  const QRect room = PanelRect(window_);
+  const QRect room = panelRect(window_);
   panel_->resize(room.width(), std::min(room.height(), panel_->layout()->totalHeightForWidth(room.width())));
 }

@@ -28,7 +28,7 @@ class TUnknownLamp;
 
 // Attaches practice to every gate window made from now on, with its
 // choice (Gate > Practice).
-void AttachPractice();
+void attachPractice();
 
 class TGatePractice : public QObject, public TPracticePart {
   Q_OBJECT
@@ -40,51 +40,51 @@ public:
   enum class TPaper { Screen, Worksheet, Answers };
 
   // The practice of a window, where it is attached.
-  static TGatePractice* Of(const TGateForm& window);
+  static TGatePractice* of(const TGateForm& window);
 
   // Where the question panel stands: beside the schematic's frame, in
   // the column of the truth table, which practice puts away.
-  static QRect PanelRect(const TGateForm& window);
+  static QRect panelRect(const TGateForm& window);
 
   void showMode(GateMode mode, PaperSheet sheet) override;
   int questionsBottom() const override;
   void circuitChanged() override;
 
   // Whether the window practises now; whether its controls were made.
-  bool Active() const;
-  bool Built() const { return panel_ != nullptr; }
-  PracticeSession::Phase Phase() const { return session_.phase(); }
+  bool active() const;
+  bool built() const { return panel_ != nullptr; }
+  PracticeSession::Phase phase() const { return session_.phase(); }
 
   // The student's answers, as the controls hold them.
-  const PracticeAnswers& Answers() const { return session_.answers(); }
-  void SetConducts(int transistor, std::optional<bool> conducts);
-  void SetCurrentFlows(std::optional<bool> flows);
-  void SetOutput(std::optional<OutputLevel> level);
+  const PracticeAnswers& answers() const { return session_.answers(); }
+  void setConducts(int transistor, std::optional<bool> conducts);
+  void setCurrentFlows(std::optional<bool> flows);
+  void setOutput(std::optional<OutputLevel> level);
   // One more press of the key of that answer: open, then the first
   // choice, then the next one round.
-  void CycleConducts(int transistor);
-  void CycleCurrent();
-  void CycleOutput();
+  void cycleConducts(int transistor);
+  void cycleCurrent();
+  void cycleOutput();
   // Checks the answers: marks them, adds them to the round, and has the
   // window show the truth. Does nothing once checked, until the next
   // question.
-  void Check();
+  void checkModel();
 
-  const PracticeRound& Round() const { return session_.round(); }
-  const PracticeFacts& Facts() const { return session_.facts(); }
-  const PracticeMarks& Marks() const { return session_.marks(); }
+  const PracticeRound& round() const { return session_.round(); }
+  const PracticeFacts& facts() const { return session_.facts(); }
+  const PracticeMarks& marks() const { return session_.marks(); }
   // The texts the window shows, for the tests: the mark beside an answer
   // (transistor 0 .. n-1, then current, then output), the tally line.
-  QString MarkText(int question) const;
-  QString TallyText() const;
-  QString RoundText() const;
+  QString markText(int question) const;
+  QString tallyText() const;
+  QString roundText() const;
 
 private:
-  void Build();
-  void ShowAnswers();
-  QString AnswerText(int question) const;
-  QString SpokenAnswerText(int question) const;
-  QString QuestionName(int question) const;
+  void build();
+  void showAnswers();
+  QString answerText(int question) const;
+  QString spokenAnswerText(int question) const;
+  QString questionName(int question) const;
 
   TGateForm& window_;
   PracticeSession session_;

@@ -24,7 +24,7 @@ class TWorksheet {
 
 constexpr double kMarginMillimetres = 15.0;
 
-QString InputsState(bool a, bool b) {
+QString inputsState(bool a, bool b) {
   //: A switch's state on a worksheet page, as in "switch A closed".
   const QString closed = TWorksheet::tr("closed");
   //: A switch's state on a worksheet page, as in "switch B open".
@@ -44,7 +44,7 @@ constexpr double kHighFrom = 2.5;
 // On paper the window's status labels (red or green on black) print on
 // white in a frame, and in a darker tone where the screen's is too light
 // to read on white or in grey.
-void DrawStatusOnWhite(QPainter& p, const QLabel& status) {
+void drawStatusOnWhite(QPainter& p, const QLabel& status) {
   if (status.isHidden()) return;
   const QRectF box = status.geometry();
   QColor colour = status.palette().color(QPalette::WindowText);
@@ -59,7 +59,7 @@ void DrawStatusOnWhite(QPainter& p, const QLabel& status) {
 
 // A transistor's answer box on a worksheet: where its status label
 // stands, as large as a hand needs.
-void DrawAnswerBox(QPainter& p, const QLabel& status, double scale) {
+void drawAnswerBox(QPainter& p, const QLabel& status, double scale) {
   const QRectF label = status.geometry();
   const double width = std::max(label.width(), kBoxWidthMillimetres * kPointsPerMillimetre / scale);
   const double height = std::max(label.height(), kBoxHeightMillimetres * kPointsPerMillimetre / scale);
@@ -71,7 +71,7 @@ void DrawAnswerBox(QPainter& p, const QLabel& status, double scale) {
 
 // High and low told apart without colour: the letter H or L on every
 // node's longest wire, so that a greyscale print still says it.
-void DrawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& solution) {
+void drawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& solution) {
   QFont font = gate.font();
   font.setPixelSize(11);
   font.setBold(true);
@@ -82,9 +82,9 @@ void DrawLevelLetters(QPainter& p, const TGateForm& gate, const GateSolution& so
     const NodeState& n = solution.nodes.at(static_cast<std::size_t>(node));
     if (n.drive == NodeDrive::Floating) continue;
     QRectF longest;
-    for (const TControlRow& row : gate.Spec().Controls) {
-      if (row.Set.Node != node || row.Kind != TControlKind::Shape || row.Width == row.Height) continue;
-      const QRectF wire(row.Left, row.Top, row.Width, row.Height);
+    for (const TControlRow& row : gate.spec().controls) {
+      if (row.set.node != node || row.kind != TControlKind::Shape || row.width == row.height) continue;
+      const QRectF wire(row.left, row.Top, row.width, row.height);
       if (std::max(wire.width(), wire.height()) > std::max(longest.width(), longest.height())) longest = wire;
     }
     if (longest.isEmpty()) continue;
@@ -106,7 +106,7 @@ constexpr double kValueBoxWidthMillimetres = 24.0;
 // One question of a value, its format's %1 the place of the answer: the
 // text before it, a box (filled in with the answer, if given), the text
 // after it. Returns where the next one may start.
-double DrawValueQuestion(QPainter& p, double x, const QRectF& strip, const QString& format,
+double drawValueQuestion(QPainter& p, double x, const QRectF& strip, const QString& format,
                          const QString& answer) {
   const QFontMetricsF m(p.font());
   const qsizetype at = format.indexOf(QStringLiteral("%1"));
@@ -136,7 +136,7 @@ double DrawValueQuestion(QPainter& p, double x, const QRectF& strip, const QStri
 
 // Under the window: "Out = __ V" and "I = __ mA", filled in on the
 // answers from the same solution as the gate's voltages table.
-void DrawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a, bool b, bool answers) {
+void drawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a, bool b, bool answers) {
   QFont font = gate.font();
   font.setPointSizeF(12);
   font.setBold(false);
@@ -146,10 +146,10 @@ void DrawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a,
   const QString out = QCoreApplication::translate("TGateForm", "Out");
   QString volts, milliamps;
   if (answers) {
-    const GateSolution s = solveGate(gate.Definition(), a, b);
+    const GateSolution s = solveGate(gate.definition(), a, b);
     // Three decimals, as the table has them, written as the language
     // writes numbers.
-    QLocale locale = WhyLocale();
+    QLocale locale = whyLocale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     volts = locale.toString(s.nodes.at(kNodeOut).volts, 'f', 3);
     milliamps = locale.toString(s.supplyAmps * 1000.0, 'f', 3);
@@ -158,15 +158,15 @@ void DrawValues(QPainter& p, const QRectF& strip, const TGateForm& gate, bool a,
   //: A question on a worksheet, 12 pt: the output's voltage. %1 is the box the
   //: student writes the number in (on the answers, the number); %2 the output as
   //: the schematic names it. Keep "V" (or your language's symbol for volt).
-  x = DrawValueQuestion(p, x, strip, TWorksheet::tr("%2 = %1 V").replace(QStringLiteral("%2"), out), volts);
+  x = drawValueQuestion(p, x, strip, TWorksheet::tr("%2 = %1 V").replace(QStringLiteral("%2"), out), volts);
   //: A question on a worksheet, 12 pt: the supply's current. %1 is the box for the
   //: number, as above; keep "I" and "mA" (or your language's symbol).
-  DrawValueQuestion(p, x, strip, TWorksheet::tr("I = %1 mA"), milliamps);
+  drawValueQuestion(p, x, strip, TWorksheet::tr("I = %1 mA"), milliamps);
 }
 
-void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
+void drawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, bool answers, int number,
               int pages) {
-  QString title = gate.Title()->text().trimmed();
+  QString title = gate.title()->text().trimmed();
   if (title.endsWith(u'.')) title.chop(1);
   QFont font = gate.font();
   font.setPointSizeF(14);
@@ -188,7 +188,7 @@ void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, 
   y += line;
   font.setPointSizeF(12);
   p.setFont(font);
-  p.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, InputsState(a, b));
+  p.drawText(QRectF(page.left(), y, page.width(), line), Qt::AlignLeft | Qt::AlignVCenter, inputsState(a, b));
   if (!answers)
     //: Where the student writes their name, at the top right of a worksheet page,
     //: followed by a line to write on.
@@ -204,20 +204,20 @@ void DrawPage(QPainter& p, const QRectF& page, TGateForm& gate, bool a, bool b, 
   // On white paper: the window's grey ground is not printed.
   p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
   gate.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-  const int transistors = gate.Definition().transistors();
+  const int transistors = gate.definition().transistors();
   for (int k = 1; k <= transistors; ++k) {
     if (answers)
-      DrawStatusOnWhite(p, *gate.MosfetStatus(k));
+      drawStatusOnWhite(p, *gate.mosfetStatus(k));
     else
-      DrawAnswerBox(p, *gate.MosfetStatus(k), scale);
+      drawAnswerBox(p, *gate.mosfetStatus(k), scale);
   }
-  if (answers) DrawLevelLetters(p, gate, solveGate(gate.Definition(), a, b));
+  if (answers) drawLevelLetters(p, gate, solveGate(gate.definition(), a, b));
   p.restore();
 }
 
 }  // namespace
 
-QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName) {
+QPageSize::PageSizeId paperFromLocaleName(const QString& localeName) {
   // "en_US.UTF-8", "fr_CA", "es_MX@euro": the territory after the
   // language.
   QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
@@ -233,31 +233,31 @@ QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName) {
   return letter.contains(QLocale(name).territory()) ? QPageSize::Letter : QPageSize::A4;
 }
 
-QPageSize::PageSizeId LocalePaper() {
+QPageSize::PageSizeId localePaper() {
   for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty()) return PaperFromLocaleName(value);
+    if (!value.isEmpty()) return paperFromLocaleName(value);
   }
   // None set, as on Windows: the system's own locale.
-  return PaperFromLocaleName(QLocale::system().name());
+  return paperFromLocaleName(QLocale::system().name());
 }
 
-QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
+QByteArray worksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
                         bool values) {
-  const GateMode was = gate.Mode();
+  const GateMode was = gate.mode();
   // White paper: what the window and its parts fill with the window's
   // colour is white on the page.
   const QPalette screen = gate.palette();
   QPalette white = screen;
   white.setColor(QPalette::Window, Qt::white);
   gate.setPalette(white);
-  gate.SetMode(GateMode::Paper, answers ? PaperSheet::Answers : PaperSheet::Worksheet);
+  gate.setMode(GateMode::Paper, answers ? PaperSheet::Answers : PaperSheet::Worksheet);
 
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
-  const QString name = GateFileName(gate);
+  const QString name = gateFileName(gate);
   pdf.setTitle(name + (answers ? QStringLiteral(" answers") : QStringLiteral(" worksheet")));
   pdf.setCreator(QStringLiteral("Quorvel"));
   pdf.setResolution(72);
@@ -272,37 +272,37 @@ QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::P
   for (const QString& state : inputs) {
     const bool a = state.startsWith(u'1');
     const bool b = state.endsWith(u'1');
-    SetGateInputs(gate, a, b);
+    setGateInputs(gate, a, b);
     if (number > 0) pdf.newPage();
     QRectF room = page;
     if (values) {
       const double strip = kValuesStripMillimetres * kPointsPerMillimetre;
       room.setBottom(page.bottom() - strip);
-      DrawValues(painter, QRectF(page.left(), room.bottom(), page.width(), strip), gate, a, b, answers);
+      drawValues(painter, QRectF(page.left(), room.bottom(), page.width(), strip), gate, a, b, answers);
     }
-    DrawPage(painter, room, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
+    drawPage(painter, room, gate, a, b, answers, ++number, static_cast<int>(inputs.size()));
   }
   painter.end();
 
-  gate.SetMode(was);
+  gate.setMode(was);
   gate.setPalette(screen);
-  SetGateInputs(gate, false, false);
+  setGateInputs(gate, false, false);
   return bytes;
 }
 
-bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
+bool writeWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
                      QString* error) {
   QString why;
-  if (!makeFolder(request.Folder, &why)) {
-    *error = folderRefusal(request.Folder, why);
+  if (!makeFolder(request.folder, &why)) {
+    *error = folderRefusal(request.folder, why);
     return false;
   }
-  const QDir dir(request.Folder);
+  const QDir dir(request.folder);
   // Each gate's worksheet and its answers.
-  const int total = int(request.Gates.size()) * 2;
+  const int total = int(request.gates.size()) * 2;
   int done = 0;
-  for (const QString& name : request.Gates) {
-    TGateForm* gate = GateWindowNamed(name);
+  for (const QString& name : request.gates) {
+    TGateForm* gate = gateWindowNamed(name);
     if (gate == nullptr) {
       *error = QStringLiteral("no gate named %1").arg(name);
       return false;
@@ -310,7 +310,7 @@ bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(
     for (const bool answers : {false, true}) {
       const QString path =
           dir.filePath(name + (answers ? QStringLiteral("-answers.pdf") : QStringLiteral("-worksheet.pdf")));
-      if (!WriteFileWhole(path, WorksheetPdf(*gate, request.Inputs, request.Paper, answers, request.Values),
+      if (!writeFileWhole(path, worksheetPdf(*gate, request.inputs, request.paper, answers, request.values),
                           &why)) {
         *error = fileRefusal(path, why, done, total);
         return false;

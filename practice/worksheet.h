@@ -13,15 +13,15 @@
 class TGateForm;
 
 struct TWorksheetRequest {
-  QString Folder;
-  // File names of the gates (GateFileNames()), in the order written.
-  QStringList Gates;
+  QString folder;
+  // File names of the gates (gateFileNames()), in the order written.
+  QStringList gates;
   // Switch states "AB" ("00" ... "11"; 1 = closed), one page each.
-  QStringList Inputs;
-  QPageSize::PageSizeId Paper = QPageSize::A4;
+  QStringList inputs;
+  QPageSize::PageSizeId paper = QPageSize::A4;
   // Whether each page also asks for the output's voltage and the supply's
   // current.
-  bool Values = false;
+  bool values = false;
 };
 
 // The paper the user's locale prints on: Letter where the locale's
@@ -29,17 +29,17 @@ struct TWorksheetRequest {
 // countries of the Americas that do, the Philippines), A4 elsewhere. The
 // locale is LC_ALL, else LC_PAPER, else LANG, as the C library takes it;
 // where none is set (Windows), the system's locale.
-QPageSize::PageSizeId LocalePaper();
-QPageSize::PageSizeId PaperFromLocaleName(const QString& localeName);
+QPageSize::PageSizeId localePaper();
+QPageSize::PageSizeId paperFromLocaleName(const QString& localeName);
 
 // The two PDF files of one gate: the worksheet and its answers.
 // With values, each page also asks "Out = __ V" and "I = __ mA" (the
 // answers fill them in, as the gate's voltages table has them).
-QByteArray WorksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
+QByteArray worksheetPdf(TGateForm& gate, const QStringList& inputs, QPageSize::PageSizeId paper, bool answers,
                         bool values = false);
 
 // Writes GATE-worksheet.pdf and GATE-answers.pdf for every gate asked for;
 // calls written with each path once its file is complete. Stops at the
 // first file that cannot be written and returns false with the reason.
-bool WriteWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
+bool writeWorksheets(const TWorksheetRequest& request, const std::function<void(const QString&)>& written,
                      QString* error);

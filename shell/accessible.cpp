@@ -13,9 +13,9 @@
 #include <QMenu>
 #include <QPointer>
 
-bool IsDecoration(const QObject* object) {
+bool isDecoration(const QObject* object) {
   if (const auto* shape = qobject_cast<const TShape*>(object)) return shape->accessibleName().isEmpty();
-  if (const auto* image = qobject_cast<const TImage*>(object)) return image->HasPicture();
+  if (const auto* image = qobject_cast<const TImage*>(object)) return image->hasPicture();
   return false;
 }
 
@@ -23,12 +23,12 @@ namespace {
 
 // The controls of a window that assistive technology is shown, in the
 // window's own order.
-QList<QWidget*> ShownChildren(const QWidget* w) {
+QList<QWidget*> shownChildren(const QWidget* w) {
   QList<QWidget*> list;
   for (QObject* o : w->children()) {
     auto* c = qobject_cast<QWidget*>(o);
     if (c == nullptr || c->isWindow() || qobject_cast<QMenu*>(c) != nullptr ||
-        qobject_cast<QFocusFrame*>(c) != nullptr || IsDecoration(c))
+        qobject_cast<QFocusFrame*>(c) != nullptr || isDecoration(c))
       continue;
     list.append(c);
   }
@@ -46,15 +46,15 @@ public:
     if (widget()->isMinimized()) s.invisible = true;
     return s;
   }
-  int childCount() const override { return static_cast<int>(ShownChildren(widget()).size()); }
+  int childCount() const override { return static_cast<int>(shownChildren(widget()).size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QWidget*> list = ShownChildren(widget());
+    const QList<QWidget*> list = shownChildren(widget());
     if (index < 0 || index >= list.size()) return nullptr;
     return QAccessible::queryAccessibleInterface(list.at(index));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr) return -1;
-    return static_cast<int>(ShownChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
+    return static_cast<int>(shownChildren(widget()).indexOf(qobject_cast<QWidget*>(child->object())));
   }
 };
 
@@ -75,7 +75,7 @@ public:
   explicit TShapeAccessible(TShape* shape) : QAccessibleWidget(shape, QAccessible::Graphic) {}
 };
 
-QString WithoutMnemonic(QString text) {
+QString withoutMnemonic(QString text) {
   for (qsizetype i = text.indexOf(u'&'); i >= 0 && i < text.size(); i = text.indexOf(u'&', i + 1))
     text.remove(i, 1);
   return text;
@@ -104,8 +104,8 @@ public:
   QString text(QAccessible::Text t) const override {
     if (item_.isNull()) return {};
     switch (t) {
-      case QAccessible::Name: return WithoutMnemonic(item_->text());
-      case QAccessible::Accelerator: return ApplicationKeyOf(item_).toString(QKeySequence::NativeText);
+      case QAccessible::Name: return withoutMnemonic(item_->text());
+      case QAccessible::Accelerator: return applicationKeyOf(item_).toString(QKeySequence::NativeText);
       case QAccessible::Description: return item_->toolTip() != item_->text() ? item_->toolTip() : QString();
       default: return {};
     }
@@ -183,22 +183,22 @@ namespace {
 // classes themselves, so that renaming one cannot turn its accessibility
 // off unnoticed.
 template <class T>
-bool Asks(const QString& key) {
+bool asks(const QString& key) {
   return key == QLatin1String(T::staticMetaObject.className());
 }
 
 }  // namespace
 
-QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object) {
-  if (Asks<TForm>(key)) {
+QAccessibleInterface* formsAccessibleFactory(const QString& key, QObject* object) {
+  if (asks<TForm>(key)) {
     if (auto* form = qobject_cast<TForm*>(object)) return new TFormAccessible(form);
-  } else if (Asks<TImage>(key)) {
+  } else if (asks<TImage>(key)) {
     // A picture control that answers clicks is one without a picture.
     auto* image = qobject_cast<TImage*>(object);
-    if (image != nullptr && !image->HasPicture()) return new TClickAreaAccessible(image);
-  } else if (Asks<TShape>(key)) {
+    if (image != nullptr && !image->hasPicture()) return new TClickAreaAccessible(image);
+  } else if (asks<TShape>(key)) {
     if (auto* shape = qobject_cast<TShape*>(object)) return new TShapeAccessible(shape);
-  } else if (Asks<QAction>(key)) {
+  } else if (asks<QAction>(key)) {
     auto* item = qobject_cast<QAction*>(object);
     if (item == nullptr || item->menu() != nullptr) return nullptr;
     for (QObject* o : item->associatedObjects())
@@ -207,8 +207,8 @@ QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object
   return nullptr;
 }
 
-void InstallAccessibility(TForm& form) {
-  static const bool installed = (QAccessible::installFactory(FormsAccessibleFactory), true);
+void installAccessibility(TForm& form) {
+  static const bool installed = (QAccessible::installFactory(formsAccessibleFactory), true);
   Q_UNUSED(installed);
   new TWindowStateWatch(&form);
 }

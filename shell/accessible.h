@@ -9,11 +9,11 @@ class QString;
 class TForm;
 
 // Accessibility factory for the windows, shapes and menu items.
-QAccessibleInterface* FormsAccessibleFactory(const QString& key, QObject* object);
+QAccessibleInterface* formsAccessibleFactory(const QString& key, QObject* object);
 
 // Installs the factories once, and tells assistive technology when the
 // window is minimised or restored.
-void InstallAccessibility(TForm& form);
+void installAccessibility(TForm& form);
 
 // A shape or picture that only decorates: no name, or a symbol picture.
-bool IsDecoration(const QObject* object);
+bool isDecoration(const QObject* object);

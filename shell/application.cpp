@@ -18,32 +18,32 @@
 TApplication::TApplication() = default;
 
 TApplication::~TApplication() {
-  DestroyForms();
+  destroyForms();
   app_.reset();
 }
 
-void TApplication::Initialize(int& argc, char** argv) {
+void TApplication::initialize(int& argc, char** argv) {
   if (QApplication::instance() == nullptr) {
     // The layouts are in device pixels: no scaling to the screen's
     // resolution. A factor the user sets (QT_SCALE_FACTOR,
     // QT_SCREEN_SCALE_FACTORS) still applies, and so does an explicit
     // QT_ENABLE_HIGHDPI_SCALING.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    PrepareWindowsPlatform(argc, argv);
-    HoldStartupMessages(argc, argv, &TApplication::Translate);
+    prepareWindowsPlatform(argc, argv);
+    holdStartupMessages(argc, argv, &TApplication::translate);
     app_ = std::make_unique<QApplication>(argc, argv);
     // A platform that starts without a screen (linuxfb without a
     // framebuffer) cannot show a window either.
     if (QGuiApplication::primaryScreen() == nullptr) FailToStart(QString());
-    ReleaseStartupMessages();
+    releaseStartupMessages();
   }
-  SetWindowsTextHinting();
+  setWindowsTextHinting();
   TPlatform::current().prepareApplication();
-  UseLanguage(QLocale::system().uiLanguages());
+  useLanguage(QLocale::system().uiLanguages());
   // Before the palette: a new application style would set its own.
   if (dynamic_cast<TProgramStyle*>(QApplication::style()) == nullptr)
     QApplication::setStyle(new TProgramStyle(QApplication::style()));
-  QApplication::setPalette(ProgramPalette());
+  QApplication::setPalette(programPalette());
   QApplication::setQuitOnLastWindowClosed(false);
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvel.Quorvel"));
 }
@@ -62,7 +62,7 @@ QString languageInUse;
 
 }  // namespace
 
-QStringList TApplication::Languages() {
+QStringList TApplication::languages() {
   QStringList names;
   // Filtered by hand: a name filter would compile a regular expression.
   for (const QString& file : QDir(kTranslations).entryList(QDir::Files))
@@ -71,7 +71,7 @@ QStringList TApplication::Languages() {
   return names;
 }
 
-QString TApplication::ChooseLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
+QString TApplication::chooseLanguage(const QStringList& uiLanguages, const QStringList& shipped) {
   for (const QString& wanted : uiLanguages) {
     const QLocale want(wanted);
     if (want.language() == QLocale::English) return {};
@@ -90,14 +90,14 @@ QString TApplication::ChooseLanguage(const QStringList& uiLanguages, const QStri
   return {};
 }
 
-QString TApplication::UseLanguage(const QStringList& uiLanguages) {
+QString TApplication::useLanguage(const QStringList& uiLanguages) {
   for (auto* t : {&programTranslator, &qtTranslator})
     if (*t != nullptr) {
       if (QCoreApplication::instance() != nullptr) QCoreApplication::removeTranslator(t->get());
       t->reset();
     }
   languageInUse.clear();
-  const QString name = ChooseLanguage(uiLanguages, Languages());
+  const QString name = chooseLanguage(uiLanguages, languages());
   if (name.isEmpty()) return name;
   auto program = std::make_unique<QTranslator>();
   if (!program->load(kPrefix + name, kTranslations)) return {};
@@ -118,7 +118,7 @@ QString TApplication::UseLanguage(const QStringList& uiLanguages) {
   return name;
 }
 
-QString TApplication::Translate(const char* context, const char* source, const char* disambiguation) {
+QString TApplication::translate(const char* context, const char* source, const char* disambiguation) {
   // The program's translator itself: while the toolkit starts (and fails
   // to), it is not installed yet.
   QString text;
@@ -126,30 +126,30 @@ QString TApplication::Translate(const char* context, const char* source, const c
   return text.isNull() ? QString::fromUtf8(source) : text;
 }
 
-QString TApplication::LanguageInUse() { return languageInUse; }
+QString TApplication::languageShown() { return languageInUse; }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
-  InstallAccessibility(*form);
-  form->Loaded(forms_.empty());
-  if (QMenuBar* bar = form->MenuBar()) EnableMenuBarKeys(bar);
+void TApplication::adopt(std::unique_ptr<TForm> form, std::function<void()> forget) {
+  installAccessibility(*form);
+  form->loaded(forms_.empty());
+  if (QMenuBar* bar = form->menuBar()) enableMenuBarKeys(bar);
   forms_.push_back({std::move(form), std::move(forget)});
 }
 
 void TApplication::showVisibleForms() {
   for (const TOwnedForm& f : forms_)
-    if (f.Form->Spec().Visible) TPlatform::current().showWindow(*f.Form);
+    if (f.form->spec().visible) TPlatform::current().showWindow(*f.form);
 }
 
-int TApplication::Run() {
+int TApplication::run() {
   showVisibleForms();
   return QApplication::exec();
 }
 
-void TApplication::DestroyForms() {
+void TApplication::destroyForms() {
   // The global goes first: nothing that runs while the window is
   // destroyed finds it half gone.
   while (!forms_.empty()) {
-    forms_.back().Forget();
+    forms_.back().forget();
     forms_.pop_back();
   }
 }

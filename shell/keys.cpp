@@ -10,7 +10,7 @@
 
 TClickKeys::TClickKeys(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
-void TClickKeys::Add(Qt::Key key, TImage* control) { keys_.emplace_back(key, control); }
+void TClickKeys::add(Qt::Key key, TImage* control) { keys_.emplace_back(key, control); }
 
 bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
@@ -43,11 +43,11 @@ const char* const kApplicationKey = "applicationKey";
 
 }  // namespace
 
-QKeySequence ApplicationKeyOf(const QAction* item) {
+QKeySequence applicationKeyOf(const QAction* item) {
   return item->property(kApplicationKey).value<QKeySequence>();
 }
 
-void AddApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner) {
+void addApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner) {
   auto* shortcut = new QShortcut(key, owner);
   shortcut->setContext(Qt::ApplicationShortcut);
   shortcut->setAutoRepeat(false);
@@ -55,7 +55,7 @@ void AddApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner) {
   item->setProperty(kApplicationKey, QVariant::fromValue(key));
 }
 
-void EnableMenuBarKeys(QMenuBar* menuBar) {
+void enableMenuBarKeys(QMenuBar* menuBar) {
   auto* style = new TMenuBarStyle;  // the base style: the application's
   style->setParent(menuBar);
   menuBar->setStyle(style);

@@ -19,7 +19,7 @@ class TClickKeys : public QObject {
   Q_OBJECT
 public:
   explicit TClickKeys(QWidget* window);
-  void Add(Qt::Key key, TImage* control);
+  void add(Qt::Key key, TImage* control);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -33,10 +33,10 @@ private:
 // The key triggers the menu item from every window of the program, as
 // choosing the item does, while the owner (the window of the menu) is
 // shown; the menu draws no shortcut text for it.
-void AddApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner);
+void addApplicationKey(QAction* item, const QKeySequence& key, QWidget* owner);
 // The key given to the item by AddApplicationKey, or none.
-QKeySequence ApplicationKeyOf(const QAction* item);
+QKeySequence applicationKeyOf(const QAction* item);
 
 // F10 opens the first menu; the item that has the menu bar's keyboard
 // focus (after Alt alone or F10) is drawn highlighted.
-void EnableMenuBarKeys(QMenuBar* menuBar);
+void enableMenuBarKeys(QMenuBar* menuBar);

@@ -18,38 +18,38 @@ QByteArray platformGiven;  // from the command line or QT_QPA_PLATFORM
 TStartupTranslate translator = nullptr;
 
 // Qt's own lines that say only that a plugin failed, not why.
-bool IsGenericFailure(const QString& msg) {
+bool isGenericFailure(const QString& msg) {
   return msg.startsWith(QLatin1String("Could not load the Qt platform plugin")) ||
          msg.startsWith(QLatin1String("This application failed to start"));
 }
 
 // Lines about the surroundings, not about the platform that failed.
-bool IsContext(const QString& msg) { return msg.startsWith(QLatin1String("QStandardPaths:")); }
+bool isContext(const QString& msg) { return msg.startsWith(QLatin1String("QStandardPaths:")); }
 
 // The program's text in the user's language.
-QString Text(const char* source) {
+QString captionText(const char* source) {
   return translator != nullptr ? translator("TStartupFailure", source, nullptr) : QString::fromUtf8(source);
 }
 
-QString OneLine(QString s) {
+QString oneLine(QString s) {
   s.replace(QRegularExpression(QStringLiteral("\\s*[\\r\\n]+\\s*")), QStringLiteral(" "));
   return s.trimmed();
 }
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
   if (type == QtFatalMsg) FailToStart(msg);
   heldMessages.append({type, QString::fromUtf8(context.category), msg});
 }
 
 }  // namespace
 
-void HoldStartupMessages(int argc, char** argv, TStartupTranslate translate) {
+void holdStartupMessages(int argc, char** argv, TStartupTranslate translate) {
   platformGiven = platformAsked(argc, argv);
   translator = translate;
-  previousHandler = qInstallMessageHandler(StartupMessageHandler);
+  previousHandler = qInstallMessageHandler(startupMessageHandler);
 }
 
-void ReleaseStartupMessages() {
+void releaseStartupMessages() {
   qInstallMessageHandler(previousHandler);
   // Each held message goes out again, in its category, through whatever
   // handler was there before.
@@ -83,21 +83,22 @@ void ReleaseStartupMessages() {
 
   QString reason;
   for (const auto& [type, category, msg] : heldMessages) {
-    if (type == QtDebugMsg || type == QtInfoMsg || IsContext(msg) || IsGenericFailure(msg)) continue;
+    if (type == QtDebugMsg || type == QtInfoMsg || isContext(msg) || isGenericFailure(msg)) continue;
     reason = msg;
     break;
   }
   if (reason.isEmpty())
     for (const auto& m : heldMessages)
-      if (IsGenericFailure(std::get<2>(m))) {
+      if (isGenericFailure(std::get<2>(m))) {
         reason = std::get<2>(m);
         break;
       }
   if (reason.isEmpty()) reason = fatal;
-  reason = OneLine(reason);
+  reason = oneLine(reason);
   //: Why the program cannot start, where Qt gave no reason: after "quorvel:
   //: cannot open a display: " on a terminal line.
-  if (reason.isEmpty()) reason = Text(QT_TRANSLATE_NOOP("TStartupFailure", "no screen to show a window on"));
+  if (reason.isEmpty())
+    reason = captionText(QT_TRANSLATE_NOOP("TStartupFailure", "no screen to show a window on"));
 
   // Where the platform looks for its display.
   auto variable = [](const char* name) {
@@ -105,8 +106,9 @@ void ReleaseStartupMessages() {
     //: Where the window system was looked for, in parentheses at the end of the
     //: line that the program cannot start: %1 is a variable of the environment
     //: (DISPLAY, WAYLAND_DISPLAY).
-    return v.isEmpty() ? Text(QT_TRANSLATE_NOOP("TStartupFailure", "%1 is not set")).arg(QLatin1String(name))
-                       : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(v));
+    return v.isEmpty()
+               ? captionText(QT_TRANSLATE_NOOP("TStartupFailure", "%1 is not set")).arg(QLatin1String(name))
+               : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(v));
   };
   QStringList where;
   if (platforms.contains(QLatin1String("xcb"))) where << variable("DISPLAY");
@@ -117,16 +119,18 @@ void ReleaseStartupMessages() {
       platforms.isEmpty()
           //: The line on the terminal when no window can be shown and Qt named no
           //: platform, after "quorvel: ": %1 is Qt's reason, in English.
-          ? Text(QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display: %1")).arg(reason)
+          ? captionText(QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display: %1")).arg(reason)
           //: The line on the terminal when no window can be shown, after "quorvel: ":
           //: %1 is Qt's platform (xcb, wayland ...), %2 Qt's reason, in English.
-          : Text(QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display on the \"%1\" platform: %2"))
+          : captionText(
+                QT_TRANSLATE_NOOP("TStartupFailure", "cannot open a display on the \"%1\" platform: %2"))
                 .arg(platforms.join(QLatin1Char(';')), reason);
   //: The end of the line when no window can be shown: %1 is all of it before,
   //: %2 where the window system was looked for ("DISPLAY is not set"), given in
   //: parentheses.
   if (!where.isEmpty())
-    line = Text(QT_TRANSLATE_NOOP("TStartupFailure", "%1 (%2)")).arg(line, where.join(QStringLiteral(", ")));
+    line = captionText(QT_TRANSLATE_NOOP("TStartupFailure", "%1 (%2)"))
+               .arg(line, where.join(QStringLiteral(", ")));
   std::fprintf(stderr, "quorvel: %s\n", line.toLocal8Bit().constData());
   std::fflush(stderr);
   // Ends at once, as an abort would, without running the toolkit's exit

@@ -15,11 +15,11 @@ using TStartupTranslate = QString (*)(const char* context, const char* source, c
 // Holds the toolkit's messages from now on; argv gives the platform the
 // user asked for ("-platform NAME" wins over QT_QPA_PLATFORM, as in Qt),
 // translate the words of the line FailToStart writes.
-void HoldStartupMessages(int argc, char** argv, TStartupTranslate translate);
+void holdStartupMessages(int argc, char** argv, TStartupTranslate translate);
 
 // The toolkit has started with a screen: its held messages go out as they
 // would have, and messages are no longer held.
-void ReleaseStartupMessages();
+void releaseStartupMessages();
 
 // Prints the one line and ends the program with status 1; fatal is the
 // toolkit's last word, if it gave one.

@@ -8,16 +8,16 @@ namespace {
 struct Shape : TViewShape {
   int top = 0;
   TBrushStyle style = bsBDiagonal;
-  int ViewTop() const override { return top; }
-  void ViewSetTop(int t) override { top = t; }
-  void ViewSetBrushStyle(TBrushStyle s) override { style = s; }
+  int viewTop() const override { return top; }
+  void viewSetTop(int t) override { top = t; }
+  void viewSetBrushStyle(TBrushStyle s) override { style = s; }
 };
 struct Label : TViewLabel {
   bool on = false;
-  int ViewTop() const override { return 0; }
-  void ViewSetTop(int) override {}
-  void ViewSetCaption(std::string_view c) override { on = c == "on"; }
-  void ViewSetFontColor(TColor) override {}
+  int viewTop() const override { return 0; }
+  void viewSetTop(int) override {}
+  void viewSetCaption(std::string_view c) override { on = c == "on"; }
+  void viewSetFontColor(TColor) override {}
 };
 }  // namespace
 

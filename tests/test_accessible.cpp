@@ -13,9 +13,9 @@ namespace {
 const char* const kGateTitles[] = {"MOSFET and resistor NAND gate", "MOSFET and resistor NOR gate",
                                    "MOSFET (CMOS) NAND gate", "MOSFET (CMOS) NOR gate"};
 
-QAccessibleInterface* Iface(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+QAccessibleInterface* interfaceOf(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
-QList<QAccessibleInterface*> Children(QAccessibleInterface* iface) {
+QList<QAccessibleInterface*> childrenOf(QAccessibleInterface* iface) {
   QList<QAccessibleInterface*> list;
   for (int i = 0; i < iface->childCount(); ++i) list.append(iface->child(i));
   return list;
@@ -39,8 +39,8 @@ void TestAccessible::windowsAreNamedFrames_data() {
   QTest::addColumn<int>("gate");  // -1 the selector
   QTest::addColumn<QString>("name");
   QTest::newRow("selector") << -1 << QStringLiteral("MOSFET logic gates");
-  for (int g = 0; g < GateCount(); ++g)
-    QTest::newRow(GateName(g)) << g
+  for (int g = 0; g < gateCount(); ++g)
+    QTest::newRow(gateName(g)) << g
                                << QString::fromLatin1(g < int(std::size(kGateTitles)) ? kGateTitles[g]
                                                                                       : "no title expected");
 }
@@ -48,8 +48,8 @@ void TestAccessible::windowsAreNamedFrames_data() {
 void TestAccessible::windowsAreNamedFrames() {
   QFETCH(int, gate);
   QFETCH(QString, name);
-  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : GateWindow(gate);
-  QAccessibleInterface* iface = Iface(w);
+  TForm* w = gate < 0 ? static_cast<TForm*>(fQuorvel) : gateWindow(gate);
+  QAccessibleInterface* iface = interfaceOf(w);
   QVERIFY(iface != nullptr);
   QCOMPARE(iface->role(), QAccessible::Window);
   QCOMPARE(iface->text(QAccessible::Name), name);
@@ -59,18 +59,18 @@ void TestAccessible::windowsAreNamedFrames() {
   if (gate >= 0) QVERIFY(iface->state().invisible);
 }
 
-void TestAccessible::decorationLeftOut_data() { AddGateRows(); }
+void TestAccessible::decorationLeftOut_data() { addGateRows(); }
 
 // Wires, dots, lever parts and symbol pictures are not among a gate
 // window's objects; lamps, switches and every text are, each named.
 void TestAccessible::decorationLeftOut() {
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   QStringList exposed;
-  for (QAccessibleInterface* c : Children(Iface(w))) {
+  for (QAccessibleInterface* c : childrenOf(interfaceOf(w))) {
     QVERIFY(c != nullptr);
     exposed << c->object()->objectName();
-    QCOMPARE(Iface(w)->indexOfChild(c), int(exposed.size()) - 1);
+    QCOMPARE(interfaceOf(w)->indexOfChild(c), int(exposed.size()) - 1);
     if (c->role() == QAccessible::EditableText || c->role() == QAccessible::Table) continue;
     QVERIFY2(!c->text(QAccessible::Name).isEmpty(), qPrintable(c->object()->objectName()));
   }
@@ -78,39 +78,39 @@ void TestAccessible::decorationLeftOut() {
                            "stTitle", "sgTruthTable", "StaticText1", "edGate", "edMosfet"})
     QVERIFY2(exposed.contains(QLatin1String(name)), name);
   for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    const bool symbol = qobject_cast<TImage*>(c) != nullptr && static_cast<TImage*>(c)->HasPicture();
+    const bool symbol = qobject_cast<TImage*>(c) != nullptr && static_cast<TImage*>(c)->hasPicture();
     const bool plainShape = qobject_cast<TShape*>(c) != nullptr && !c->objectName().startsWith("shLed");
     if (symbol || plainShape) QVERIFY2(!exposed.contains(c->objectName()), qPrintable(c->objectName()));
   }
-  QCOMPARE(Iface(w->Control<QWidget>("shLed1"))->role(), QAccessible::Graphic);
+  QCOMPARE(interfaceOf(w->control<QWidget>("shLed1"))->role(), QAccessible::Graphic);
   // Hit testing skips the decoration too.
   int decorations = 0;
   for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (!IsDecoration(c)) continue;
+    if (!isDecoration(c)) continue;
     ++decorations;
     const QPoint p = w->mapToGlobal(c->geometry().center());
-    QAccessibleInterface* at = Iface(w)->childAt(p.x(), p.y());
-    QVERIFY2(at == nullptr || !IsDecoration(at->object()), qPrintable(c->objectName()));
+    QAccessibleInterface* at = interfaceOf(w)->childAt(p.x(), p.y());
+    QVERIFY2(at == nullptr || !isDecoration(at->object()), qPrintable(c->objectName()));
   }
   QVERIFY(decorations > 20);
 }
 
 void TestAccessible::namesWithoutLeadingBlanks() {
   for (int k = 1; k <= 4; ++k) {
-    auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
+    auto* rb = fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
     QVERIFY(rb->text().startsWith(u' '));  // drawn as designed
-    QCOMPARE(Iface(rb)->text(QAccessible::Name), QString::fromLatin1(kGateTitles[k - 1]));
+    QCOMPARE(interfaceOf(rb)->text(QAccessible::Name), QString::fromLatin1(kGateTitles[k - 1]));
   }
-  auto* grid = fNand2->Control<TStringGrid>("sgTruthTable");
-  QAccessibleTableInterface* table = Iface(grid)->tableInterface();
+  auto* grid = fNand2->control<TStringGrid>("sgTruthTable");
+  QAccessibleTableInterface* table = interfaceOf(grid)->tableInterface();
   QVERIFY(table != nullptr);
   QCOMPARE(table->rowCount(), 5);
   const QStringList title = {"A", "B", "Out"};
   for (int r = 0; r < 5; ++r)
     for (int c = 0; c < 3; ++c) {
-      QVERIFY(grid->Cell(c, r).startsWith(u' '));  // drawn as designed
+      QVERIFY(grid->cell(c, r).startsWith(u' '));  // drawn as designed
       const QString name = table->cellAt(r, c)->text(QAccessible::Name);
-      QCOMPARE(name, grid->Cell(c, r).trimmed());
+      QCOMPARE(name, grid->cell(c, r).trimmed());
       if (r == 0) QCOMPARE(name, title[c]);
     }
 }
@@ -120,14 +120,14 @@ void TestAccessible::namesWithoutLeadingBlanks() {
 // is dismissed. A menu item also tells its key.
 void TestAccessible::menuItemPressAnswersFirst() {
   auto* about = fQuorvel->findChild<QAction*>("mHelpAbout");
-  QAccessibleInterface* item = Iface(about);
+  QAccessibleInterface* item = interfaceOf(about);
   QVERIFY(item != nullptr);
   QCOMPARE(item->role(), QAccessible::MenuItem);
   QCOMPARE(item->text(QAccessible::Name), QStringLiteral("About"));
   QAccessibleActionInterface* action = item->actionInterface();
   QVERIFY(action != nullptr);
   QCOMPARE(action->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{"F1"});
-  QCOMPARE(Iface(fQuorvel->findChild<QAction*>("mGateExit"))
+  QCOMPARE(interfaceOf(fQuorvel->findChild<QAction*>("mGateExit"))
                ->actionInterface()
                ->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
            QStringList{"Ctrl+Q"});
@@ -148,9 +148,9 @@ void TestAccessible::menuItemPressAnswersFirst() {
 // sends no description-changed events, needs a real client: the AT-SPI
 // test checks both; offscreen Qt has no accessibility bridge.)
 void TestAccessible::minimisedWindowNotShowing() {
-  ChooseGate(1);
-  QVERIFY(WaitUntilActive(fNor1));
-  QAccessibleInterface* iface = Iface(fNor1);
+  chooseGate(1);
+  QVERIFY(waitUntilActive(fNor1));
+  QAccessibleInterface* iface = interfaceOf(fNor1);
   QVERIFY(!iface->state().invisible);
   fNor1->setWindowState(Qt::WindowMinimized);
   QTRY_VERIFY(fNor1->isMinimized());

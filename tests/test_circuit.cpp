@@ -14,8 +14,8 @@ using Log = std::vector<std::string>;
 class FakeControl : public TViewControl {
 public:
   FakeControl(Log& log, std::string name, int top) : top_(top), log_(log), name_(std::move(name)) {}
-  int ViewTop() const override { return top_; }
-  void ViewSetTop(int top) override {
+  int viewTop() const override { return top_; }
+  void viewSetTop(int top) override {
     top_ = top;
     log_.push_back(name_ + ".top=" + std::to_string(top));
   }
@@ -30,12 +30,12 @@ class FakeShape : public TViewShape {
 public:
   FakeShape(Log& log, std::string name, int top, TBrushStyle style = bsSolid)
       : style_(style), top_(top), log_(log), name_(std::move(name)) {}
-  int ViewTop() const override { return top_; }
-  void ViewSetTop(int top) override {
+  int viewTop() const override { return top_; }
+  void viewSetTop(int top) override {
     top_ = top;
     log_.push_back(name_ + ".top=" + std::to_string(top));
   }
-  void ViewSetBrushStyle(TBrushStyle s) override {
+  void viewSetBrushStyle(TBrushStyle s) override {
     style_ = s;
     log_.push_back(name_ + ".brush=" + std::to_string(static_cast<int>(s)));
   }
@@ -51,13 +51,13 @@ class FakeLabel : public TViewLabel {
 public:
   FakeLabel(Log& log, std::string name, std::string caption, TColor color)
       : caption_(std::move(caption)), color_(color), log_(log), name_(std::move(name)) {}
-  int ViewTop() const override { return 0; }
-  void ViewSetTop(int) override { log_.push_back(name_ + ".top"); }
-  void ViewSetCaption(std::string_view c) override {
+  int viewTop() const override { return 0; }
+  void viewSetTop(int) override { log_.push_back(name_ + ".top"); }
+  void viewSetCaption(std::string_view c) override {
     caption_ = std::string(c);
     log_.push_back(name_ + ".caption=" + caption_);
   }
-  void ViewSetFontColor(TColor c) override {
+  void viewSetFontColor(TColor c) override {
     color_ = c;
     log_.push_back(name_ + ".color=" + std::to_string(c));
   }
@@ -83,14 +83,14 @@ struct Bench {
     M3 = {&m3, 'P', false};
     M4 = {&m4, 'P', false};
   }
-  bool Cmos() const { return gate >= 2; }
-  void Reset() {
-    if (Cmos())
+  bool cmos() const { return gate >= 2; }
+  void reset() {
+    if (cmos())
       ResetCmosCircuit(Switch1, Switch2, LedA, LedB, LedOut, M1, M2, M3, M4);
     else
       ResetCircuit(Switch1, Switch2, LedA, LedB, LedOut, M1, M2);
   }
-  void Evaluate() {
+  void evaluate() {
     switch (gate) {
       case 0: EvalResistorNand(Switch1, Switch2, M1, M2, LedOut); break;
       case 1: EvalResistorNor(Switch1, Switch2, M1, M2, LedOut); break;
@@ -99,24 +99,24 @@ struct Bench {
     }
   }
   // What a click on a switch does.
-  void Click(int input) {
+  void clickOn(int input) {
     if (input == 1)
       ToggleSwitch(Switch1, LedA);
     else
       ToggleSwitch(Switch2, LedB);
-    Evaluate();
+    evaluate();
   }
   // Where one switch's lever and click area stand.
-  std::string Lever(int input) const {
+  std::string lever(int input) const {
     const FakeShape& h = input == 1 ? bar1H : bar2H;
     const FakeShape& v = input == 1 ? bar1V : bar2V;
     const FakeControl& c = input == 1 ? click1 : click2;
     return std::to_string(h.top_) + "," + std::to_string(v.top_) + "," + std::to_string(c.top_);
   }
-  std::string Levers() const { return Lever(1) + ";" + Lever(2); }
+  std::string levers() const { return lever(1) + ";" + lever(2); }
   // Everything the view shows.
-  std::string Snapshot() const {
-    std::string s = Levers() + "|";
+  std::string snapshot() const {
+    std::string s = levers() + "|";
     for (const FakeShape* l : {&ledA, &ledB, &ledOut}) s += std::to_string(int(l->style_)) + ",";
     for (const FakeLabel* m : {&m1, &m2, &m3, &m4}) s += m->caption_ + ":" + std::to_string(m->color_) + ",";
     return s;
@@ -136,12 +136,12 @@ struct Bench {
   TMosfet M1, M2, M3, M4;
 };
 
-void CheckMosfet(const FakeLabel& l, bool on, const char* which) {
+void checkMosfet(const FakeLabel& l, bool on, const char* which) {
   QVERIFY2(l.caption_ == (on ? "on" : "off"), which);
   QVERIFY2(l.color_ == (on ? clLime : clRed), which);
 }
 
-void CheckRest(const Bench& b) {
+void checkRest(const Bench& b) {
   QCOMPARE(b.bar1H.top_, 370);
   QCOMPARE(b.bar1V.top_, 352);
   QCOMPARE(b.click1.top_, 350);
@@ -152,11 +152,11 @@ void CheckRest(const Bench& b) {
   QCOMPARE(b.ledA.style_, bsDiagCross);
   QCOMPARE(b.ledB.style_, bsDiagCross);
   QCOMPARE(b.ledOut.style_, bsSolid);
-  CheckMosfet(b.m1, false, "M1");
-  CheckMosfet(b.m2, false, "M2");
-  if (b.Cmos()) {
-    CheckMosfet(b.m3, true, "M3");
-    CheckMosfet(b.m4, true, "M4");
+  checkMosfet(b.m1, false, "M1");
+  checkMosfet(b.m2, false, "M2");
+  if (b.cmos()) {
+    checkMosfet(b.m3, true, "M3");
+    checkMosfet(b.m4, true, "M4");
   } else {
     // The resistor gates never touch a third or fourth label.
     QCOMPARE(b.m3.caption_, std::string(" on "));
@@ -212,20 +212,20 @@ void TestCircuit::gateStates() {
   QFETCH(bool, b);
   QFETCH(bool, out);
   Bench bench(gate);
-  bench.Reset();
-  if (a) bench.Click(1);
-  if (b) bench.Click(2);
+  bench.reset();
+  if (a) bench.clickOn(1);
+  if (b) bench.clickOn(2);
   QCOMPARE(bench.Switch1.Closed, a);
   QCOMPARE(bench.Switch2.Closed, b);
   QCOMPARE(bench.ledA.style_, a ? bsSolid : bsDiagCross);
   QCOMPARE(bench.ledB.style_, b ? bsSolid : bsDiagCross);
   QCOMPARE(bench.ledOut.style_, out ? bsSolid : bsDiagCross);
   QCOMPARE(bench.LedOut.IsOn, out);
-  CheckMosfet(bench.m1, a, "M1");
-  CheckMosfet(bench.m2, b, "M2");
-  if (bench.Cmos()) {
-    CheckMosfet(bench.m3, !a, "M3");
-    CheckMosfet(bench.m4, !b, "M4");
+  checkMosfet(bench.m1, a, "M1");
+  checkMosfet(bench.m2, b, "M2");
+  if (bench.cmos()) {
+    checkMosfet(bench.m3, !a, "M3");
+    checkMosfet(bench.m4, !b, "M4");
   }
   QCOMPARE(bench.bar1H.top_, a ? 380 : 370);
   QCOMPARE(bench.bar1V.top_, a ? 362 : 352);
@@ -236,10 +236,10 @@ void TestCircuit::gateStates() {
 
   // The same state reached in the other order shows the same.
   Bench other(gate);
-  other.Reset();
-  if (b) other.Click(2);
-  if (a) other.Click(1);
-  QCOMPARE(other.Snapshot(), bench.Snapshot());
+  other.reset();
+  if (b) other.clickOn(2);
+  if (a) other.clickOn(1);
+  QCOMPARE(other.snapshot(), bench.snapshot());
 }
 
 void TestCircuit::labelsAgreeWithSolver_data() { gateStates_data(); }
@@ -251,13 +251,13 @@ void TestCircuit::labelsAgreeWithSolver() {
   QFETCH(bool, a);
   QFETCH(bool, b);
   Bench bench(gate);
-  bench.Reset();
-  if (a) bench.Click(1);
-  if (b) bench.Click(2);
+  bench.reset();
+  if (a) bench.clickOn(1);
+  if (b) bench.clickOn(2);
   const GateDefinition& definition = gateDefinitions()[gate];
   const GateSolution solved = solveGate(definition, a, b);
   const TMosfet* shown[] = {&bench.M1, &bench.M2, &bench.M3, &bench.M4};
-  QCOMPARE(solved.mosfets.size(), std::size_t(bench.Cmos() ? 4 : 2));
+  QCOMPARE(solved.mosfets.size(), std::size_t(bench.cmos() ? 4 : 2));
   for (std::size_t k = 0; k < solved.mosfets.size(); ++k) {
     QVERIFY2(shown[k]->IsOn == solved.mosfets[k].conducts, definition.mosfets[k].name.data());
   }
@@ -276,12 +276,12 @@ void TestCircuit::resetGivesRestState() {
   QFETCH(int, gate);
   QFETCH(int, clicks);
   Bench bench(gate);
-  bench.Reset();
-  CheckRest(bench);
-  if (clicks & 1) bench.Click(1);
-  if (clicks & 2) bench.Click(2);
-  bench.Reset();
-  CheckRest(bench);
+  bench.reset();
+  checkRest(bench);
+  if (clicks & 1) bench.clickOn(1);
+  if (clicks & 2) bench.clickOn(2);
+  bench.reset();
+  checkRest(bench);
 }
 
 void TestCircuit::evaluatingTwiceChangesNothing_data() { gateStates_data(); }
@@ -291,14 +291,14 @@ void TestCircuit::evaluatingTwiceChangesNothing() {
   QFETCH(bool, a);
   QFETCH(bool, b);
   Bench bench(gate);
-  bench.Reset();
-  if (a) bench.Click(1);
-  if (b) bench.Click(2);
-  const std::string before = bench.Snapshot();
+  bench.reset();
+  if (a) bench.clickOn(1);
+  if (b) bench.clickOn(2);
+  const std::string before = bench.snapshot();
   const bool m1 = bench.M1.IsOn, m2 = bench.M2.IsOn, out = bench.LedOut.IsOn;
-  bench.Evaluate();
-  bench.Evaluate();
-  QCOMPARE(bench.Snapshot(), before);
+  bench.evaluate();
+  bench.evaluate();
+  QCOMPARE(bench.snapshot(), before);
   QCOMPARE(bench.M1.IsOn, m1);
   QCOMPARE(bench.M2.IsOn, m2);
   QCOMPARE(bench.LedOut.IsOn, out);
@@ -306,16 +306,16 @@ void TestCircuit::evaluatingTwiceChangesNothing() {
 
 void TestCircuit::evaluationDrivesTransistorsAndOutputOnly() {
   Bench bench(3);
-  bench.Reset();
+  bench.reset();
   bench.Switch1.Closed = true;  // the evaluation reads only the flags
-  const std::string levers = bench.Levers();
-  bench.Evaluate();
+  const std::string levers = bench.levers();
+  bench.evaluate();
   // CMOS NOR with A closed, B open: M1 conducts, M2 and M3 do not, M4 does;
   // the output is dark.
-  CheckMosfet(bench.m1, true, "M1");
-  CheckMosfet(bench.m2, false, "M2");
-  CheckMosfet(bench.m3, false, "M3");
-  CheckMosfet(bench.m4, true, "M4");
+  checkMosfet(bench.m1, true, "M1");
+  checkMosfet(bench.m2, false, "M2");
+  checkMosfet(bench.m3, false, "M3");
+  checkMosfet(bench.m4, true, "M4");
   QCOMPARE(bench.ledOut.style_, bsDiagCross);
   QVERIFY(!bench.LedOut.IsOn);
   // The input lamps and the levers show what they showed before: only a
@@ -323,12 +323,12 @@ void TestCircuit::evaluationDrivesTransistorsAndOutputOnly() {
   QCOMPARE(bench.ledA.style_, bsDiagCross);
   QCOMPARE(bench.ledB.style_, bsDiagCross);
   QVERIFY(!bench.LedA.IsOn);
-  QCOMPARE(bench.Levers(), levers);
+  QCOMPARE(bench.levers(), levers);
 }
 
 void TestCircuit::setSwitchNeverDrifts() {
   Bench bench(0);
-  const std::string otherLever = bench.Lever(2);
+  const std::string otherLever = bench.lever(2);
   for (int i = 0; i < 3; ++i) {
     // Something else moved the click area: the switch puts it back.
     bench.click1.top_ = 100 + i;
@@ -347,7 +347,7 @@ void TestCircuit::setSwitchNeverDrifts() {
   }
   // The other switch never moved, and setting a switch leaves its lamp
   // as it was: the lamp is the toggle's to set.
-  QCOMPARE(bench.Lever(2), otherLever);
+  QCOMPARE(bench.lever(2), otherLever);
   QCOMPARE(bench.ledA.style_, bsBDiagonal);
   QVERIFY(!bench.LedA.IsOn);
 }
@@ -424,13 +424,13 @@ void TestCircuit::pairs() {
   bool series = !(a && b), parallel = !(a || b);  // start from the wrong answer
   SeriesPair(a, b, bench.M1, bench.M2, series);
   QCOMPARE(series, a && b);
-  CheckMosfet(bench.m1, a, "series Ma");
-  CheckMosfet(bench.m2, b, "series Mb");
+  checkMosfet(bench.m1, a, "series Ma");
+  checkMosfet(bench.m2, b, "series Mb");
   // Both transistors are driven whatever the result.
   ParallelPair(a, b, bench.M3, bench.M4, parallel);
   QCOMPARE(parallel, !a || !b);  // P-channel: on while the gate is low
-  CheckMosfet(bench.m3, !a, "parallel Ma");
-  CheckMosfet(bench.m4, !b, "parallel Mb");
+  checkMosfet(bench.m3, !a, "parallel Ma");
+  checkMosfet(bench.m4, !b, "parallel Mb");
 }
 
 QTEST_GUILESS_MAIN(TestCircuit)

@@ -14,19 +14,19 @@ namespace {
 
 // The names the program hands the parser: the export formats from their
 // table.
-TCommandLineNames Names() {
+TCommandLineNames joinNames() {
   TCommandLineNames names;
-  for (const QString& f : PictureFormatNames()) names.Formats.push_back(f.toStdString());
+  for (const QString& f : pictureFormatNames()) names.formats.push_back(f.toStdString());
   return names;
 }
 
-TCommandLine Parse(const QStringList& args) {
+TCommandLine parseArgs(const QStringList& args) {
   std::vector<std::string> owned{"quorvel"};
   for (const QString& a : args) owned.push_back(a.toStdString());
   std::vector<const char*> argv;
   for (const std::string& s : owned) argv.push_back(s.c_str());
   argv.push_back(nullptr);
-  return ParseCommandLine(static_cast<int>(owned.size()), argv.data(), Names());
+  return parseCommandLine(static_cast<int>(owned.size()), argv.data(), joinNames());
 }
 
 const QStringList kAllGates{"resistor-nand", "resistor-nor", "cmos-nand", "cmos-nor"};
@@ -132,19 +132,19 @@ void TestCommandLine::why() {
   QFETCH(QStringList, args);
   QFETCH(bool, why);
   QFETCH(TCommandLine::TAction, action);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, action);
-  QCOMPARE(c.Why, why);
-  QVERIFY(std::find(c.ToolkitArguments.begin(), c.ToolkitArguments.end(), "--why") ==
-          c.ToolkitArguments.end());
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, action);
+  QCOMPARE(c.why, why);
+  QVERIFY(std::find(c.toolkitArguments.begin(), c.toolkitArguments.end(), "--why") ==
+          c.toolkitArguments.end());
 }
 
 void TestCommandLine::parse() {
   QFETCH(QStringList, args);
   QFETCH(TCommandLine::TAction, action);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, action);
-  QCOMPARE(c.Message.empty(), action != TCommandLine::TAction::Error);
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, action);
+  QCOMPARE(c.message.empty(), action != TCommandLine::TAction::Error);
 }
 
 void TestCommandLine::errorNamesTheArgument_data() {
@@ -162,12 +162,12 @@ void TestCommandLine::errorNamesTheArgument_data() {
 void TestCommandLine::errorNamesTheArgument() {
   QFETCH(QStringList, args);
   QFETCH(QString, message);
-  QCOMPARE(QString::fromStdString(Parse(args).Message), message);
+  QCOMPARE(QString::fromStdString(parseArgs(args).message), message);
 }
 
 void TestCommandLine::texts() {
-  QCOMPARE(QString::fromStdString(VersionText()), QStringLiteral("quorvel " QUORVEL_VERSION "\n"));
-  const QString usage = QString::fromStdString(UsageText(Names()));
+  QCOMPARE(QString::fromStdString(versionText()), QStringLiteral("quorvel " QUORVEL_VERSION "\n"));
+  const QString usage = QString::fromStdString(usageText(joinNames()));
   QVERIFY(usage.startsWith(QStringLiteral("Usage: quorvel ")));
   QVERIFY(usage.endsWith(QLatin1Char('\n')));
   // Every option the help names is one the program takes.
@@ -187,19 +187,20 @@ void TestCommandLine::texts() {
                            : name == QLatin1String("--load")   ? QStringLiteral("47")
                                                                : QStringLiteral("x");
     QVERIFY2(
-        Parse({name}).Action != TCommandLine::TAction::Error ||
-            Parse({name, sample}).Action != TCommandLine::TAction::Error ||
-            Parse({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).Action !=
+        parseArgs({name}).action != TCommandLine::TAction::Error ||
+            parseArgs({name, sample}).action != TCommandLine::TAction::Error ||
+            parseArgs({QStringLiteral("--export"), QStringLiteral("d"), name, sample}).action !=
                 TCommandLine::TAction::Error ||
-            Parse({QStringLiteral("--export"), QStringLiteral("d"), name}).Action !=
+            parseArgs({QStringLiteral("--export"), QStringLiteral("d"), name}).action !=
                 TCommandLine::TAction::Error ||
-            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name})
-                    .Action != TCommandLine::TAction::Error ||
-            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
-                   sample})
-                    .Action != TCommandLine::TAction::Error ||
-            Parse({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--timing"), name, sample})
-                    .Action != TCommandLine::TAction::Error,
+            parseArgs({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name})
+                    .action != TCommandLine::TAction::Error ||
+            parseArgs({QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--worksheet"), name,
+                       sample})
+                    .action != TCommandLine::TAction::Error ||
+            parseArgs(
+                {QStringLiteral("--export"), QStringLiteral("d"), QStringLiteral("--timing"), name, sample})
+                    .action != TCommandLine::TAction::Error,
         qPrintable(name));
     ++seen;
   }
@@ -249,19 +250,19 @@ void TestCommandLine::exportRequest_data() {
 
 void TestCommandLine::exportRequest() {
   QFETCH(QStringList, args);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, TCommandLine::TAction::Export);
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, TCommandLine::TAction::Export);
   auto list = [](const std::vector<std::string>& v) {
     QStringList l;
     for (const std::string& s : v) l << QString::fromStdString(s);
     return l;
   };
-  QTEST(QString::fromStdString(c.Export.Folder), "folder");
-  QTEST(list(c.Export.Formats), "formats");
-  QTEST(c.Export.Scale, "scale");
-  QTEST(list(c.Export.Gates), "gates");
-  QTEST(c.Export.GatesNarrowed, "narrowed");
-  QTEST(list(c.Export.Inputs), "inputs");
+  QTEST(QString::fromStdString(c.exportRequest.folder), "folder");
+  QTEST(list(c.exportRequest.formats), "formats");
+  QTEST(c.exportRequest.scale, "scale");
+  QTEST(list(c.exportRequest.gates), "gates");
+  QTEST(c.exportRequest.gatesNarrowed, "narrowed");
+  QTEST(list(c.exportRequest.inputs), "inputs");
 }
 
 void TestCommandLine::exportErrors_data() {
@@ -395,20 +396,20 @@ void TestCommandLine::exportErrors_data() {
 // One line that names the wrong value and what is expected.
 void TestCommandLine::exportErrors() {
   QFETCH(QStringList, args);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, TCommandLine::TAction::Error);
-  QTEST(QString::fromStdString(c.Message), "message");
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, TCommandLine::TAction::Error);
+  QTEST(QString::fromStdString(c.message), "message");
 }
 
 // What the toolkit gets when the program exports: Qt's options with their
 // values, ours taken out; --help still wins over --export.
 void TestCommandLine::toolkitArguments() {
   const TCommandLine c =
-      Parse({"-style", "fusion", "--export", "d", "--gate", "cmos-nand", "-reverse", "-platform", "xcb"});
-  QCOMPARE(c.Action, TCommandLine::TAction::Export);
-  QCOMPARE(c.ToolkitArguments,
+      parseArgs({"-style", "fusion", "--export", "d", "--gate", "cmos-nand", "-reverse", "-platform", "xcb"});
+  QCOMPARE(c.action, TCommandLine::TAction::Export);
+  QCOMPARE(c.toolkitArguments,
            (std::vector<std::string>{"-style", "fusion", "-reverse", "-platform", "xcb"}));
-  QCOMPARE(Parse({"--export", "d", "--help"}).Action, TCommandLine::TAction::Help);
+  QCOMPARE(parseArgs({"--export", "d", "--help"}).action, TCommandLine::TAction::Help);
 }
 
 void TestCommandLine::worksheetRequest_data() {
@@ -431,15 +432,15 @@ void TestCommandLine::worksheetRequest_data() {
 
 void TestCommandLine::worksheetRequest() {
   QFETCH(QStringList, args);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, TCommandLine::TAction::Export);
-  QTEST(c.Export.Worksheet, "worksheet");
-  QTEST(QString::fromStdString(c.Export.Paper), "paper");
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, TCommandLine::TAction::Export);
+  QTEST(c.exportRequest.worksheet, "worksheet");
+  QTEST(QString::fromStdString(c.exportRequest.paper), "paper");
   QStringList gates;
-  for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
+  for (const std::string& g : c.exportRequest.gates) gates << QString::fromStdString(g);
   QTEST(gates, "gates");
-  QTEST(c.Export.Values, "values");
-  QVERIFY(!c.Practice);
+  QTEST(c.exportRequest.values, "values");
+  QVERIFY(!c.practice);
 }
 
 void TestCommandLine::labRequest_data() {
@@ -470,16 +471,16 @@ void TestCommandLine::labRequest_data() {
 
 void TestCommandLine::labRequest() {
   QFETCH(QStringList, args);
-  const TCommandLine c = Parse(args);
-  QCOMPARE(c.Action, TCommandLine::TAction::Export);
-  QTEST(c.Export.Transfer, "transfer");
-  QTEST(c.Export.Timing, "timing");
-  QTEST(c.Export.PullUpOhms, "ohms");
-  QTEST(c.Export.LoadPicofarads, "picofarads");
+  const TCommandLine c = parseArgs(args);
+  QCOMPARE(c.action, TCommandLine::TAction::Export);
+  QTEST(c.exportRequest.transfer, "transfer");
+  QTEST(c.exportRequest.timing, "timing");
+  QTEST(c.exportRequest.pullUpOhms, "ohms");
+  QTEST(c.exportRequest.loadPicofarads, "picofarads");
   QStringList gates;
-  for (const std::string& g : c.Export.Gates) gates << QString::fromStdString(g);
+  for (const std::string& g : c.exportRequest.gates) gates << QString::fromStdString(g);
   QTEST(gates, "gates");
-  QVERIFY(!c.Export.Worksheet);
+  QVERIFY(!c.exportRequest.worksheet);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

@@ -30,50 +30,50 @@ namespace {
 
 // What the platform shows of the window now: its back buffer, in device
 // pixels.
-QImage Shown(QWidget* w) {
+QImage shown(QWidget* w) {
   QImage shot = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
   shot.setDevicePixelRatio(1.0);
   return shot;
 }
 
-QImage Drawn(QWidget* w, int ratio) {
-  QImage image = PictureImage(*w, ratio);
+QImage drawn(QWidget* w, int ratio) {
+  QImage image = pictureImage(*w, ratio);
   image.setDevicePixelRatio(1.0);
   return image;
 }
 
 // The states a person sets by keys: A then B, 1 = closed.
-void PressInputs(QWidget* w, bool a, bool b) {
+void pressInputs(QWidget* w, bool a, bool b) {
   if (a) QTest::keyClick(w, Qt::Key_A);
   if (b) QTest::keyClick(w, Qt::Key_B);
 }
 
-QStringList FilesIn(const QString& dir) {
+QStringList filesIn(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 // The texts of an SVG drawing and its counts of elements by name.
 struct TSvgContent {
-  QStringList Texts;
-  QMap<QString, int> Elements;
-  QList<QSizeF> ImageSizes;
-  QString Error;
+  QStringList swatchTexts;
+  QMap<QString, int> elements;
+  QList<QSizeF> imageSizes;
+  QString error;
 };
 
-TSvgContent ReadSvg(const QByteArray& bytes) {
+TSvgContent readSvg(const QByteArray& bytes) {
   TSvgContent c;
   QXmlStreamReader r(bytes);
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement) continue;
     const QString name = r.name().toString();
-    ++c.Elements[name];
+    ++c.elements[name];
     if (name == QLatin1String("image"))
-      c.ImageSizes << QSizeF(r.attributes().value(QLatin1String("width")).toDouble(),
+      c.imageSizes << QSizeF(r.attributes().value(QLatin1String("width")).toDouble(),
                              r.attributes().value(QLatin1String("height")).toDouble());
     if (name == QLatin1String("text"))
-      c.Texts << r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+      c.swatchTexts << r.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
   }
-  if (r.hasError()) c.Error = r.errorString();
+  if (r.hasError()) c.error = r.errorString();
   return c;
 }
 
@@ -109,9 +109,9 @@ void TestExport::pictureIsTheWindowAsShown_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (int s = 0; s < 4; ++s)
-      QTest::addRow("%s-%d%d", qPrintable(GateFileNames()[g]), s >> 1, s & 1)
+      QTest::addRow("%s-%d%d", qPrintable(gateFileNames()[g]), s >> 1, s & 1)
           << g << bool(s >> 1) << bool(s & 1);
 }
 // The window shown in a state set by its keys, and the picture of the
@@ -121,34 +121,34 @@ void TestExport::pictureIsTheWindowAsShown() {
   QFETCH(int, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = GateWindow(gate);
-  ChooseGate(gate);
-  QVERIFY(WaitUntilActive(w));
-  PressInputs(w, a, b);
+  TGateForm* w = gateWindow(gate);
+  chooseGate(gate);
+  QVERIFY(waitUntilActive(w));
+  pressInputs(w, a, b);
   QCOMPARE(w->Switch1.Closed, a);
   QCOMPARE(w->Switch2.Closed, b);
   const int ratio = qRound(w->devicePixelRatioF());
   QCOMPARE(w->devicePixelRatioF(), qreal(ratio));  // whole factors only
-  const QImage byKeys = Drawn(w, ratio);
+  const QImage byKeys = drawn(w, ratio);
   QCOMPARE(byKeys.size(), w->size() * ratio);
-  SetGateInputs(*w, a, b);
-  QCOMPARE(Drawn(w, ratio), byKeys);
+  setGateInputs(*w, a, b);
+  QCOMPARE(drawn(w, ratio), byKeys);
   // The platform paints in a later pass of the event loop.
-  QTRY_COMPARE(Shown(w), byKeys);
+  QTRY_COMPARE(shown(w), byKeys);
 }
 
 void TestExport::selectorAsShown() {
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
   const int ratio = qRound(fQuorvel->devicePixelRatioF());
-  QTRY_COMPARE(Shown(fQuorvel), Drawn(fQuorvel, ratio));
+  QTRY_COMPARE(shown(fQuorvel), drawn(fQuorvel, ratio));
 }
 
 void TestExport::scaledIsDrawnSharp_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("ratio");
   for (int ratio = 2; ratio <= 4; ++ratio)
-    for (int g = 0; g < GateCount(); ++g)
-      QTest::addRow("%s at %d", qPrintable(GateFileNames()[g]), ratio) << g << ratio;
+    for (int g = 0; g < gateCount(); ++g)
+      QTest::addRow("%s at %d", qPrintable(gateFileNames()[g]), ratio) << g << ratio;
 }
 
 // Drawn for the ratio, not enlarged: the outline of the schematic's
@@ -159,11 +159,11 @@ void TestExport::scaledIsDrawnSharp_data() {
 void TestExport::scaledIsDrawnSharp() {
   QFETCH(int, gate);
   QFETCH(int, ratio);
-  TGateForm* w = GateWindow(gate);
-  SetGateInputs(*w, false, false);
-  const QImage image = Drawn(w, ratio);
+  TGateForm* w = gateWindow(gate);
+  setGateInputs(*w, false, false);
+  const QImage image = drawn(w, ratio);
   QCOMPARE(image.size(), w->size() * ratio);
-  QCOMPARE(Drawn(w, 1).size(), w->size());
+  QCOMPARE(drawn(w, 1).size(), w->size());
 
   const TShape* frame = w->findChildren<TShape*>(Qt::FindDirectChildrenOnly).first();
   const int y = (frame->y() + frame->height() / 2) * ratio;
@@ -173,7 +173,7 @@ void TestExport::scaledIsDrawnSharp() {
 
   int pictures = 0;
   for (const TImage* i : w->findChildren<TImage*>()) {
-    if (!i->HasPicture()) continue;
+    if (!i->hasPicture()) continue;
     ++pictures;
     const QImage box = image.copy(QRect(i->pos() * ratio, i->size() * ratio));
     int fine = 0;
@@ -192,40 +192,40 @@ void TestExport::scaledIsDrawnSharp() {
 
 void TestExport::svgKeepsTextsAndShapes_data() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", qPrintable(GateFileNames()[g])) << g;
+  for (int g = 0; g < gateCount(); ++g) QTest::addRow("%s", qPrintable(gateFileNames()[g])) << g;
 }
 
 // Vector, not a bitmap of the window: the texts are text, the shapes are
 // rectangles and ellipses, and the only bitmaps are the symbol pictures,
 // drawn finer than the window's pixels.
 void TestExport::svgKeepsTextsAndShapes() {
-  if (!SvgAvailable()) QSKIP("this build has no Qt Svg");
+  if (!svgAvailable()) QSKIP("this build has no Qt Svg");
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
-  SetGateInputs(*w, true, false);
-  const TSvgContent svg = ReadSvg(PictureSvg(*w, w->windowTitle()));
-  QVERIFY2(svg.Error.isEmpty(), qPrintable(svg.Error));
-  const QString title = w->Control<TStaticText>("stTitle")->text().trimmed();
-  QVERIFY2(svg.Texts.contains(title), qPrintable(svg.Texts.join(QLatin1Char('|'))));
+  TGateForm* w = gateWindow(gate);
+  setGateInputs(*w, true, false);
+  const TSvgContent svg = readSvg(pictureSvg(*w, w->windowTitle()));
+  QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+  const QString title = w->control<TStaticText>("stTitle")->text().trimmed();
+  QVERIFY2(svg.swatchTexts.contains(title), qPrintable(svg.swatchTexts.join(QLatin1Char('|'))));
   // M1 conducts with A closed: its label reads "on"; M2 "off".
-  QCOMPARE(svg.Texts.count(QStringLiteral("on")) + svg.Texts.count(QStringLiteral("off")),
-           w->Definition().transistors());
-  QVERIFY(svg.Texts.contains(QStringLiteral("on")));
-  QVERIFY(svg.Texts.contains(QStringLiteral("Out")));
+  QCOMPARE(svg.swatchTexts.count(QStringLiteral("on")) + svg.swatchTexts.count(QStringLiteral("off")),
+           w->definition().transistors());
+  QVERIFY(svg.swatchTexts.contains(QStringLiteral("on")));
+  QVERIFY(svg.swatchTexts.contains(QStringLiteral("Out")));
   int shapes = 0, ellipses = 0, pictures = 0;
   for (TShape* s : w->findChildren<TShape*>()) {
     ++shapes;
-    if (s->ShapeType() == stEllipse) ++ellipses;
+    if (s->shapeType() == stEllipse) ++ellipses;
   }
-  for (TImage* i : w->findChildren<TImage*>()) pictures += i->HasPicture() ? 1 : 0;
-  QVERIFY(svg.Elements.value(QStringLiteral("rect")) >= shapes - ellipses);
+  for (TImage* i : w->findChildren<TImage*>()) pictures += i->hasPicture() ? 1 : 0;
+  QVERIFY(svg.elements.value(QStringLiteral("rect")) >= shapes - ellipses);
   // Ellipses of equal width and height are written as circles.
-  QVERIFY(svg.Elements.value(QStringLiteral("ellipse")) + svg.Elements.value(QStringLiteral("circle")) >=
+  QVERIFY(svg.elements.value(QStringLiteral("ellipse")) + svg.elements.value(QStringLiteral("circle")) >=
           ellipses);
-  QCOMPARE(svg.ImageSizes.size(), pictures);
-  for (const QSizeF& s : svg.ImageSizes) QVERIFY(s.width() < w->width() / 4 && s.height() < w->height() / 4);
+  QCOMPARE(svg.imageSizes.size(), pictures);
+  for (const QSizeF& s : svg.imageSizes) QVERIFY(s.width() < w->width() / 4 && s.height() < w->height() / 4);
   // The pictures inside are drawn for the vector ratio.
-  const QByteArray bytes = PictureSvg(*w, w->windowTitle());
+  const QByteArray bytes = pictureSvg(*w, w->windowTitle());
   QVERIFY(bytes.contains("data:image/png;base64,"));
 }
 
@@ -235,22 +235,22 @@ void TestExport::truthTableIsTheWindows_data() { svgKeepsTextsAndShapes_data(); 
 // the window's own grid says and what its lamp shows in each state.
 void TestExport::truthTableIsTheWindows() {
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
-  const QByteArray csv = TruthTableCsv(*w);
-  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  TGateForm* w = gateWindow(gate);
+  const QByteArray csv = truthTableCsvBytes(*w);
+  auto* grid = w->control<TStringGrid>("sgTruthTable");
   QByteArray fromGrid = "A,B,Out\n";
   QByteArray fromLamp = "A,B,Out\n";
   for (int row = 1; row <= 4; ++row) {
     fromGrid +=
         QStringLiteral("%1,%2,%3\n")
-            .arg(grid->Cell(0, row).trimmed(), grid->Cell(1, row).trimmed(), grid->Cell(2, row).trimmed())
+            .arg(grid->cell(0, row).trimmed(), grid->cell(1, row).trimmed(), grid->cell(2, row).trimmed())
             .toLatin1();
     const bool a = (row - 1) & 2, b = (row - 1) & 1;
-    SetGateInputs(*w, a, b);
-    const bool lit = w->Control<TShape>("shLed3")->BrushStyle() == bsSolid;
+    setGateInputs(*w, a, b);
+    const bool lit = w->control<TShape>("shLed3")->brushStyle() == bsSolid;
     fromLamp += QStringLiteral("%1,%2,%3\n").arg(int(a)).arg(int(b)).arg(int(lit)).toLatin1();
   }
-  SetGateInputs(*w, false, false);
+  setGateInputs(*w, false, false);
   QCOMPARE(csv, fromGrid);
   QCOMPARE(csv, fromLamp);
 }
@@ -259,15 +259,15 @@ void TestExport::writesTheNamedFiles() {
   QTemporaryDir tmp;
   const QString dir = tmp.filePath(QStringLiteral("new/sub"));
   TPictureRequest r;
-  r.Folder = dir;
-  r.Formats = {TPictureFormat::Pdf, TPictureFormat::Png};
-  r.Scale = 2;
-  r.Gates = {QStringLiteral("cmos-nor")};
-  r.Inputs = {QStringLiteral("11")};
-  r.WithSelector = true;
+  r.folder = dir;
+  r.formats = {TPictureFormat::Pdf, TPictureFormat::Png};
+  r.scale = 2;
+  r.gates = {QStringLiteral("cmos-nor")};
+  r.inputs = {QStringLiteral("11")};
+  r.withSelector = true;
   QStringList written;
   QString error;
-  QVERIFY2(WritePictures(
+  QVERIFY2(writePictures(
                r, *fQuorvel, [&](const QString& p) { written << p; }, &error),
            qPrintable(error));
   const QStringList names{"cmos-nor-11.pdf",       "cmos-nor-11.png", "cmos-nor-truth-table.csv",
@@ -276,7 +276,7 @@ void TestExport::writesTheNamedFiles() {
   QStringList paths;
   for (const QString& n : names) paths << QDir::toNativeSeparators(QDir(dir).filePath(n));
   QCOMPARE(written, paths);
-  QCOMPARE(FilesIn(dir), names);
+  QCOMPARE(filesIn(dir), names);
   QImage png(QDir(dir).filePath(QStringLiteral("cmos-nor-11.png")));
   QCOMPARE(png.size(), fNor2->size() * 2);
   // The answer key holds every input state, whichever were asked for.
@@ -298,42 +298,42 @@ void TestExport::stopsAtAFileItCannotWrite() {
   QTemporaryDir tmp;
   QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("resistor-nand-01.png")));
   TPictureRequest r;
-  r.Folder = tmp.path();
-  r.Gates = {QStringLiteral("resistor-nand")};
-  r.Inputs = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10")};
+  r.folder = tmp.path();
+  r.gates = {QStringLiteral("resistor-nand")};
+  r.inputs = {QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("10")};
   QStringList written;
   QString error;
-  QVERIFY(!WritePictures(
+  QVERIFY(!writePictures(
       r, *fQuorvel, [&](const QString& p) { written << p; }, &error));
   QVERIFY2(error.contains(
                QDir::toNativeSeparators(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-01.png")))),
            qPrintable(error));
   QCOMPARE(written, QStringList{QDir::toNativeSeparators(
                         QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png")))});
-  QCOMPARE(FilesIn(tmp.path()), (QStringList{"resistor-nand-00.png", "resistor-nand-01.png"}));
-  SetGateInputs(*fNand1, false, false);
-  QCOMPARE(QImage(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))), Drawn(fNand1, 1));
+  QCOMPARE(filesIn(tmp.path()), (QStringList{"resistor-nand-00.png", "resistor-nand-01.png"}));
+  setGateInputs(*fNand1, false, false);
+  QCOMPARE(QImage(QDir(tmp.path()).filePath(QStringLiteral("resistor-nand-00.png"))), drawn(fNand1, 1));
 }
 
 // Ctrl+C puts the window's picture on the clipboard as it is now, at the
 // window's ratio, with its SVG drawing; nothing in the window changes.
 void TestExport::copyKey() {
   TGateForm* w = fNand2;
-  ChooseGate(2);
-  QVERIFY(WaitUntilActive(w));
-  PressInputs(w, false, true);
+  chooseGate(2);
+  QVERIFY(waitUntilActive(w));
+  pressInputs(w, false, true);
   QGuiApplication::clipboard()->clear();
   const int ratio = qRound(w->devicePixelRatioF());
-  const QImage before = Drawn(w, ratio);
+  const QImage before = drawn(w, ratio);
   QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
   QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   QImage copied = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
   copied.setDevicePixelRatio(1.0);
   QCOMPARE(copied, before);
-  QCOMPARE(data->hasFormat(QString::fromLatin1(kSvgMimeType)), SvgAvailable());
-  if (SvgAvailable()) QVERIFY(ReadSvg(data->data(QString::fromLatin1(kSvgMimeType))).Error.isEmpty());
-  QCOMPARE(Drawn(w, ratio), before);
+  QCOMPARE(data->hasFormat(QString::fromLatin1(kSvgMimeType)), svgAvailable());
+  if (svgAvailable()) QVERIFY(readSvg(data->data(QString::fromLatin1(kSvgMimeType))).error.isEmpty());
+  QCOMPARE(drawn(w, ratio), before);
   QVERIFY(!w->Switch1.Closed && w->Switch2.Closed);
 }
 
@@ -351,11 +351,11 @@ void TestExport::saveKey_data() {
   QTest::newRow("pdf chosen") << "sheet"
                               << "PDF document (*.pdf)"
                               << "sheet.pdf" << QByteArray("%PDF-");
-  if (SvgAvailable())
+  if (svgAvailable())
     QTest::newRow("svg typed") << "sheet.svg"
                                << ""
                                << "sheet.svg" << QByteArray("<?xml");
-  if (SvgAvailable())
+  if (svgAvailable())
     QTest::newRow("svg chosen") << "sheet"
                                 << "SVG drawing (*.svg)"
                                 << "sheet.svg" << QByteArray("<?xml");
@@ -371,20 +371,20 @@ void TestExport::saveKey() {
   QFETCH(QByteArray, starts);
   QTemporaryDir tmp;
   TGateForm* w = fNor1;
-  ChooseGate(1);
-  QVERIFY(WaitUntilActive(w));
-  PressInputs(w, true, true);
+  chooseGate(1);
+  QVERIFY(waitUntilActive(w));
+  pressInputs(w, true, true);
   // The dialog answered as a person answers it: a name typed whole, and
   // perhaps a type chosen in the list.
   TFileDialog::setNextFileName(QDir(tmp.path()).filePath(typed), filter);
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(TFileDialog::lastProposed(), QDir::home().filePath(QStringLiteral("resistor-nor-11.png")));
   QStringList offered{QStringLiteral("PNG image (*.png)")};
-  if (SvgAvailable()) offered << QStringLiteral("SVG drawing (*.svg)");
+  if (svgAvailable()) offered << QStringLiteral("SVG drawing (*.svg)");
   offered << QStringLiteral("PDF document (*.pdf)");
   QCOMPARE(TFileDialog::lastFilters(), offered);
   QVERIFY(filter.isEmpty() || offered.contains(filter));
-  QTRY_COMPARE(FilesIn(tmp.path()), QStringList{saved});
+  QTRY_COMPARE(filesIn(tmp.path()), QStringList{saved});
   QFile f(QDir(tmp.path()).filePath(saved));
   QVERIFY(f.open(QIODevice::ReadOnly));
   QVERIFY(f.readAll().startsWith(starts));
@@ -417,8 +417,8 @@ void TestExport::saveKeyRefused() {
 #ifdef Q_OS_UNIX
   QVERIFY(QFile::link(QStringLiteral("loop.png"), dir.filePath(QStringLiteral("loop.png"))));
 #endif
-  const QStringList before = FilesIn(tmp.path());
-  TGateForm* w = OpenGate(2);
+  const QStringList before = filesIn(tmp.path());
+  TGateForm* w = openGate(2);
   QVERIFY(w != nullptr);
 
   TFileDialog::setNextFileName(dir.filePath(typed));
@@ -434,12 +434,12 @@ void TestExport::saveKeyRefused() {
   const QString why = QString::fromLocal8Bit(std::make_error_code(std::errc(reason)).message());
   QVERIFY2(text.contains(QDir::toNativeSeparators(dir.filePath(typed))), qPrintable(text));
   QVERIFY2(text.endsWith(QStringLiteral(": ") + why), qPrintable(text));
-  QCOMPARE(FilesIn(tmp.path()), before);
+  QCOMPARE(filesIn(tmp.path()), before);
 
   // As a person clicks the window again (the offscreen platform gives the
   // activation back to no window when a box closes).
   w->activateWindow();
-  QVERIFY(WaitUntilActive(w));
+  QVERIFY(waitUntilActive(w));
   TFileDialog::setNextFileName(dir.filePath(QStringLiteral("sheet.png")));
   QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
   QTRY_VERIFY(QFileInfo(dir.filePath(QStringLiteral("sheet.png"))).size() > 0);
@@ -453,13 +453,13 @@ void TestExport::saveKeyPictureNotMade() {
   QWidget window;  // 0 x 0: no bitmap holds it
   window.resize(0, 0);
   auto* keys = new TPictureKeys(&window, [] { return QStringLiteral("nothing"); });
-  QVERIFY(PicturePng(window).isEmpty());
+  QVERIFY(picturePng(window).isEmpty());
   TFileDialog::setNextFileName(QDir(tmp.path()).filePath(QStringLiteral("nothing.png")));
   TMessageBox::setNextAnswer(QMessageBox::Ok);
-  keys->SavePicture();
+  keys->savePicture();
   QCOMPARE(TMessageBox::answeredCaption(), QStringLiteral("Save picture"));
   QCOMPARE(TMessageBox::answeredIcon(), QMessageBox::Warning);
-  QCOMPARE(FilesIn(tmp.path()), QStringList{});
+  QCOMPARE(filesIn(tmp.path()), QStringList{});
 }
 
 namespace {
@@ -497,7 +497,7 @@ enum class TOwnBoxKind { SaveDialog, MessageBox, PageBox };
 
 // Opens a box of the window's own, as the program opens it, and answers
 // it; returns once it has been answered.
-bool OpenOwnBox(TGateForm* w, TOwnBoxKind kind, const QString& path) {
+bool openOwnBox(TGateForm* w, TOwnBoxKind kind, const QString& path) {
   if (kind == TOwnBoxKind::SaveDialog) {
     TFileDialog::clearNextFileName();
     TSaveDialogAnswer answer(path);
@@ -522,9 +522,9 @@ bool OpenOwnBox(TGateForm* w, TOwnBoxKind kind, const QString& path) {
 // As the box gives the window its activation back where the platform
 // does not (the offscreen platform activates no window when a box
 // closes).
-bool BackToWindow(TGateForm* w) {
+bool backToWindow(TGateForm* w) {
   if (!w->isActiveWindow()) w->activateWindow();
-  return WaitUntilActive(w);
+  return waitUntilActive(w);
 }
 
 }  // namespace
@@ -544,16 +544,16 @@ void TestExport::ownBoxKeepsTheState() {
   QFETCH(int, kind);
   QTemporaryDir tmp;
   const QDir dir(tmp.path());
-  TGateForm* w = OpenGate(1);
+  TGateForm* w = openGate(1);
   QVERIFY(w != nullptr);
-  PressInputs(w, true, false);
-  const QImage set = Drawn(w, 1);
+  pressInputs(w, true, false);
+  const QImage set = drawn(w, 1);
   for (int time = 1; time <= 2; ++time) {
     const QString path = dir.filePath(QStringLiteral("state-%1.png").arg(time));
-    QVERIFY(OpenOwnBox(w, TOwnBoxKind(kind), path));
-    QVERIFY(BackToWindow(w));
+    QVERIFY(openOwnBox(w, TOwnBoxKind(kind), path));
+    QVERIFY(backToWindow(w));
     QCoreApplication::processEvents();
-    CheckState(w, 1, true, false);
+    checkState(w, 1, true, false);
     if (TOwnBoxKind(kind) == TOwnBoxKind::SaveDialog) {
       QImage saved(path);
       saved.setDevicePixelRatio(1.0);
@@ -562,49 +562,49 @@ void TestExport::ownBoxKeepsTheState() {
   }
   // Coming back from the selector still starts afresh.
   fQuorvel->activateWindow();
-  QVERIFY(WaitUntilActive(fQuorvel));
-  CheckState(w, 1, true, false);
+  QVERIFY(waitUntilActive(fQuorvel));
+  checkState(w, 1, true, false);
   w->activateWindow();
-  QVERIFY(WaitUntilActive(w));
-  CheckState(w, 1, false, false);
-  QVERIFY(!(Drawn(w, 1) == set));
+  QVERIFY(waitUntilActive(w));
+  checkState(w, 1, false, false);
+  QVERIFY(!(drawn(w, 1) == set));
 }
 
 // The page's box is modal to its window only: the user may work in the
 // selector while it is open. Then its window's activation, when the box
 // closes, is coming back from another window: it starts afresh.
 void TestExport::boxThenAnotherWindowResets() {
-  TGateForm* w = OpenGate(3);
+  TGateForm* w = openGate(3);
   QVERIFY(w != nullptr);
-  PressInputs(w, true, true);
+  pressInputs(w, true, true);
   auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Own box"), QStringLiteral("text"),
                               QMessageBox::Ok, w);
   TPlatform::web().openModal(box);
   QVERIFY(QTest::qWaitForWindowExposed(box));
   fQuorvel->activateWindow();
-  QVERIFY(WaitUntilActive(fQuorvel));
-  CheckState(w, 3, true, true);
+  QVERIFY(waitUntilActive(fQuorvel));
+  checkState(w, 3, true, true);
   box->button(QMessageBox::Ok)->click();
-  QVERIFY(WaitUntilActive(w));
-  CheckState(w, 3, false, false);
+  QVERIFY(waitUntilActive(w));
+  checkState(w, 3, false, false);
 }
 
 // The formats as every part lists them: the names the command line takes
 // and the files get, and the save dialog's types, whose patterns must
 // match the names (the dialog saves by the pattern chosen).
 void TestExport::formatTable() {
-  QCOMPARE(PictureFormatNames(), (QStringList{"png", "svg", "pdf"}));
-  for (const TPictureFormatRow& row : PictureFormats()) {
-    const QString name = QString::fromLatin1(row.Name);
-    QCOMPARE(PictureFormatNamed(name.toUpper()), std::optional<TPictureFormat>(row.Format));
-    QCOMPARE(PictureSuffix(row.Format), name);
-    QVERIFY2(QString::fromLatin1(row.DialogFilter).endsWith(QStringLiteral("(*.%1)").arg(name)),
-             row.DialogFilter);
-    QVERIFY(row.Available != nullptr && row.Write != nullptr);
-    QCOMPARE(row.Needs == nullptr, row.Format != TPictureFormat::Svg);
+  QCOMPARE(pictureFormatNames(), (QStringList{"png", "svg", "pdf"}));
+  for (const TPictureFormatRow& row : pictureFormats()) {
+    const QString name = QString::fromLatin1(row.name);
+    QCOMPARE(pictureFormatNamed(name.toUpper()), std::optional<TPictureFormat>(row.format));
+    QCOMPARE(pictureSuffix(row.format), name);
+    QVERIFY2(QString::fromLatin1(row.dialogFilter).endsWith(QStringLiteral("(*.%1)").arg(name)),
+             row.dialogFilter);
+    QVERIFY(row.available != nullptr && row.write != nullptr);
+    QCOMPARE(row.needs == nullptr, row.format != TPictureFormat::Svg);
   }
-  QVERIFY(!PictureFormatNamed(QStringLiteral("gif")));
-  QCOMPARE(UnavailableFormatReason(TPictureFormat::Svg),
+  QVERIFY(!pictureFormatNamed(QStringLiteral("gif")));
+  QCOMPARE(unavailableFormatReason(TPictureFormat::Svg),
            QStringLiteral("cannot write SVG: this build of the program has no Qt Svg module"));
 }
 

@@ -16,25 +16,25 @@
 
 namespace {
 
-QRect DesignedBox(const TControlRow& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect designedBox(const TControlRow& r) { return {r.left, r.Top, r.width, r.height}; }
 
 // A point of a gate window that a row clicks: found from a control's box,
 // or none if the window has no control of that name.
 using TPlace = std::function<std::optional<QPoint>(TGateForm* w, int gate)>;
 
 // From the control's designed box.
-TPlace Designed(const char* name, std::function<QPoint(const QRect&)> point) {
+TPlace designed(const char* name, std::function<QPoint(const QRect&)> point) {
   return [=](TGateForm*, int gate) -> std::optional<QPoint> {
-    for (const TControlRow& r : LayoutOf(gate).Controls)
-      if (qstrcmp(r.Name, name) == 0) return point(DesignedBox(r));
+    for (const TControlRow& r : layoutOf(gate).controls)
+      if (qstrcmp(r.name, name) == 0) return point(designedBox(r));
     return std::nullopt;
   };
 }
 
 // From the box where the control stands now.
-TPlace Live(const char* name, std::function<QPoint(const QRect&)> point) {
+TPlace live(const char* name, std::function<QPoint(const QRect&)> point) {
   return [=](TGateForm* w, int) -> std::optional<QPoint> {
-    if (const auto* c = w->Control<QWidget>(name)) return point(c->geometry());
+    if (const auto* c = w->control<QWidget>(name)) return point(c->geometry());
     return std::nullopt;
   };
 }
@@ -59,38 +59,38 @@ struct Shown {
 const char* const kLevers[] = {"shSwitch1H", "shSwitch1V", "imSwitch1",
                                "shSwitch2H", "shSwitch2V", "imSwitch2"};
 
-Shown Observe(TGateForm* w) {
+Shown observe(TGateForm* w) {
   Shown s{};
-  for (int i = 0; i < 6; ++i) s.tops[i] = w->Control<QWidget>(kLevers[i])->y();
+  for (int i = 0; i < 6; ++i) s.tops[i] = w->control<QWidget>(kLevers[i])->y();
   const char* lamps[] = {"shLed1", "shLed2", "shLed3"};
-  for (int i = 0; i < 3; ++i) s.lamps[i] = w->Control<TShape>(lamps[i])->BrushStyle();
+  for (int i = 0; i < 3; ++i) s.lamps[i] = w->control<TShape>(lamps[i])->brushStyle();
   for (int i = 0; i < 4; ++i) {
-    auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(i + 1).toLatin1().constData());
+    auto* l = w->control<TLabel>(QStringLiteral("laM%1Status").arg(i + 1).toLatin1().constData());
     s.captions[i] = l != nullptr ? l->text() : QString();
-    s.colors[i] = l != nullptr ? l->FontColor() : clDefault;
+    s.colors[i] = l != nullptr ? l->fontColor() : clDefault;
   }
   return s;
 }
 
 // Output of the window's own truth table for inputs a, b.
-std::optional<bool> GridOutput(TGateForm* w, bool a, bool b) {
-  auto* g = w->Control<TStringGrid>("sgTruthTable");
+std::optional<bool> gridOutput(TGateForm* w, bool a, bool b) {
+  auto* g = w->control<TStringGrid>("sgTruthTable");
   for (int r = 1; r < g->rowCount(); ++r) {
-    if (g->Cell(0, r).trimmed() == (a ? "1" : "0") && g->Cell(1, r).trimmed() == (b ? "1" : "0"))
-      return g->Cell(2, r).trimmed() == "1";
+    if (g->cell(0, r).trimmed() == (a ? "1" : "0") && g->cell(1, r).trimmed() == (b ? "1" : "0"))
+      return g->cell(2, r).trimmed() == "1";
   }
   return std::nullopt;
 }
 
-bool IsYellow(QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 0; }
+bool isYellow(QRgb p) { return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 0; }
 
 // How many pixels of a patch around the lamp's centre are yellow.
-std::pair<int, int> LampPatch(TGateForm* w, const char* lamp) {
-  const QImage img = ClientPixels(w);
-  const QPoint c = w->Control<TShape>(lamp)->geometry().center();
+std::pair<int, int> lampPatch(TGateForm* w, const char* lamp) {
+  const QImage img = clientPixels(w);
+  const QPoint c = w->control<TShape>(lamp)->geometry().center();
   int yellow = 0, other = 0;
   for (int dy = -6; dy <= 6; ++dy)
-    for (int dx = -6; dx <= 6; ++dx) (IsYellow(img.pixel(c.x() + dx, c.y() + dy)) ? yellow : other)++;
+    for (int dx = -6; dx <= 6; ++dx) (isYellow(img.pixel(c.x() + dx, c.y() + dy)) ? yellow : other)++;
   return {yellow, other};
 }
 
@@ -101,7 +101,7 @@ Q_DECLARE_METATYPE(TPlace)
 class TestGateWindows : public TProgramTest {
   Q_OBJECT
 private slots:
-  void boundControls_data() { AddGateRows(); }
+  void boundControls_data() { addGateRows(); }
   void boundControls();
   void renamedControlIsMissing_data();
   void renamedControlIsMissing();
@@ -131,17 +131,17 @@ private slots:
   void accessibleNamesFollowTheCircuit();
 };
 
-void TestGateWindows::frame_data() { AddGateRows(); }
+void TestGateWindows::frame_data() { addGateRows(); }
 
 void TestGateWindows::frame() {
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
-  const TFormSpec& spec = LayoutOf(gate);
+  TGateForm* w = gateWindow(gate);
+  const TFormSpec& spec = layoutOf(gate);
   QVERIFY(!w->isVisible());
   QCOMPARE(w->windowTitle(), QStringLiteral("MOSFET logic gates"));
-  QCOMPARE(w->pos(), QPoint(spec.Left, spec.Top));
-  QCOMPARE(w->size(), QSize(spec.ClientWidth, spec.ClientHeight));
-  QCOMPARE(w->Client(), static_cast<QWidget*>(w));  // no menu bar
+  QCOMPARE(w->pos(), QPoint(spec.left, spec.Top));
+  QCOMPARE(w->size(), QSize(spec.clientWidth, spec.clientHeight));
+  QCOMPARE(w->client(), static_cast<QWidget*>(w));  // no menu bar
   QCOMPARE(w->font().pixelSize(), 18);
   const Qt::WindowFlags flags = w->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -149,27 +149,27 @@ void TestGateWindows::frame() {
   // Every control of the layout, where it was designed (labels keep left
   // and top, their size follows the caption).
   int drawn = 0;
-  for (const TControlRow& r : spec.Controls) {
-    QWidget* c = w->Control<QWidget>(r.Name);
-    QVERIFY2(c != nullptr, r.Name);
-    if (r.Kind == TControlKind::Label) {
-      QCOMPARE(c->pos(), QPoint(r.Left, r.Top));
-    } else if (qstrncmp(r.Name, "imSwitch", 8) != 0) {
-      QCOMPARE(c->geometry(), DesignedBox(r));
+  for (const TControlRow& r : spec.controls) {
+    QWidget* c = w->control<QWidget>(r.name);
+    QVERIFY2(c != nullptr, r.name);
+    if (r.kind == TControlKind::Label) {
+      QCOMPARE(c->pos(), QPoint(r.left, r.Top));
+    } else if (qstrncmp(r.name, "imSwitch", 8) != 0) {
+      QCOMPARE(c->geometry(), designedBox(r));
     }
-    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label)
+    if (r.kind == TControlKind::Shape || r.kind == TControlKind::Image || r.kind == TControlKind::Label)
       ++drawn;
   }
   // The memos and the grid take no focus; the grid is disabled.
-  QCOMPARE(w->Control<TMemo>("edGate")->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(w->Control<TMemo>("edMosfet")->focusPolicy(), Qt::NoFocus);
-  QVERIFY(w->Control<TMemo>("edMosfet")->isReadOnly());
-  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  QCOMPARE(w->control<TMemo>("edGate")->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(w->control<TMemo>("edMosfet")->focusPolicy(), Qt::NoFocus);
+  QVERIFY(w->control<TMemo>("edMosfet")->isReadOnly());
+  auto* grid = w->control<TStringGrid>("sgTruthTable");
   QVERIFY(!grid->isEnabled());
   QCOMPARE(grid->columnCount(), 3);
   QCOMPARE(grid->rowCount(), 5);
-  QCOMPARE(grid->Cell(0, 0), QStringLiteral("    A"));
-  QCOMPARE(grid->Cell(2, 0), QStringLiteral("  Out"));
+  QCOMPARE(grid->cell(0, 0), QStringLiteral("    A"));
+  QCOMPARE(grid->cell(2, 0), QStringLiteral("  Out"));
   QVERIFY(grid->item(0, 0)->font().bold());
   QVERIFY(!grid->item(1, 0)->font().bold());
   // The whole table is visible: rows fit the grid, columns fill it.
@@ -179,44 +179,44 @@ void TestGateWindows::frame() {
   QVERIFY(grid->rowViewportPosition(4) + grid->rowHeight(4) <= grid->viewport()->height());
   for (bool a : {false, true})
     for (bool b : {false, true}) {
-      const std::optional<bool> out = GridOutput(w, a, b);
+      const std::optional<bool> out = gridOutput(w, a, b);
       QVERIFY(out.has_value());
-      QCOMPARE(*out, OutputLit(gate, a, b));
+      QCOMPARE(*out, outputLit(gate, a, b));
     }
   QVERIFY(drawn > 0);
 }
 
-void TestGateWindows::designedStateBeforeFirstActivation_data() { AddGateRows(); }
+void TestGateWindows::designedStateBeforeFirstActivation_data() { addGateRows(); }
 
 void TestGateWindows::designedStateBeforeFirstActivation() {
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   // Designed: hatched input lamps, solid output lamp, the stored captions
   // with their blanks, click areas at their designed tops.
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
-  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), bsBDiagonal);
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
-  QCOMPARE(w->Control<TImage>("imSwitch1")->y(), DesignedRow(gate, "imSwitch1").Top);
-  QCOMPARE(w->Control<TImage>("imSwitch2")->y(), DesignedRow(gate, "imSwitch2").Top);
+  QCOMPARE(w->control<TShape>("shLed1")->brushStyle(), bsBDiagonal);
+  QCOMPARE(w->control<TShape>("shLed2")->brushStyle(), bsBDiagonal);
+  QCOMPARE(w->control<TShape>("shLed3")->brushStyle(), bsSolid);
+  QCOMPARE(w->control<TImage>("imSwitch1")->y(), designedRow(gate, "imSwitch1").Top);
+  QCOMPARE(w->control<TImage>("imSwitch2")->y(), designedRow(gate, "imSwitch2").Top);
   int widths[4] = {};
-  for (int k = 1; k <= Transistors(gate); ++k) {
+  for (int k = 1; k <= transistorCount(gate); ++k) {
     const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
-    auto* l = w->Control<TLabel>(name.constData());
-    QCOMPARE(l->text(), QString::fromLatin1(DesignedRow(gate, name.constData()).Set.Caption));
+    auto* l = w->control<TLabel>(name.constData());
+    QCOMPARE(l->text(), QString::fromLatin1(designedRow(gate, name.constData()).set.caption));
     QVERIFY(l->text().startsWith(' ') && l->text().endsWith(' '));
-    QCOMPARE(l->FontColor(), k <= 2 ? clRed : clLime);
+    QCOMPARE(l->fontColor(), k <= 2 ? clRed : clLime);
     widths[k - 1] = l->width();
   }
-  QVERIFY(OpenGate(gate) == w);
-  for (int k = 1; k <= Transistors(gate); ++k) {
+  QVERIFY(openGate(gate) == w);
+  for (int k = 1; k <= transistorCount(gate); ++k) {
     const QByteArray name = QStringLiteral("laM%1Status").arg(k).toLatin1();
-    auto* l = w->Control<TLabel>(name.constData());
+    auto* l = w->control<TLabel>(name.constData());
     QVERIFY2(l->width() < widths[k - 1], "status label did not shrink to its caption");
     QCOMPARE(l->pos(),
-             QPoint(DesignedRow(gate, name.constData()).Left, DesignedRow(gate, name.constData()).Top));
+             QPoint(designedRow(gate, name.constData()).left, designedRow(gate, name.constData()).Top));
     QCOMPARE(l->width(), l->sizeHint().width());
   }
-  CheckState(w, gate, false, false);
+  checkState(w, gate, false, false);
 }
 
 void TestGateWindows::statesByClicks_data() {
@@ -231,9 +231,9 @@ void TestGateWindows::statesByClicks_data() {
       {"", false, false}, {"1", true, false},   {"2", false, true},     {"12", true, true},
       {"21", true, true}, {"122", true, false}, {"1221", false, false},
   };
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (const auto& s : states)
-      QTest::addRow("%s clicks '%s'", GateName(g), s.clicks)
+      QTest::addRow("%s clicks '%s'", gateName(g), s.clicks)
           << g << QString::fromLatin1(s.clicks) << s.a << s.b;
 }
 
@@ -242,31 +242,31 @@ void TestGateWindows::statesByClicks() {
   QFETCH(QString, clicks);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   for (QChar c : clicks) {
     const int input = c.digitValue();
-    const Shown before = Observe(w);
-    ClickSwitch(w, input);
-    const Shown after = Observe(w);
+    const Shown before = observe(w);
+    clickSwitch(w, input);
+    const Shown after = observe(w);
     // The other switch and its lamp stay as they were.
     const int other = input == 1 ? 3 : 0;
     for (int i = other; i < other + 3; ++i) QCOMPARE(after.tops[i], before.tops[i]);
     QCOMPARE(after.lamps[input == 1 ? 1 : 0], before.lamps[input == 1 ? 1 : 0]);
   }
-  CheckState(w, gate, a, b);
+  checkState(w, gate, a, b);
   // The output lamp agrees with the window's own truth table.
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle() == bsSolid, GridOutput(w, a, b).value());
+  QCOMPARE(w->control<TShape>("shLed3")->brushStyle() == bsSolid, gridOutput(w, a, b).value());
 }
 
 void TestGateWindows::secondClickUndoesFirst_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<bool>("otherClosed");
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (int input : {1, 2})
       for (bool otherClosed : {false, true})
-        QTest::addRow("%s switch %d, other %s", GateName(g), input, otherClosed ? "closed" : "open")
+        QTest::addRow("%s switch %d, other %s", gateName(g), input, otherClosed ? "closed" : "open")
             << g << input << otherClosed;
 }
 
@@ -274,14 +274,14 @@ void TestGateWindows::secondClickUndoesFirst() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(bool, otherClosed);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  if (otherClosed) ClickSwitch(w, 3 - input);
-  const Shown before = Observe(w);
-  ClickSwitch(w, input);
-  QVERIFY(!(Observe(w) == before));
-  ClickSwitch(w, input);
-  QVERIFY(Observe(w) == before);
+  if (otherClosed) clickSwitch(w, 3 - input);
+  const Shown before = observe(w);
+  clickSwitch(w, input);
+  QVERIFY(!(observe(w) == before));
+  clickSwitch(w, input);
+  QVERIFY(observe(w) == before);
 }
 
 void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
@@ -293,27 +293,27 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing_data() {
     const char* name;
     TPlace place;
   } places[] = {
-      {"lamp A", Designed("shLed1", centre)},
-      {"output lamp", Designed("shLed3", centre)},
-      {"symbol M1", Designed("Image1", centre)},
-      {"wire to lamp A", Designed("Shape18", [](const QRect& b) { return b.center() + QPoint(20, 0); })},
-      {"grid", Designed("sgTruthTable", centre)},
-      {"memo", Designed("edMosfet", centre)},
-      {"status M1", Live("laM1Status", centre)},
+      {"lamp A", designed("shLed1", centre)},
+      {"output lamp", designed("shLed3", centre)},
+      {"symbol M1", designed("Image1", centre)},
+      {"wire to lamp A", designed("Shape18", [](const QRect& b) { return b.center() + QPoint(20, 0); })},
+      {"grid", designed("sgTruthTable", centre)},
+      {"memo", designed("edMosfet", centre)},
+      {"status M1", live("laM1Status", centre)},
       {"above click area A",
-       Live("imSwitch1", [](const QRect& a) { return QPoint(a.center().x(), a.top() - 1); })},
+       live("imSwitch1", [](const QRect& a) { return QPoint(a.center().x(), a.top() - 1); })},
       {"left of click area A",
-       Live("imSwitch1", [](const QRect& a) { return QPoint(a.left() - 1, a.center().y()); })},
+       live("imSwitch1", [](const QRect& a) { return QPoint(a.left() - 1, a.center().y()); })},
       {"below click area B",
-       Live("imSwitch2", [](const QRect& a) { return QPoint(a.center().x(), a.bottom() + 1); })},
+       live("imSwitch2", [](const QRect& a) { return QPoint(a.center().x(), a.bottom() + 1); })},
       {"right of click area B",
-       Live("imSwitch2", [](const QRect& a) { return QPoint(a.right() + 1, a.center().y()); })},
-      {"wire from input A", Designed("Shape21", [](const QRect& b) { return b.topLeft() + QPoint(5, 1); })},
+       live("imSwitch2", [](const QRect& a) { return QPoint(a.right() + 1, a.center().y()); })},
+      {"wire from input A", designed("Shape21", [](const QRect& b) { return b.topLeft() + QPoint(5, 1); })},
   };
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (const auto& p : places)
       for (bool closed : {false, true})
-        QTest::addRow("%s %s, switches %s", GateName(g), p.name, closed ? "closed" : "open")
+        QTest::addRow("%s %s, switches %s", gateName(g), p.name, closed ? "closed" : "open")
             << g << p.place << closed;
 }
 
@@ -321,55 +321,55 @@ void TestGateWindows::clicksBesideClickAreasChangeNothing() {
   QFETCH(int, gate);
   QFETCH(TPlace, place);
   QFETCH(bool, switchClosed);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   if (switchClosed) {
-    ClickSwitch(w, 1);
-    ClickSwitch(w, 2);
+    clickSwitch(w, 1);
+    clickSwitch(w, 2);
   }
-  const QRect area1 = w->Control<TImage>("imSwitch1")->geometry();
-  const QRect area2 = w->Control<TImage>("imSwitch2")->geometry();
+  const QRect area1 = w->control<TImage>("imSwitch1")->geometry();
+  const QRect area2 = w->control<TImage>("imSwitch2")->geometry();
   // Where the switches stand now, for the places beside them.
   const std::optional<QPoint> at = place(w, gate);
   QVERIFY2(at.has_value(), "the row names a control the window lacks");
   const QPoint p = *at;
   QVERIFY(!area1.contains(p) && !area2.contains(p));
-  const Shown before = Observe(w);
-  ClickWindowAt(w, p);
-  QVERIFY(Observe(w) == before);
+  const Shown before = observe(w);
+  clickWindowAt(w, p);
+  QVERIFY(observe(w) == before);
   // The same kind of click on a click area does act: the click reached
   // the window.
-  ClickWindowAt(w, area1.center());
-  QVERIFY(!(Observe(w) == before));
+  clickWindowAt(w, area1.center());
+  QVERIFY(!(observe(w) == before));
 }
 
-void TestGateWindows::reactivationGivesRestState_data() { AddGateRows(); }
+void TestGateWindows::reactivationGivesRestState_data() { addGateRows(); }
 
 void TestGateWindows::reactivationGivesRestState() {
   QFETCH(int, gate);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
-  const QString name = w->Control<TLabel>("laM1")->text();
-  ClickSwitch(w, 1);
-  ClickSwitch(w, 2);
-  CheckState(w, gate, true, true);
+  const QString memo = w->control<TMemo>("edMosfet")->toPlainText();
+  const QString name = w->control<TLabel>("laM1")->text();
+  clickSwitch(w, 1);
+  clickSwitch(w, 2);
+  checkState(w, gate, true, true);
   // Work in the selector, then come back.
   fQuorvel->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-  CheckState(w, gate, true, true);  // leaving changes nothing
+  checkState(w, gate, true, true);  // leaving changes nothing
   w->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(w));
-  CheckState(w, gate, false, false);
-  QCOMPARE(w->Control<TMemo>("edMosfet")->toPlainText(), memo);
-  QCOMPARE(w->Control<TLabel>("laM1")->text(), name);
+  checkState(w, gate, false, false);
+  QCOMPARE(w->control<TMemo>("edMosfet")->toPlainText(), memo);
+  QCOMPARE(w->control<TLabel>("laM1")->text(), name);
   // Hidden and shown again from the selector: the rest state again.
-  ClickSwitch(w, 2);
-  ChooseGate((gate + 1) % 4);
-  QVERIFY(QTest::qWaitForWindowActive(GateWindow((gate + 1) % 4)));
+  clickSwitch(w, 2);
+  chooseGate((gate + 1) % 4);
+  QVERIFY(QTest::qWaitForWindowActive(gateWindow((gate + 1) % 4)));
   QVERIFY(!w->isVisible());
-  QVERIFY(OpenGate(gate) == w);
-  CheckState(w, gate, false, false);
+  QVERIFY(openGate(gate) == w);
+  checkState(w, gate, false, false);
 }
 
 void TestGateWindows::subscripts_data() {
@@ -407,25 +407,25 @@ void TestGateWindows::subscripts_data() {
 void TestGateWindows::subscripts() {
   QFETCH(int, gate);
   QFETCH(QString, memo);
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   const QString subs[] = {QString::fromUtf8("M₁"), QString::fromUtf8("M₂"), QString::fromUtf8("M₃"),
                           QString::fromUtf8("M₄")};
   auto check = [&] {
-    for (int k = 1; k <= Transistors(gate); ++k)
-      QCOMPARE(w->Control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData())->text(),
+    for (int k = 1; k <= transistorCount(gate); ++k)
+      QCOMPARE(w->control<TLabel>(QStringLiteral("laM%1").arg(k).toLatin1().constData())->text(),
                subs[k - 1]);
-    QCOMPARE(w->Control<TMemo>("edMosfet")->toPlainText(), memo);
+    QCOMPARE(w->control<TMemo>("edMosfet")->toPlainText(), memo);
   };
   check();
   // Nothing else is touched: the title, the gate memo, the other labels.
-  QVERIFY(!w->Control<TStaticText>("stTitle")->text().contains(QChar(0x2081)));
+  QVERIFY(!w->control<TStaticText>("stTitle")->text().contains(QChar(0x2081)));
   const char* plain[] = {"+5V", "0V"};
-  for (const TControlRow& r : LayoutOf(gate).Controls)
+  for (const TControlRow& r : layoutOf(gate).controls)
     for (const char* p : plain)
-      if (r.Set.Caption != nullptr && qstrcmp(r.Set.Caption, p) == 0)
-        QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromLatin1(p));
+      if (r.set.caption != nullptr && qstrcmp(r.set.caption, p) == 0)
+        QCOMPARE(w->control<TLabel>(r.name)->text(), QString::fromLatin1(p));
   // Applied once: activations do not apply them again.
-  QVERIFY(OpenGate(gate) == w);
+  QVERIFY(openGate(gate) == w);
   fQuorvel->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
   w->activateWindow();
@@ -433,16 +433,16 @@ void TestGateWindows::subscripts() {
   check();
 }
 
-void TestGateWindows::clickAreasHintAndCursor_data() { AddGateRows(); }
+void TestGateWindows::clickAreasHintAndCursor_data() { addGateRows(); }
 
 void TestGateWindows::clickAreasHintAndCursor() {
   QFETCH(int, gate);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   for (const char* name : {"imSwitch1", "imSwitch2"}) {
-    auto* area = w->Control<TImage>(name);
+    auto* area = w->control<TImage>(name);
     QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(area->Picture() == nullptr);
+    QVERIFY(area->shownPicture() == nullptr);
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), area->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(area, &help);
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Click to open/close the switch"));
@@ -450,31 +450,31 @@ void TestGateWindows::clickAreasHintAndCursor() {
   }
 }
 
-void TestGateWindows::lampFill_data() { AddGateRows(); }
+void TestGateWindows::lampFill_data() { addGateRows(); }
 
 void TestGateWindows::lampFill() {
   QFETCH(int, gate);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   // Rest: lamp A dark (hatched), output lit (solid).
-  auto [yellow, other] = LampPatch(w, "shLed1");
+  auto [yellow, other] = lampPatch(w, "shLed1");
   QVERIFY2(yellow > 0 && other > 0, "a dark lamp shows the yellow cross hatch");
-  std::tie(yellow, other) = LampPatch(w, "shLed3");
+  std::tie(yellow, other) = lampPatch(w, "shLed3");
   QCOMPARE(other, 0);
-  ClickSwitch(w, 1);
-  std::tie(yellow, other) = LampPatch(w, "shLed1");
+  clickSwitch(w, 1);
+  std::tie(yellow, other) = lampPatch(w, "shLed1");
   QCOMPARE(other, 0);
   QVERIFY(yellow > 0);
   // The hatch is a cross: a probe along either diagonal crosses yellow
   // lines (two pixels wide, since one-pixel diagonals can pass each other).
-  ClickSwitch(w, 1);
-  const QImage img = ClientPixels(w);
-  const QRect lamp = w->Control<TShape>("shLed1")->geometry();
+  clickSwitch(w, 1);
+  const QImage img = clientPixels(w);
+  const QRect lamp = w->control<TShape>("shLed1")->geometry();
   int along = 0, across = 0;
   for (int i = -12; i <= 12; ++i) {
     const QPoint d1 = lamp.center() + QPoint(i, i), d2 = lamp.center() + QPoint(i, -i);
-    along += IsYellow(img.pixel(d1)) || IsYellow(img.pixel(d1 + QPoint(1, 0)));
-    across += IsYellow(img.pixel(d2)) || IsYellow(img.pixel(d2 + QPoint(1, 0)));
+    along += isYellow(img.pixel(d1)) || isYellow(img.pixel(d1 + QPoint(1, 0)));
+    across += isYellow(img.pixel(d2)) || isYellow(img.pixel(d2 + QPoint(1, 0)));
   }
   QVERIFY(along > 0 && across > 0);
 }
@@ -485,12 +485,12 @@ void TestGateWindows::leadsMeetTheirWires_data() {
   QTest::addColumn<int>("offset");  // lead core from the wire's centre line, px
   // Every lead lies inside the wire laid over it, except in the CMOS NOR
   // window, where the P-channel leads run alongside their wires.
-  for (int g = 0; g < GateCount(); ++g)
-    for (const TControlRow& r : LayoutOf(g).Controls)
-      if (r.Kind == TControlKind::Image && r.Set.Picture != nullptr) {
-        const bool alongside = g == 3 && r.Set.Picture == TPictureSource(PChannelPicture);
-        QTest::addRow("%s %s", GateName(g), r.Name)
-            << g << QString::fromLatin1(r.Name) << (alongside ? 2 : 0);
+  for (int g = 0; g < gateCount(); ++g)
+    for (const TControlRow& r : layoutOf(g).controls)
+      if (r.kind == TControlKind::Image && r.set.shownPicture != nullptr) {
+        const bool alongside = g == 3 && r.set.shownPicture == TPictureSource(PChannelPicture);
+        QTest::addRow("%s %s", gateName(g), r.name)
+            << g << QString::fromLatin1(r.name) << (alongside ? 2 : 0);
       }
 }
 
@@ -499,21 +499,21 @@ void TestGateWindows::leadsMeetTheirWires() {
   QFETCH(QString, image);
   QFETCH(int, offset);
   const QByteArray imageName = image.toLatin1();
-  const TControlRow& pic = DesignedRow(gate, imageName.constData());
+  const TControlRow& pic = designedRow(gate, imageName.constData());
   int leadX0 = 0, leadX1 = 0, gateY = -1;
-  if (pic.Set.Picture == TPictureSource(NChannelPicture)) {
+  if (pic.set.shownPicture == TPictureSource(NChannelPicture)) {
     leadX0 = leadX1 = pictures::NChannelLeadX;
     gateY = pictures::NChannelGateY;
-  } else if (pic.Set.Picture == TPictureSource(PChannelPicture)) {
+  } else if (pic.set.shownPicture == TPictureSource(PChannelPicture)) {
     leadX0 = leadX1 = pictures::PChannelLeadX;
     gateY = pictures::PChannelGateY;
-  } else if (pic.Set.Picture == TPictureSource(ResistorPicture)) {
+  } else if (pic.set.shownPicture == TPictureSource(ResistorPicture)) {
     leadX0 = pictures::ResistorLeadX0;
     leadX1 = pictures::ResistorLeadX1;
   } else {
     QFAIL("no picture");
   }
-  const QRect box = DesignedBox(pic);
+  const QRect box = designedBox(pic);
   const int leadLeft = box.left() + leadX0, leadRight = box.left() + leadX1;
   const int gateRow = gateY >= 0 ? box.top() + gateY : -1;
 
@@ -521,13 +521,13 @@ void TestGateWindows::leadsMeetTheirWires() {
   // touch its box, near the lead.
   bool afterPicture = false;
   int vertical = 0, horizontal = 0;
-  for (const TControlRow& r : LayoutOf(gate).Controls) {
+  for (const TControlRow& r : layoutOf(gate).controls) {
     if (&r == &pic) {
       afterPicture = true;
       continue;
     }
-    if (!afterPicture || r.Kind != TControlKind::Shape || r.Set.Shape != stRectangle) continue;
-    const QRect wire = DesignedBox(r);
+    if (!afterPicture || r.kind != TControlKind::Shape || r.set.Shape != stRectangle) continue;
+    const QRect wire = designedBox(r);
     if (!wire.intersects(box) || (wire.width() > 3 && wire.height() > 3)) continue;
     const bool isVertical = wire.height() > wire.width();
     // In pixel-edge coordinates: column c spans [c, c + 1).
@@ -537,19 +537,19 @@ void TestGateWindows::leadsMeetTheirWires() {
       const double centre = (wire.left() + wire.right() + 1) / 2.0;
       const bool inside = lead >= wire.left() && lead <= wire.right() + 1;
       if (offset == 0) {
-        QVERIFY2(inside, r.Name);
+        QVERIFY2(inside, r.name);
       } else {
-        QVERIFY2(!inside, r.Name);  // alongside
-        QVERIFY2(std::abs(lead - centre) >= offset && std::abs(lead - centre) <= offset + 1, r.Name);
+        QVERIFY2(!inside, r.name);  // alongside
+        QVERIFY2(std::abs(lead - centre) >= offset && std::abs(lead - centre) <= offset + 1, r.name);
       }
     } else if (!isVertical && gateRow >= 0 && wire.top() <= gateRow + 3 && wire.bottom() >= gateRow - 3) {
       ++horizontal;
       const double centre = (wire.top() + wire.bottom() + 1) / 2.0;
       const double lead = gateRow + 0.5;
       if (offset == 0)
-        QVERIFY2(lead >= wire.top() && lead <= wire.bottom() + 1, r.Name);
+        QVERIFY2(lead >= wire.top() && lead <= wire.bottom() + 1, r.name);
       else
-        QVERIFY2(std::abs(lead - centre) == offset, r.Name);
+        QVERIFY2(std::abs(lead - centre) == offset, r.name);
     }
   }
   QVERIFY2(vertical > 0, "no wire over the full-height lead");
@@ -557,16 +557,16 @@ void TestGateWindows::leadsMeetTheirWires() {
 
   // On screen, the picture is shown 1:1 at its place: its lead pixels are
   // dark where nothing lies over them.
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  const QImage shot = ClientPixels(w);
-  const QImage& picture = *w->Control<TImage>(imageName.constData())->Picture();
+  const QImage shot = clientPixels(w);
+  const QImage& picture = *w->control<TImage>(imageName.constData())->shownPicture();
   QCOMPARE(picture.size(), box.size());
   int matching = 0, compared = 0;
   for (int y = 0; y < box.height(); ++y)
     for (int x = 0; x < box.width(); ++x) {
       const QPoint at = box.topLeft() + QPoint(x, y);
-      if (w->Client()->childAt(at) != w->Control<QWidget>(imageName.constData())) continue;
+      if (w->client()->childAt(at) != w->control<QWidget>(imageName.constData())) continue;
       ++compared;
       matching += shot.pixel(at) == picture.pixel(x, y);
     }
@@ -574,21 +574,21 @@ void TestGateWindows::leadsMeetTheirWires() {
   QCOMPARE(matching, compared);
 }
 
-void TestGateWindows::stacking_data() { AddGateRows(); }
+void TestGateWindows::stacking_data() { addGateRows(); }
 
 void TestGateWindows::stacking() {
   QFETCH(int, gate);
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   // Drawn controls stack in creation order; windowed ones lie above them.
   QStringList drawnOrder, windowedNames;
-  for (const TControlRow& r : LayoutOf(gate).Controls) {
-    if (r.Kind == TControlKind::Shape || r.Kind == TControlKind::Image || r.Kind == TControlKind::Label)
-      drawnOrder << QString::fromLatin1(r.Name);
+  for (const TControlRow& r : layoutOf(gate).controls) {
+    if (r.kind == TControlKind::Shape || r.kind == TControlKind::Image || r.kind == TControlKind::Label)
+      drawnOrder << QString::fromLatin1(r.name);
     else
-      windowedNames << QString::fromLatin1(r.Name);
+      windowedNames << QString::fromLatin1(r.name);
   }
   QStringList stack;
-  for (QObject* o : w->Client()->children())
+  for (QObject* o : w->client()->children())
     if (qobject_cast<QWidget*>(o) != nullptr) stack << o->objectName();
   QStringList drawnInStack;
   for (const QString& n : stack)
@@ -601,8 +601,8 @@ void TestGateWindows::stacking() {
     const QByteArray h = QStringLiteral("shSwitch%1H").arg(input).toLatin1();
     const QByteArray v = QStringLiteral("shSwitch%1V").arg(input).toLatin1();
     for (const QByteArray& part : {h, v}) {
-      const QPoint p = w->Control<QWidget>(part.constData())->geometry().center();
-      QCOMPARE(w->Client()->childAt(p)->objectName(), QStringLiteral("imSwitch%1").arg(input));
+      const QPoint p = w->control<QWidget>(part.constData())->geometry().center();
+      QCOMPARE(w->client()->childAt(p)->objectName(), QStringLiteral("imSwitch%1").arg(input));
     }
   }
 }
@@ -611,18 +611,18 @@ void TestGateWindows::accessibleNamesFollowTheCircuit_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("a");
   QTest::addColumn<bool>("b");
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (int ab = 0; ab < 4; ++ab)
-      QTest::addRow("%s A=%d B=%d", GateName(g), ab >> 1, ab & 1) << g << bool(ab & 2) << bool(ab & 1);
+      QTest::addRow("%s A=%d B=%d", gateName(g), ab >> 1, ab & 1) << g << bool(ab & 2) << bool(ab & 1);
 }
 
 void TestGateWindows::accessibleNamesFollowTheCircuit() {
   QFETCH(int, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  auto nameOf = [&](const char* control) { return AccessibleName(w->Control<QWidget>(control)); };
+  auto nameOf = [&](const char* control) { return accessibleNameOf(w->control<QWidget>(control)); };
   // Through assistive technology the switches are buttons that can be
   // pressed; pressing one acts as a click does.
   const struct {
@@ -630,14 +630,14 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
     bool closed;
   } presses[] = {{"imSwitch1", a}, {"imSwitch2", b}};
   for (const auto& p : presses) {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->Control<QWidget>(p.area));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->control<QWidget>(p.area));
     QVERIFY(iface != nullptr);
     QCOMPARE(iface->role(), QAccessible::Button);
     QVERIFY(iface->actionInterface() != nullptr);
     if (p.closed) iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   }
-  CheckState(w, gate, a, b);
-  const bool out = OutputLit(gate, a, b);
+  checkState(w, gate, a, b);
+  const bool out = outputLit(gate, a, b);
   auto state = [](bool on, const char* yes, const char* no) { return QString::fromLatin1(on ? yes : no); };
   QCOMPARE(nameOf("imSwitch1"), "Switch A, " + state(a, "closed", "open"));
   QCOMPARE(nameOf("imSwitch2"), "Switch B, " + state(b, "closed", "open"));
@@ -646,14 +646,14 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
   QCOMPARE(nameOf("shLed3"), "Output lamp, " + state(out, "lit", "dark"));
   QCOMPARE(nameOf("laM1Status"), QString::fromUtf8("M₁ ") + state(a, "conducts", "does not conduct"));
   QCOMPARE(nameOf("laM2Status"), QString::fromUtf8("M₂ ") + state(b, "conducts", "does not conduct"));
-  if (Transistors(gate) == 4) {
+  if (transistorCount(gate) == 4) {
     QCOMPARE(nameOf("laM3Status"), QString::fromUtf8("M₃ ") + state(!a, "conducts", "does not conduct"));
     QCOMPARE(nameOf("laM4Status"), QString::fromUtf8("M₄ ") + state(!b, "conducts", "does not conduct"));
   }
   // The hint is there for the click areas too, with the switch's key.
   for (const char* input : {"1", "2"}) {
     QAccessibleInterface* area = QAccessible::queryAccessibleInterface(
-        w->Control<QWidget>(QByteArray("imSwitch").append(input).constData()));
+        w->control<QWidget>(QByteArray("imSwitch").append(input).constData()));
     QCOMPARE(area->text(QAccessible::Description),
              QStringLiteral("Click to open/close the switch, or press %1").arg(input[0] == '1' ? "A" : "B"));
   }
@@ -663,17 +663,17 @@ void TestGateWindows::accessibleNamesFollowTheCircuit() {
 // window's layout: renaming one there fails here (and stops the program).
 void TestGateWindows::boundControls() {
   QFETCH(int, gate);
-  const TGateForm* w = GateWindow(gate);
-  const std::vector<const char*> names = w->BoundNames();
+  const TGateForm* w = gateWindow(gate);
+  const std::vector<const char*> names = w->boundNames();
   QVERIFY(std::find_if(names.begin(), names.end(), [](const char* n) {
             return qstrcmp(n, gatecontrol::TruthTable) == 0;
           }) != names.end());
-  QCOMPARE(MissingControls(LayoutOf(gate), names), std::vector<const char*>());
+  QCOMPARE(missingControls(layoutOf(gate), names), std::vector<const char*>());
   bool hasGeometry = false;
-  const std::vector<const char*> why = WhyBoundNames(LayoutOf(gate).Name, &hasGeometry);
+  const std::vector<const char*> why = whyBoundNames(layoutOf(gate).name, &hasGeometry);
   QVERIFY2(hasGeometry, "a gate without geometry of the why view");
   QVERIFY(!why.empty());
-  QCOMPARE(MissingControls(LayoutOf(gate), why), std::vector<const char*>());
+  QCOMPARE(missingControls(layoutOf(gate), why), std::vector<const char*>());
 }
 
 void TestGateWindows::renamedControlIsMissing_data() {
@@ -689,16 +689,16 @@ void TestGateWindows::renamedControlIsMissing_data() {
 void TestGateWindows::renamedControlIsMissing() {
   QFETCH(QByteArray, renamed);
   QFETCH(bool, byWhy);
-  const TFormSpec& nor1 = LayoutOf(1);
-  std::vector<TControlRow> rows(nor1.Controls.begin(), nor1.Controls.end());
+  const TFormSpec& nor1 = layoutOf(1);
+  std::vector<TControlRow> rows(nor1.controls.begin(), nor1.controls.end());
   for (TControlRow& r : rows)
-    if (renamed == r.Name) r.Name = "renamedInTheLayout";
+    if (renamed == r.name) r.name = "renamedInTheLayout";
   TFormSpec changed = nor1;
-  changed.Controls = rows;
+  changed.controls = rows;
   bool hasGeometry = false;
   const std::vector<const char*> names =
-      byWhy ? WhyBoundNames(nor1.Name, &hasGeometry) : GateWindow(1)->BoundNames();
-  const std::vector<const char*> missing = MissingControls(changed, names);
+      byWhy ? whyBoundNames(nor1.name, &hasGeometry) : gateWindow(1)->boundNames();
+  const std::vector<const char*> missing = missingControls(changed, names);
   QVERIFY(!missing.empty());
   for (const char* m : missing) QCOMPARE(QByteArray(m), renamed);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-Qt::Key KeyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
+Qt::Key keyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
 
 // How a held key's repeats reach the program: marked as repeats, or, as
 // the X server sends them when Qt sees a release before the press that
@@ -21,7 +21,7 @@ enum class Repeats { Marked, SameMoment };
 // that many auto-repeated presses come between them, as a held key gives.
 // The first press comes a little after whatever came before, as a
 // person's does.
-void PressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int repeats = 0,
+void pressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int repeats = 0,
               Repeats how = Repeats::Marked) {
   QWindow* window = w->windowHandle();
   const QString text = mods & Qt::ShiftModifier ? QString(QChar(key)) : QString(QChar(key)).toLower();
@@ -69,9 +69,9 @@ private slots:
 void TestKeys::lettersThroughAllStates_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<bool>("shifted");
-  for (int g = 0; g < GateCount(); ++g) {
-    QTest::addRow("%s, a b", GateName(g)) << g << false;
-    QTest::addRow("%s, Shift+A Shift+B", GateName(g)) << g << true;
+  for (int g = 0; g < gateCount(); ++g) {
+    QTest::addRow("%s, a b", gateName(g)) << g << false;
+    QTest::addRow("%s, Shift+A Shift+B", gateName(g)) << g << true;
   }
 }
 
@@ -80,21 +80,21 @@ void TestKeys::lettersThroughAllStates_data() {
 void TestKeys::lettersThroughAllStates() {
   QFETCH(int, gate);
   QFETCH(bool, shifted);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   const struct {
     int input;
     bool a, b;
   } steps[] = {{1, true, false}, {2, true, true}, {1, false, true}, {2, false, false}};
   for (const auto& s : steps) {
-    PressKey(w, KeyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
-    CheckState(w, gate, s.a, s.b);
-    const QImage byKey = ClientPixels(w);
+    pressKey(w, keyOf(s.input), shifted ? Qt::ShiftModifier : Qt::NoModifier);
+    checkState(w, gate, s.a, s.b);
+    const QImage byKey = clientPixels(w);
     // Two clicks on the same switch come back to this state.
-    ClickSwitch(w, s.input);
-    ClickSwitch(w, s.input);
-    CheckState(w, gate, s.a, s.b);
-    QCOMPARE(ClientPixels(w), byKey);
+    clickSwitch(w, s.input);
+    clickSwitch(w, s.input);
+    checkState(w, gate, s.a, s.b);
+    QCOMPARE(clientPixels(w), byKey);
   }
 }
 
@@ -102,11 +102,11 @@ void TestKeys::heldKeyTogglesOnce_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<Repeats>("how");
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (int input : {1, 2}) {
       const char* letter = input == 1 ? "A" : "B";
-      QTest::addRow("%s, %s held, repeats marked", GateName(g), letter) << g << input << Repeats::Marked;
-      QTest::addRow("%s, %s held, release and press at one moment", GateName(g), letter)
+      QTest::addRow("%s, %s held, repeats marked", gateName(g), letter) << g << input << Repeats::Marked;
+      QTest::addRow("%s, %s held, release and press at one moment", gateName(g), letter)
           << g << input << Repeats::SameMoment;
     }
 }
@@ -115,15 +115,15 @@ void TestKeys::heldKeyTogglesOnce() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(Repeats, how);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  PressKey(w, KeyOf(input), {}, 7, how);
-  CheckState(w, gate, input == 1, input == 2);
-  PressKey(w, KeyOf(input), {}, 8, how);
-  CheckState(w, gate, false, false);
+  pressKey(w, keyOf(input), {}, 7, how);
+  checkState(w, gate, input == 1, input == 2);
+  pressKey(w, keyOf(input), {}, 8, how);
+  checkState(w, gate, false, false);
   // Pressed again, the key toggles again.
-  PressKey(w, KeyOf(input));
-  CheckState(w, gate, input == 1, input == 2);
+  pressKey(w, keyOf(input));
+  checkState(w, gate, input == 1, input == 2);
 }
 
 void TestKeys::modifiedOrOtherKeysDoNothing_data() {
@@ -150,13 +150,13 @@ void TestKeys::modifiedOrOtherKeysDoNothing_data() {
 void TestKeys::modifiedOrOtherKeysDoNothing() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  for (int gate = 0; gate < GateCount(); ++gate) {
-    TGateForm* w = OpenGate(gate);
+  for (int gate = 0; gate < gateCount(); ++gate) {
+    TGateForm* w = openGate(gate);
     QVERIFY(w != nullptr);
-    const QImage before = ClientPixels(w);
+    const QImage before = clientPixels(w);
     QTest::keyClick(w->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    CheckState(w, gate, false, false);
-    QCOMPARE(ClientPixels(w), before);
+    checkState(w, gate, false, false);
+    QCOMPARE(clientPixels(w), before);
     QVERIFY(w->isVisible());
   }
 }
@@ -165,10 +165,10 @@ void TestKeys::clickAndKeyCancelOut_data() {
   QTest::addColumn<int>("gate");
   QTest::addColumn<int>("input");
   QTest::addColumn<bool>("keyFirst");
-  for (int g = 0; g < GateCount(); ++g)
+  for (int g = 0; g < gateCount(); ++g)
     for (int input : {1, 2})
       for (bool keyFirst : {false, true})
-        QTest::addRow("%s, %s %s", GateName(g), keyFirst ? "key then click on" : "click then key on",
+        QTest::addRow("%s, %s %s", gateName(g), keyFirst ? "key then click on" : "click then key on",
                       input == 1 ? "A" : "B")
             << g << input << keyFirst;
 }
@@ -177,37 +177,37 @@ void TestKeys::clickAndKeyCancelOut() {
   QFETCH(int, gate);
   QFETCH(int, input);
   QFETCH(bool, keyFirst);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  const QImage rest = ClientPixels(w);
+  const QImage rest = clientPixels(w);
   if (keyFirst)
-    PressKey(w, KeyOf(input));
+    pressKey(w, keyOf(input));
   else
-    ClickSwitch(w, input);
-  CheckState(w, gate, input == 1, input == 2);
+    clickSwitch(w, input);
+  checkState(w, gate, input == 1, input == 2);
   if (keyFirst)
-    ClickSwitch(w, input);
+    clickSwitch(w, input);
   else
-    PressKey(w, KeyOf(input));
-  CheckState(w, gate, false, false);
-  QCOMPARE(ClientPixels(w), rest);
+    pressKey(w, keyOf(input));
+  checkState(w, gate, false, false);
+  QCOMPARE(clientPixels(w), rest);
 }
 
 void TestKeys::ctrlQExits_data() {
   QTest::addColumn<int>("gate");  // the window the key is pressed in; -1 the selector
   QTest::newRow("selector") << -1;
-  for (int g = 0; g < GateCount(); ++g) QTest::newRow(GateName(g)) << g;
+  for (int g = 0; g < gateCount(); ++g) QTest::newRow(gateName(g)) << g;
 }
 
 void TestKeys::ctrlQExits() {
   QFETCH(int, gate);
   QWidget* from = fQuorvel;
-  if (gate >= 0) from = OpenGate(gate);
+  if (gate >= 0) from = openGate(gate);
   QVERIFY(from != nullptr);
   QTest::keyClick(from->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
   // As Gate > Exit: the gate window and the selector closed.
   QVERIFY(!fQuorvel->isVisible());
-  for (int g = 0; g < GateCount(); ++g) QVERIFY(!GateWindow(g)->isVisible());
+  for (int g = 0; g < gateCount(); ++g) QVERIFY(!gateWindow(g)->isVisible());
 }
 
 void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
@@ -215,7 +215,7 @@ void TestKeys::f1ShowsAbout_data() { ctrlQExits_data(); }
 void TestKeys::f1ShowsAbout() {
   QFETCH(int, gate);
   QWidget* from = fQuorvel;
-  if (gate >= 0) from = OpenGate(gate);
+  if (gate >= 0) from = openGate(gate);
   QVERIFY(from != nullptr);
   // The box answered in advance: what it shows is the selector's test.
   TMessageBox::setNextAnswer(QMessageBox::Ok);
@@ -234,7 +234,7 @@ void TestKeys::f1ShowsAbout() {
 // Alt alone gives the menu bar the keyboard focus, and its first item is
 // drawn marked; Escape gives it back, and the bar is drawn as before.
 void TestKeys::altMarksTheMenuBar() {
-  QMenuBar* bar = fQuorvel->MenuBar();
+  QMenuBar* bar = fQuorvel->menuBar();
   const QImage rest = bar->grab().toImage();
   QTest::keyPress(fQuorvel->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
   QTest::keyRelease(fQuorvel->windowHandle(), Qt::Key_Alt, Qt::NoModifier);

@@ -19,12 +19,12 @@
 
 namespace {
 
-TLabWindow* OpenLabOf(int gate) {
-  TGateForm* w = OpenGate(gate);
+TLabWindow* openLabOf(int gate) {
+  TGateForm* w = openGate(gate);
   if (w == nullptr) return nullptr;
   QTest::keyClick(w, Qt::Key_L);
-  TLabWindow* lab = OpenLabWindow();
-  return lab != nullptr && WaitUntilActive(lab) ? lab : nullptr;
+  TLabWindow* lab = openLabWindow();
+  return lab != nullptr && waitUntilActive(lab) ? lab : nullptr;
 }
 
 }  // namespace
@@ -37,10 +37,10 @@ private slots:
   void operatingPointFollowsSolver_data();
   void operatingPointFollowsSolver();
   void keysStepTheInputs();
-  void pullUpOnlyForResistorGates_data() { AddGateRows(); }
+  void pullUpOnlyForResistorGates_data() { addGateRows(); }
   void pullUpOnlyForResistorGates();
   void opensForTheGateShown();
-  void designedWindowUnchangedOnceClosed_data() { AddGateRows(); }
+  void designedWindowUnchangedOnceClosed_data() { addGateRows(); }
   void designedWindowUnchangedOnceClosed();
   void slidersSpeakTheirUnits();
 };
@@ -63,7 +63,7 @@ void TestLabWindow::slidersAndSpinBoxesAgree() {
   QFETCH(int, quantity);
   QFETCH(int, position);
   QFETCH(double, value);
-  TLabWindow* lab = OpenLabOf(0);
+  TLabWindow* lab = openLabOf(0);
   QVERIFY(lab != nullptr);
   const auto q = static_cast<LabQuantity>(quantity);
   QSlider* slider = lab->slider(q);
@@ -102,7 +102,7 @@ void TestLabWindow::operatingPointFollowsSolver() {
   QFETCH(double, a);
   QFETCH(double, b);
   QFETCH(double, out);
-  TLabWindow* lab = OpenLabOf(gate);
+  TLabWindow* lab = openLabOf(gate);
   QVERIFY(lab != nullptr);
   lab->spinBox(LabQuantity::InputA)->setValue(a < 2.5 ? 5.0 : 0.0);
   QSignalSpy moved(lab, &TLabWindow::stateChanged);
@@ -125,7 +125,7 @@ void TestLabWindow::operatingPointFollowsSolver() {
 }
 
 void TestLabWindow::keysStepTheInputs() {
-  TLabWindow* lab = OpenLabOf(2);
+  TLabWindow* lab = openLabOf(2);
   QVERIFY(lab != nullptr);
   QSlider* a = lab->slider(LabQuantity::InputA);
   a->setFocus();
@@ -161,7 +161,7 @@ void TestLabWindow::keysStepTheInputs() {
 
 void TestLabWindow::pullUpOnlyForResistorGates() {
   QFETCH(int, gate);
-  TLabWindow* lab = OpenLabOf(gate);
+  TLabWindow* lab = openLabOf(gate);
   QVERIFY(lab != nullptr);
   const bool resistor = gateDefinitions()[gate].resistors.size() == 1;
   QCOMPARE(lab->slider(LabQuantity::PullUp) != nullptr, resistor);
@@ -174,43 +174,43 @@ void TestLabWindow::pullUpOnlyForResistorGates() {
 }
 
 void TestLabWindow::opensForTheGateShown() {
-  const QPointer<TLabWindow> lab = OpenLabOf(1);
+  const QPointer<TLabWindow> lab = openLabOf(1);
   QVERIFY(lab != nullptr);
-  QCOMPARE(&lab->gateWindow(), GateWindow(1));
+  QCOMPARE(&lab->gateWindow(), gateWindow(1));
   QVERIFY(lab->windowTitle().contains(QStringLiteral("resistor NOR")));
   // The menu, after another gate was chosen: a lab for that gate in its place.
-  QVERIFY(OpenGate(3) != nullptr);
+  QVERIFY(openGate(3) != nullptr);
   QAction* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGateLab"));
   QVERIFY(item != nullptr);
   item->trigger();
-  QVERIFY(OpenLabWindow() != nullptr);
-  QCOMPARE(&OpenLabWindow()->gateWindow(), GateWindow(3));
-  QVERIFY(OpenLabWindow()->isVisible());
+  QVERIFY(openLabWindow() != nullptr);
+  QCOMPARE(&openLabWindow()->gateWindow(), gateWindow(3));
+  QVERIFY(openLabWindow()->isVisible());
   // The lab of the gate before is gone: one lab at a time.
   QVERIFY(lab.isNull());
-  QCOMPARE(OpenLabWindow()->slider(LabQuantity::PullUp), nullptr);
+  QCOMPARE(openLabWindow()->slider(LabQuantity::PullUp), nullptr);
 }
 
 void TestLabWindow::designedWindowUnchangedOnceClosed() {
   QFETCH(int, gate);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
   const QSize size = w->size();
-  const QImage before = ClientPixels(w);
+  const QImage before = clientPixels(w);
   QTest::keyClick(w, Qt::Key_L);
-  TLabWindow* lab = OpenLabWindow();
-  QVERIFY(lab != nullptr && WaitUntilActive(lab));
+  TLabWindow* lab = openLabWindow();
+  QVERIFY(lab != nullptr && waitUntilActive(lab));
   lab->spinBox(LabQuantity::InputA)->setValue(2.5);
   lab->grab();
   lab->close();
   QVERIFY(!lab->isVisible());
-  QVERIFY(WaitUntilActive(w) || w->isVisible());
+  QVERIFY(waitUntilActive(w) || w->isVisible());
   QCOMPARE(w->size(), size);
-  QCOMPARE(ClientPixels(w), before);
+  QCOMPARE(clientPixels(w), before);
 }
 
 void TestLabWindow::slidersSpeakTheirUnits() {
-  TLabWindow* lab = OpenLabOf(0);
+  TLabWindow* lab = openLabOf(0);
   QVERIFY(lab != nullptr);
   lab->spinBox(LabQuantity::InputA)->setValue(2.5);
   lab->spinBox(LabQuantity::PullUp)->setValue(47);

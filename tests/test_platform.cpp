@@ -48,7 +48,7 @@ private slots:
 
 namespace {
 
-QList<TFileType> Types() {
+QList<TFileType> fileTypes() {
   return {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
           {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")},
           {QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}};
@@ -182,7 +182,7 @@ void TestPlatform::desktopFileByTypeTyped() {
   TFileOffer offer;
   offer.title = QStringLiteral("Save picture");
   offer.name = QStringLiteral("cmos-nor-10");
-  offer.types = Types();
+  offer.types = fileTypes();
   QList<int> made;
   offer.bytes = [&](int t) {
     made << t;
@@ -213,7 +213,7 @@ void TestPlatform::pageOffersEveryType() {
   TFileOffer offer;
   offer.title = QStringLiteral("Save picture");
   offer.name = QStringLiteral("cmos-nor-10");
-  offer.types = Types();
+  offer.types = fileTypes();
   QList<int> made;
   offer.bytes = [&](int t) {
     made << t;
@@ -266,7 +266,7 @@ void TestPlatform::fromPage() {
 namespace {
 
 // The page's nodes by name.
-QMap<QString, QJsonObject> PageNodes() {
+QMap<QString, QJsonObject> pageNodes() {
   QMap<QString, QJsonObject> byName;
   for (const QJsonValue& v : QJsonDocument::fromJson(accessibleTreeJson()).array())
     byName.insert(v[QStringLiteral("name")].toString(), v.toObject());
@@ -291,7 +291,7 @@ void TestPlatform::pageTreeOfShownWindows() {
   hiddenWindow.setAccessibleName(QStringLiteral("Hidden window"));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  const QMap<QString, QJsonObject> nodes = PageNodes();
+  const QMap<QString, QJsonObject> nodes = pageNodes();
   QVERIFY(nodes.contains(QStringLiteral("Shown")));
   QVERIFY(!nodes.contains(QStringLiteral("Hidden window")));
   QVERIFY(!nodes.contains(QStringLiteral("Hidden control")));
@@ -323,7 +323,7 @@ void TestPlatform::pagePressesNode() {
   auto* box = new QCheckBox(QStringLiteral("Lamp"), &window);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  const unsigned id = unsigned(PageNodes().value(QStringLiteral("Lamp"))[QStringLiteral("id")].toDouble());
+  const unsigned id = unsigned(pageNodes().value(QStringLiteral("Lamp"))[QStringLiteral("id")].toDouble());
   QVERIFY(id != 0);
   QCOMPARE(pressAccessibleNode(known ? id : id + 100000), known);
   QCOMPARE(box->isChecked(), known);

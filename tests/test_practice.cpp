@@ -29,68 +29,68 @@ struct TTruth {
   QChar output;  // 'H' high, 'Z' low at 0 V exactly (CMOS), 'A' a little above 0 V
 };
 
-TTruth TruthOf(int gate, bool a, bool b) {
+TTruth truthOf(int gate, bool a, bool b) {
   TTruth t;
   t.conducts = QStringLiteral("%1%2").arg(int(a)).arg(int(b));
-  if (Transistors(gate) == 4) t.conducts += QStringLiteral("%1%2").arg(int(!a)).arg(int(!b));
-  const bool high = OutputLit(gate, a, b);
+  if (transistorCount(gate) == 4) t.conducts += QStringLiteral("%1%2").arg(int(!a)).arg(int(!b));
+  const bool high = outputLit(gate, a, b);
   t.current = gate < 2 && !high;
   t.output = high ? u'H' : gate < 2 ? u'A' : u'Z';
   return t;
 }
 
-TGatePractice* PracticeOf(TGateForm* w) { return TGatePractice::Of(*w); }
+TGatePractice* practiceOf(TGateForm* w) { return TGatePractice::of(*w); }
 
-QWidget* Child(TGateForm* w, const QString& name) { return w->findChild<QWidget*>(name); }
+QWidget* childNamed(TGateForm* w, const QString& name) { return w->findChild<QWidget*>(name); }
 
-QAbstractButton* AnswerButton(TGateForm* w, int k) {
-  return qobject_cast<QAbstractButton*>(Child(w, QStringLiteral("paM%1Answer").arg(k)));
+QAbstractButton* answerButton(TGateForm* w, int k) {
+  return qobject_cast<QAbstractButton*>(childNamed(w, QStringLiteral("paM%1Answer").arg(k)));
 }
 
 // The output choice for an answer letter: every gate offers the same three.
-QRadioButton* OutputButton(TGateForm* w, QChar answer) {
+QRadioButton* outputButton(TGateForm* w, QChar answer) {
   const int index = answer == u'H' ? 0 : answer == u'Z' ? 1 : 2;
-  return qobject_cast<QRadioButton*>(Child(w, QStringLiteral("paOutput%1").arg(index)));
+  return qobject_cast<QRadioButton*>(childNamed(w, QStringLiteral("paOutput%1").arg(index)));
 }
 
 // Answers as a student does with the mouse: each transistor's box clicked
 // once for "on", twice for "off"; the current's and the output's choices
 // clicked. '?' leaves a question open.
-void AnswerByMouse(TGateForm* w, const QString& answers) {
+void answerByMouse(TGateForm* w, const QString& answers) {
   const QStringList parts = answers.split(u'|');
   for (int k = 1; k <= parts[0].size(); ++k) {
     const QChar c = parts[0].at(k - 1);
     if (c == u'?') continue;
-    for (int i = 0; i < (c == u'1' ? 1 : 2); ++i) QTest::mouseClick(AnswerButton(w, k), Qt::LeftButton);
+    for (int i = 0; i < (c == u'1' ? 1 : 2); ++i) QTest::mouseClick(answerButton(w, k), Qt::LeftButton);
   }
   if (parts[1] != u'?')
     QTest::mouseClick(
-        Child(w, parts[1] == u'1' ? QStringLiteral("paCurrentFlows") : QStringLiteral("paCurrentNone")),
+        childNamed(w, parts[1] == u'1' ? QStringLiteral("paCurrentFlows") : QStringLiteral("paCurrentNone")),
         Qt::LeftButton, {}, QPoint(8, 10));
-  if (parts[2] != u'?') QTest::mouseClick(OutputButton(w, parts[2].at(0)), Qt::LeftButton, {}, QPoint(8, 10));
+  if (parts[2] != u'?') QTest::mouseClick(outputButton(w, parts[2].at(0)), Qt::LeftButton, {}, QPoint(8, 10));
 }
 
-void Key(TGateForm* w, Qt::Key key) { QTest::keyClick(w->windowHandle(), key); }
+void typeKey(TGateForm* w, Qt::Key key) { QTest::keyClick(w->windowHandle(), key); }
 
 // The same answers by keys alone: the transistor's number once for "on",
 // twice for "off"; I once for "flows", twice for "none"; O through the
 // output's choices; Enter checks.
-void AnswerByKeys(TGateForm* w, const TTruth& t) {
+void answerByKeys(TGateForm* w, const TTruth& t) {
   for (int k = 1; k <= t.conducts.size(); ++k)
-    for (int i = 0; i < (t.conducts.at(k - 1) == u'1' ? 1 : 2); ++i) Key(w, Qt::Key(Qt::Key_0 + k));
-  for (int i = 0; i < (t.current ? 1 : 2); ++i) Key(w, Qt::Key_I);
+    for (int i = 0; i < (t.conducts.at(k - 1) == u'1' ? 1 : 2); ++i) typeKey(w, Qt::Key(Qt::Key_0 + k));
+  for (int i = 0; i < (t.current ? 1 : 2); ++i) typeKey(w, Qt::Key_I);
   const int presses = t.output == u'H' ? 1 : t.output == u'Z' ? 2 : 3;
-  for (int i = 0; i < presses; ++i) Key(w, Qt::Key_O);
-  Key(w, Qt::Key_Return);
+  for (int i = 0; i < presses; ++i) typeKey(w, Qt::Key_O);
+  typeKey(w, Qt::Key_Return);
 }
 
 // The marks the panel shows, as a string in the answers' shape: R right,
 // W wrong, O open; each read from its sign and from what a screen reader
 // is told.
-QString ShownMarks(TGateForm* w, int gate) {
+QString shownMarks(TGateForm* w, int gate) {
   QString marks;
   auto read = [&](const QString& name) {
-    auto* l = qobject_cast<QLabel*>(Child(w, name));
+    auto* l = qobject_cast<QLabel*>(childNamed(w, name));
     if (l == nullptr) return u'x';
     if (l->text().isEmpty() && l->accessibleName().isEmpty()) return u'-';
     const QString spoken = l->accessibleName();
@@ -100,7 +100,7 @@ QString ShownMarks(TGateForm* w, int gate) {
       return u'O';
     return u'x';
   };
-  for (int k = 1; k <= Transistors(gate); ++k) marks += read(QStringLiteral("paM%1Mark").arg(k));
+  for (int k = 1; k <= transistorCount(gate); ++k) marks += read(QStringLiteral("paM%1Mark").arg(k));
   marks += u'|';
   marks += read(QStringLiteral("paCurrentMark"));
   marks += u'|';
@@ -108,37 +108,37 @@ QString ShownMarks(TGateForm* w, int gate) {
   return marks;
 }
 
-void SetInputs(TGateForm* w, bool a, bool b) {
-  if (w->Switch1.Closed != a) ClickSwitch(w, 1);
-  if (w->Switch2.Closed != b) ClickSwitch(w, 2);
+void setInputs(TGateForm* w, bool a, bool b) {
+  if (w->Switch1.Closed != a) clickSwitch(w, 1);
+  if (w->Switch2.Closed != b) clickSwitch(w, 2);
 }
 
 // What practice hides while the question is open, and shows after the
 // check.
 // Screen readers are told as little: a hidden status is "M1 ?", the
 // hidden lamp has no name; after the check, what the window shows.
-void CheckHidden(TGateForm* w, int gate, bool hidden) {
-  for (int k = 1; k <= Transistors(gate); ++k) {
-    auto* status = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+void checkHidden(TGateForm* w, int gate, bool hidden) {
+  for (int k = 1; k <= transistorCount(gate); ++k) {
+    auto* status = w->control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
     QCOMPARE(status->isVisible(), !hidden);
-    QCOMPARE(AnswerButton(w, k)->isVisible(), hidden);
+    QCOMPARE(answerButton(w, k)->isVisible(), hidden);
     const QString name = QStringLiteral("M%1").arg(QChar(0x2080 + k));
     // The window says the state in whole words.
     const QString state = status->text().trimmed() == QLatin1String("on")
                               ? QStringLiteral("conducts")
                               : QStringLiteral("does not conduct");
-    QCOMPARE(AccessibleName(status), hidden ? name + QStringLiteral(" ?") : name + u' ' + state);
+    QCOMPARE(accessibleNameOf(status), hidden ? name + QStringLiteral(" ?") : name + u' ' + state);
   }
-  auto* led = w->Control<TShape>("shLed3");
+  auto* led = w->control<TShape>("shLed3");
   QCOMPARE(led->isVisible(), !hidden);
   QCOMPARE(led->accessibleName(),
            hidden ? QString()
-                  : QStringLiteral("Output lamp, %1").arg(led->BrushStyle() == bsSolid ? "lit" : "dark"));
-  QCOMPARE(Child(w, QStringLiteral("paLamp"))->isVisible(), hidden);
+                  : QStringLiteral("Output lamp, %1").arg(led->brushStyle() == bsSolid ? "lit" : "dark"));
+  QCOMPARE(childNamed(w, QStringLiteral("paLamp"))->isVisible(), hidden);
 }
 
-QLabel* Label(TGateForm* w, const char* name) {
-  return qobject_cast<QLabel*>(Child(w, QString::fromLatin1(name)));
+QLabel* label(TGateForm* w, const char* name) {
+  return qobject_cast<QLabel*>(childNamed(w, QString::fromLatin1(name)));
 }
 
 }  // namespace
@@ -166,17 +166,17 @@ private:
 };
 
 void TestPractice::init() {
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
+  app_ = startProgram();
+  QVERIFY(waitUntilActive(fQuorvel));
 }
 
 void TestPractice::cleanup() {
-  PracticeChoice()->setChecked(false);
+  practiceChoice()->setChecked(false);
   app_.reset();
 }
 
 void TestPractice::nothingMadeUntilTurnedOn() {
-  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Built());
+  for (int g = 0; g < 4; ++g) QVERIFY(!practiceOf(gateWindow(g))->built());
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
   QVERIFY(item != nullptr);
   QVERIFY(item->isCheckable());
@@ -248,165 +248,165 @@ void TestPractice::marksOfAnswers() {
   QFETCH(QString, answers);
   QFETCH(QString, marks);
   QFETCH(int, right);
-  PracticeChoice()->setChecked(true);
-  TGateForm* w = OpenGate(gate);
+  practiceChoice()->setChecked(true);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  SetInputs(w, inputs[0] == u'1', inputs[1] == u'1');
-  CheckHidden(w, gate, true);
-  for (int k = 1; k <= Transistors(gate); ++k) QCOMPARE(AnswerButton(w, k)->text(), QStringLiteral("?"));
-  QCOMPARE(ShownMarks(w, gate),
+  setInputs(w, inputs[0] == u'1', inputs[1] == u'1');
+  checkHidden(w, gate, true);
+  for (int k = 1; k <= transistorCount(gate); ++k) QCOMPARE(answerButton(w, k)->text(), QStringLiteral("?"));
+  QCOMPARE(shownMarks(w, gate),
            QString(marks).replace(QRegularExpression(QStringLiteral("[RWO]")), QStringLiteral("-")));
 
-  AnswerByMouse(w, answers);
-  QTest::mouseClick(Child(w, QStringLiteral("paCheck")), Qt::LeftButton);
-  CheckHidden(w, gate, false);
-  QCOMPARE(ShownMarks(w, gate), marks);
+  answerByMouse(w, answers);
+  QTest::mouseClick(childNamed(w, QStringLiteral("paCheck")), Qt::LeftButton);
+  checkHidden(w, gate, false);
+  QCOMPARE(shownMarks(w, gate), marks);
   // The check shows the true state, as the window does without practice.
-  CheckState(w, gate, inputs[0] == u'1', inputs[1] == u'1');
-  QCOMPARE(Label(w, "paTally")->text(),
-           QStringLiteral("This round: %1 of %2 right").arg(right).arg(Transistors(gate) + 2));
-  QVERIFY(Label(w, "paResult")
+  checkState(w, gate, inputs[0] == u'1', inputs[1] == u'1');
+  QCOMPARE(label(w, "paTally")->text(),
+           QStringLiteral("This round: %1 of %2 right").arg(right).arg(transistorCount(gate) + 2));
+  QVERIFY(label(w, "paResult")
               ->text()
-              .startsWith(QStringLiteral("%1 of %2 right").arg(right).arg(Transistors(gate) + 2)));
+              .startsWith(QStringLiteral("%1 of %2 right").arg(right).arg(transistorCount(gate) + 2)));
   // A second check of the same question counts nothing more.
-  Key(w, Qt::Key_Return);
-  QCOMPARE(PracticeOf(w)->Round().asked(), Transistors(gate) + 2);
+  typeKey(w, Qt::Key_Return);
+  QCOMPARE(practiceOf(w)->round().asked(), transistorCount(gate) + 2);
 }
 
-void TestPractice::roundCompletesAfterEveryState_data() { AddGateRows(); }
+void TestPractice::roundCompletesAfterEveryState_data() { addGateRows(); }
 
 void TestPractice::roundCompletesAfterEveryState() {
   QFETCH(int, gate);
-  PracticeChoice()->setChecked(true);
-  TGateForm* w = OpenGate(gate);
+  practiceChoice()->setChecked(true);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  const int questions = Transistors(gate) + 2;
+  const int questions = transistorCount(gate) + 2;
   // A wrong check first: it counts in the tally, not as a state done.
-  TTruth wrong = TruthOf(gate, false, false);
+  TTruth wrong = truthOf(gate, false, false);
   wrong.current = !wrong.current;
-  AnswerByKeys(w, wrong);
-  QCOMPARE(PracticeOf(w)->Round().statesDone(), 0);
-  QCOMPARE(Label(w, "paStates")->text(), QStringLiteral("States all right: 0 of 4"));
+  answerByKeys(w, wrong);
+  QCOMPARE(practiceOf(w)->round().statesDone(), 0);
+  QCOMPARE(label(w, "paStates")->text(), QStringLiteral("States all right: 0 of 4"));
   int asked = questions;
   int right = questions - 1;
   const bool states[4][2] = {{false, true}, {true, true}, {true, false}, {false, false}};
   for (int i = 0; i < 4; ++i) {
     const auto [a, b] = states[i];
-    SetInputs(w, a, b);
-    CheckHidden(w, gate, true);
-    AnswerByKeys(w, TruthOf(gate, a, b));
+    setInputs(w, a, b);
+    checkHidden(w, gate, true);
+    answerByKeys(w, truthOf(gate, a, b));
     asked += questions;
     right += questions;
-    QCOMPARE(ShownMarks(w, gate).count(u'R'), questions);
-    QCOMPARE(Label(w, "paTally")->text(), QStringLiteral("This round: %1 of %2 right").arg(right).arg(asked));
-    QCOMPARE(PracticeOf(w)->Round().complete(), i == 3);
-    QCOMPARE(Label(w, "paComplete")->isVisible(), i == 3);
-    if (i < 3) QCOMPARE(Label(w, "paStates")->text(), QStringLiteral("States all right: %1 of 4").arg(i + 1));
+    QCOMPARE(shownMarks(w, gate).count(u'R'), questions);
+    QCOMPARE(label(w, "paTally")->text(), QStringLiteral("This round: %1 of %2 right").arg(right).arg(asked));
+    QCOMPARE(practiceOf(w)->round().complete(), i == 3);
+    QCOMPARE(label(w, "paComplete")->isVisible(), i == 3);
+    if (i < 3) QCOMPARE(label(w, "paStates")->text(), QStringLiteral("States all right: %1 of 4").arg(i + 1));
   }
-  QCOMPARE(Label(w, "paComplete")->text(), QStringLiteral("Round complete: every state answered right."));
+  QCOMPARE(label(w, "paComplete")->text(), QStringLiteral("Round complete: every state answered right."));
   // The next question starts a new round.
-  ClickSwitch(w, 1);
-  QCOMPARE(PracticeOf(w)->Round().asked(), 0);
-  QVERIFY(!Label(w, "paComplete")->isVisible());
-  QCOMPARE(Label(w, "paTally")->text(), QStringLiteral("This round: 0 of 0 right"));
+  clickSwitch(w, 1);
+  QCOMPARE(practiceOf(w)->round().asked(), 0);
+  QVERIFY(!label(w, "paComplete")->isVisible());
+  QCOMPARE(label(w, "paTally")->text(), QStringLiteral("This round: 0 of 0 right"));
 }
 
 void TestPractice::switchStartsNextQuestion() {
-  PracticeChoice()->setChecked(true);
-  TGateForm* w = OpenGate(2);
+  practiceChoice()->setChecked(true);
+  TGateForm* w = openGate(2);
   QVERIFY(w != nullptr);
-  Key(w, Qt::Key_1);
-  Key(w, Qt::Key_Return);
-  CheckHidden(w, 2, false);
+  typeKey(w, Qt::Key_1);
+  typeKey(w, Qt::Key_Return);
+  checkHidden(w, 2, false);
   // Answers are held once checked.
-  Key(w, Qt::Key_2);
-  QCOMPARE(PracticeOf(w)->Answers().conducts[1], std::optional<bool>());
+  typeKey(w, Qt::Key_2);
+  QCOMPARE(practiceOf(w)->answers().conducts[1], std::optional<bool>());
   // The key B, as a click, changes the switch: a new question, all open.
-  Key(w, Qt::Key_B);
-  CheckHidden(w, 2, true);
-  QCOMPARE(PracticeOf(w)->Phase(), PracticeSession::Phase::Answering);
-  QCOMPARE(AnswerButton(w, 1)->text(), QStringLiteral("?"));
-  QVERIFY(!PracticeOf(w)->Answers().currentFlows.has_value());
-  QCOMPARE(ShownMarks(w, 2), QStringLiteral("----|-|-"));
+  typeKey(w, Qt::Key_B);
+  checkHidden(w, 2, true);
+  QCOMPARE(practiceOf(w)->phase(), PracticeSession::Phase::Answering);
+  QCOMPARE(answerButton(w, 1)->text(), QStringLiteral("?"));
+  QVERIFY(!practiceOf(w)->answers().currentFlows.has_value());
+  QCOMPARE(shownMarks(w, 2), QStringLiteral("----|-|-"));
   // The tally stays for the run of the window.
-  QCOMPARE(PracticeOf(w)->Round().asked(), 6);
+  QCOMPARE(practiceOf(w)->round().asked(), 6);
 }
 
 void TestPractice::keyAndMenuItemTurnItOnEverywhere() {
-  TGateForm* w = OpenGate(1);
+  TGateForm* w = openGate(1);
   QVERIFY(w != nullptr);
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGatePractice"));
-  Key(w, Qt::Key_P);
-  QTRY_VERIFY(PracticeChoice()->isChecked());
+  typeKey(w, Qt::Key_P);
+  QTRY_VERIFY(practiceChoice()->isChecked());
   QVERIFY(item->isChecked());
   for (int g = 0; g < 4; ++g)
-    QVERIFY(PracticeOf(GateWindow(g)) != nullptr && PracticeOf(GateWindow(g))->Active());
-  CheckHidden(w, 1, true);
+    QVERIFY(practiceOf(gateWindow(g)) != nullptr && practiceOf(gateWindow(g))->active());
+  checkHidden(w, 1, true);
   item->trigger();
-  QVERIFY(!PracticeChoice()->isChecked());
-  for (int g = 0; g < 4; ++g) QVERIFY(!PracticeOf(GateWindow(g))->Active());
-  CheckState(w, 1, false, false);
-  QVERIFY(w->Control<TLabel>("laM1Status")->isVisible());
-  QVERIFY(!Child(w, QStringLiteral("paPanel"))->isVisible());
+  QVERIFY(!practiceChoice()->isChecked());
+  for (int g = 0; g < 4; ++g) QVERIFY(!practiceOf(gateWindow(g))->active());
+  checkState(w, 1, false, false);
+  QVERIFY(w->control<TLabel>("laM1Status")->isVisible());
+  QVERIFY(!childNamed(w, QStringLiteral("paPanel"))->isVisible());
   // The number keys are the practice's alone: off, they do nothing.
-  Key(w, Qt::Key_1);
-  QCOMPARE(PracticeOf(w)->Answers().conducts[0], std::optional<bool>());
+  typeKey(w, Qt::Key_1);
+  QCOMPARE(practiceOf(w)->answers().conducts[0], std::optional<bool>());
 }
 
-void TestPractice::offLeavesThePixelsAsDesigned_data() { AddGateRows(); }
+void TestPractice::offLeavesThePixelsAsDesigned_data() { addGateRows(); }
 
 void TestPractice::offLeavesThePixelsAsDesigned() {
   QFETCH(int, gate);
-  TGateForm* w = OpenGate(gate);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  ClickSwitch(w, 1);
-  const QImage before = ClientPixels(w);
-  PracticeChoice()->setChecked(true);
+  clickSwitch(w, 1);
+  const QImage before = clientPixels(w);
+  practiceChoice()->setChecked(true);
   // Practice shows the "why" view's frame, its size a 1024x768 screen's
   // (a window designed taller keeps its height); the questions stand
   // where the truth table did.
-  const TWhyView* view = TWhyView::Of(*w);
-  QVERIFY(view != nullptr && view->IsShown());
-  QCOMPARE(w->size(), view->ShownSize());
+  const TWhyView* view = TWhyView::of(*w);
+  QVERIFY(view != nullptr && view->isShown());
+  QCOMPARE(w->size(), view->shownSize());
   QVERIFY(w->width() <= 1012);
-  QCOMPARE(w->height(), std::max(730, LayoutOf(gate).ClientHeight));
-  QVERIFY(w->rect().contains(Child(w, QStringLiteral("paPanel"))->geometry()));
+  QCOMPARE(w->height(), std::max(730, layoutOf(gate).clientHeight));
+  QVERIFY(w->rect().contains(childNamed(w, QStringLiteral("paPanel"))->geometry()));
   // The view's levels, current and explanation wait for the check.
-  QVERIFY(!view->Schematic()->isVisible());
-  QVERIFY(!view->Panel()->isVisible());
-  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
-  Key(w, Qt::Key_Return);
-  QVERIFY(view->Schematic()->isVisible());
-  QVERIFY(view->Panel()->isVisible());
-  QVERIFY(!Child(w, QStringLiteral("paPanel"))->geometry().intersects(view->Panel()->geometry()));
-  QVERIFY(ClientPixels(w) != before);
-  PracticeChoice()->setChecked(false);
-  QCOMPARE(w->size(), QSize(LayoutOf(gate).ClientWidth, LayoutOf(gate).ClientHeight));
-  QCOMPARE(ClientPixels(w), before);
+  QVERIFY(!view->schematic()->isVisible());
+  QVERIFY(!view->panel()->isVisible());
+  QVERIFY(!childNamed(w, QStringLiteral("paPanel"))->geometry().intersects(view->panel()->geometry()));
+  typeKey(w, Qt::Key_Return);
+  QVERIFY(view->schematic()->isVisible());
+  QVERIFY(view->panel()->isVisible());
+  QVERIFY(!childNamed(w, QStringLiteral("paPanel"))->geometry().intersects(view->panel()->geometry()));
+  QVERIFY(clientPixels(w) != before);
+  practiceChoice()->setChecked(false);
+  QCOMPARE(w->size(), QSize(layoutOf(gate).clientWidth, layoutOf(gate).clientHeight));
+  QCOMPARE(clientPixels(w), before);
 }
 
 // The view's own key shows it whole; while a question is open, practice
 // keeps its levels hidden all the same; with practice off, the view is
 // as the key left it.
 void TestPractice::viewKeyKeepsTheAnswersHidden() {
-  PracticeChoice()->setChecked(true);
-  TGateForm* w = OpenGate(0);
+  practiceChoice()->setChecked(true);
+  TGateForm* w = openGate(0);
   QVERIFY(w != nullptr);
-  const TWhyView* view = TWhyView::Of(*w);
+  const TWhyView* view = TWhyView::of(*w);
   QVERIFY(view != nullptr);
   for (int i = 0; i < 2; ++i) {
-    Key(w, Qt::Key_V);
-    QTRY_VERIFY(view->IsShown());
-    QVERIFY(!view->Schematic()->isVisible());
-    QVERIFY(!view->Panel()->isVisible());
+    typeKey(w, Qt::Key_V);
+    QTRY_VERIFY(view->isShown());
+    QVERIFY(!view->schematic()->isVisible());
+    QVERIFY(!view->panel()->isVisible());
   }
-  Key(w, Qt::Key_V);
-  QVERIFY(WhyChoice()->isChecked());
-  PracticeChoice()->setChecked(false);
-  QVERIFY(view->IsShown());
-  QTRY_VERIFY(view->Schematic()->isVisible());
-  QVERIFY(view->Panel()->isVisible());
-  WhyChoice()->setChecked(false);
+  typeKey(w, Qt::Key_V);
+  QVERIFY(whyChoice()->isChecked());
+  practiceChoice()->setChecked(false);
+  QVERIFY(view->isShown());
+  QTRY_VERIFY(view->schematic()->isVisible());
+  QVERIFY(view->panel()->isVisible());
+  whyChoice()->setChecked(false);
 }
 
 void TestPractice::paperOfTheLocale_data() {
@@ -430,7 +430,7 @@ void TestPractice::paperOfTheLocale_data() {
 
 void TestPractice::paperOfTheLocale() {
   QFETCH(QString, locale);
-  QTEST(int(PaperFromLocaleName(locale)), "paper");
+  QTEST(int(paperFromLocaleName(locale)), "paper");
 }
 
 QTEST_MAIN(TestPractice)

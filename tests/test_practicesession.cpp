@@ -8,28 +8,28 @@
 
 namespace {
 
-const GateDefinition& Gate(const char* name) {
+const GateDefinition& gateDefinition(const char* name) {
   const GateDefinition* g = gateNamed(name);
   if (g == nullptr) qFatal("no gate %s", name);
   return *g;
 }
 
-bool IsCmos(const QByteArray& gate) { return gate.startsWith("cmos"); }
-bool Output(const QByteArray& gate, bool a, bool b) { return gate.endsWith("nand") ? !(a && b) : !(a || b); }
+bool isCmos(const QByteArray& gate) { return gate.startsWith("cmos"); }
+bool output(const QByteArray& gate, bool a, bool b) { return gate.endsWith("nand") ? !(a && b) : !(a || b); }
 
 // The true answer to every question of a state, as the student should give it.
-void AnswerRight(PracticeSession& s, const QByteArray& gate, bool a, bool b) {
+void answerRight(PracticeSession& s, const QByteArray& gate, bool a, bool b) {
   QVERIFY(s.setConducts(0, a));
   QVERIFY(s.setConducts(1, b));
-  if (IsCmos(gate)) {
+  if (isCmos(gate)) {
     QVERIFY(s.setConducts(2, !a));
     QVERIFY(s.setConducts(3, !b));
   }
   // Current flows only through a pull-up resistor and a conducting pull-down.
-  const bool out = Output(gate, a, b);
-  QVERIFY(s.setCurrentFlows(!IsCmos(gate) && !out));
+  const bool out = output(gate, a, b);
+  QVERIFY(s.setCurrentFlows(!isCmos(gate) && !out));
   // A CMOS low is 0 V exactly; a resistor gate's low lies above it.
-  QVERIFY(s.setOutput(out ? OutputLevel::High : IsCmos(gate) ? OutputLevel::LowZero : OutputLevel::LowAbove));
+  QVERIFY(s.setOutput(out ? OutputLevel::High : isCmos(gate) ? OutputLevel::LowZero : OutputLevel::LowAbove));
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ void TestPracticeSession::rightAnswers() {
   QFETCH(QByteArray, gate);
   QFETCH(bool, a);
   QFETCH(bool, b);
-  PracticeSession s(Gate(gate.constData()));
+  PracticeSession s(gateDefinition(gate.constData()));
   s.ask(a, b);
   QCOMPARE(s.phase(), PracticeSession::Phase::Answering);
-  QCOMPARE(s.questions(), (IsCmos(gate) ? 4 : 2) + 2);
-  AnswerRight(s, gate, a, b);
+  QCOMPARE(s.questions(), (isCmos(gate) ? 4 : 2) + 2);
+  answerRight(s, gate, a, b);
   QVERIFY(s.check());
   QCOMPARE(s.phase(), PracticeSession::Phase::Checked);
   QVERIFY(s.marks().allRight());
@@ -95,7 +95,7 @@ void TestPracticeSession::openAndWrongAnswers() {
   QFETCH(int, wrongTransistor);
   QFETCH(bool, answerCurrent);
   QFETCH(int, right);
-  PracticeSession s(Gate(gate.constData()));
+  PracticeSession s(gateDefinition(gate.constData()));
   s.ask(true, false);
   if (wrongTransistor >= 0) QVERIFY(s.setConducts(wrongTransistor, !s.facts().conducts[wrongTransistor]));
   if (answerCurrent) QVERIFY(s.setCurrentFlows(s.facts().currentFlows));
@@ -111,7 +111,7 @@ void TestPracticeSession::openAndWrongAnswers() {
 }
 
 void TestPracticeSession::answersOnlyWhileAsking() {
-  PracticeSession s(Gate("cmos-nand"));
+  PracticeSession s(gateDefinition("cmos-nand"));
   s.ask(false, false);
   // No fifth transistor; "low" alone is no choice, not even in CMOS.
   QVERIFY(!s.setConducts(4, true));
@@ -146,7 +146,7 @@ void TestPracticeSession::cycles_data() {
 void TestPracticeSession::cycles() {
   QFETCH(QByteArray, gate);
   QFETCH(QList<int>, outputs);
-  PracticeSession s(Gate(gate.constData()));
+  PracticeSession s(gateDefinition(gate.constData()));
   s.ask(false, true);
   for (int level : outputs) {
     QVERIFY(s.cycleOutput());
@@ -167,7 +167,7 @@ void TestPracticeSession::cycles() {
 
 void TestPracticeSession::roundCompletesAndRestarts() {
   const QByteArray gate = "resistor-nor";
-  PracticeSession s(Gate(gate.constData()));
+  PracticeSession s(gateDefinition(gate.constData()));
   // One state answered wrong first, then every state right once.
   s.ask(true, true);
   QVERIFY(s.check());
@@ -175,7 +175,7 @@ void TestPracticeSession::roundCompletesAndRestarts() {
     const bool a = state & 2, b = state & 1;
     QVERIFY(!s.round().complete());
     s.ask(a, b);
-    AnswerRight(s, gate, a, b);
+    answerRight(s, gate, a, b);
     QVERIFY(s.check());
   }
   QVERIFY(s.round().complete());
@@ -188,7 +188,7 @@ void TestPracticeSession::roundCompletesAndRestarts() {
 }
 
 void TestPracticeSession::answeredSheetLeavesTheRound() {
-  PracticeSession s(Gate("resistor-nand"));
+  PracticeSession s(gateDefinition("resistor-nand"));
   s.askAnswered(true, true);
   QCOMPARE(s.phase(), PracticeSession::Phase::Checked);
   QVERIFY(s.marks().allRight());

@@ -27,22 +27,22 @@ private slots:
 
 void TestSelector::startState() {
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  QVERIFY(app().MainForm() == fQuorvel);
+  QVERIFY(app().mainForm() == fQuorvel);
   // Started as main starts it: closing the last window shown is not what
   // ends the program, the main form's close is.
   QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
   QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.quorvel.Quorvel"));
-  QVERIFY(fQuorvel->IsMainForm());
+  QVERIFY(fQuorvel->isMainForm());
   for (int k = 1; k <= 4; ++k) {
-    auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
+    auto* rb = fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData());
     QVERIFY(rb != nullptr);
     QVERIFY(!rb->isChecked());
   }
-  for (int g = 0; g < GateCount(); ++g) {
-    TGateForm* w = GateWindow(g);
+  for (int g = 0; g < gateCount(); ++g) {
+    TGateForm* w = gateWindow(g);
     QVERIFY(w != nullptr);
     QVERIFY(!w->isVisible());
-    QVERIFY(!w->IsMainForm());
+    QVERIFY(!w->isMainForm());
   }
   // Created in start-up order: the gate windows follow the selector.
   QCOMPARE(fNand1->objectName(), QStringLiteral("fNand1"));
@@ -54,16 +54,16 @@ void TestSelector::startState() {
 void TestSelector::selectorLayout() {
   QCOMPARE(fQuorvel->windowTitle(), QStringLiteral("MOSFET logic gates"));
   QCOMPARE(fQuorvel->pos(), QPoint(79, 25));
-  QCOMPARE(fQuorvel->Client()->size(), QSize(310, 276));
-  QVERIFY(fQuorvel->MenuBar() != nullptr);
-  QCOMPARE(fQuorvel->Client()->y(), fQuorvel->MenuBar()->height());
-  QCOMPARE(fQuorvel->height(), 276 + fQuorvel->MenuBar()->height());
+  QCOMPARE(fQuorvel->client()->size(), QSize(310, 276));
+  QVERIFY(fQuorvel->menuBar() != nullptr);
+  QCOMPARE(fQuorvel->client()->y(), fQuorvel->menuBar()->height());
+  QCOMPARE(fQuorvel->height(), 276 + fQuorvel->menuBar()->height());
   // Outer size 310 x 301: a 25-px menu bar whose items all fit on it.
   QCOMPARE(fQuorvel->size(), QSize(310, 301));
-  QCOMPARE(fQuorvel->MenuBar()->height(), 25);
-  for (QAction* a : fQuorvel->MenuBar()->actions()) {
-    const QRect item = fQuorvel->MenuBar()->actionGeometry(a);
-    QVERIFY2(!item.isEmpty() && fQuorvel->MenuBar()->rect().contains(item), qPrintable(a->text()));
+  QCOMPARE(fQuorvel->menuBar()->height(), 25);
+  for (QAction* a : fQuorvel->menuBar()->actions()) {
+    const QRect item = fQuorvel->menuBar()->actionGeometry(a);
+    QVERIFY2(!item.isEmpty() && fQuorvel->menuBar()->rect().contains(item), qPrintable(a->text()));
   }
   const Qt::WindowFlags flags = fQuorvel->windowFlags();
   QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -73,10 +73,10 @@ void TestSelector::selectorLayout() {
   // Controls in creation order, with their captions as they stand.
   const QStringList names = {"stTitle", "rbGate1", "rbGate2", "rbGate3", "rbGate4", "Label1"};
   QStringList created;
-  for (QObject* o : fQuorvel->Client()->children())
+  for (QObject* o : fQuorvel->client()->children())
     if (qobject_cast<QWidget*>(o) != nullptr) created << o->objectName();
   for (const QString& n : names) QVERIFY2(created.contains(n), qPrintable(n));
-  auto* title = fQuorvel->Control<TStaticText>("stTitle");
+  auto* title = fQuorvel->control<TStaticText>("stTitle");
   QCOMPARE(title->text(), QStringLiteral("MOSFET logic gates."));
   QVERIFY(title->font().bold());
   QCOMPARE(title->font().pixelSize(), 20);
@@ -86,24 +86,24 @@ void TestSelector::selectorLayout() {
                             " MOSFET (CMOS) NAND gate", " MOSFET (CMOS) NOR gate"};
   const int tops[] = {112, 154, 196, 238};
   for (int k = 0; k < 4; ++k) {
-    auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k + 1).toLatin1().constData());
+    auto* rb = fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(k + 1).toLatin1().constData());
     QCOMPARE(rb->text(), QString::fromLatin1(captions[k]));
     QCOMPARE(rb->pos(), QPoint(16, tops[k]));
     QCOMPARE(rb->font().pixelSize(), 18);
     QVERIFY2(rb->width() >= rb->sizeHint().width(), "caption cut off");
     QVERIFY2(rb->geometry().right() < 310, "caption runs past the window's edge");
   }
-  auto* label = fQuorvel->Control<TLabel>("Label1");
+  auto* label = fQuorvel->control<TLabel>("Label1");
   QCOMPARE(label->text(), QStringLiteral("Gate to be simulated:"));
   QVERIFY(label->font().underline());
   QCOMPARE(label->font().pixelSize(), 17);
   QCOMPARE(label->pos(), QPoint(16, 72));
 
   // Tab order: rbGate2, rbGate3, rbGate4, rbGate1.
-  auto* rb1 = fQuorvel->Control<TRadioButton>("rbGate1");
-  auto* rb2 = fQuorvel->Control<TRadioButton>("rbGate2");
-  auto* rb3 = fQuorvel->Control<TRadioButton>("rbGate3");
-  auto* rb4 = fQuorvel->Control<TRadioButton>("rbGate4");
+  auto* rb1 = fQuorvel->control<TRadioButton>("rbGate1");
+  auto* rb2 = fQuorvel->control<TRadioButton>("rbGate2");
+  auto* rb3 = fQuorvel->control<TRadioButton>("rbGate3");
+  auto* rb4 = fQuorvel->control<TRadioButton>("rbGate4");
   auto next = [](QWidget* w) {
     do w = w->nextInFocusChain();
     while (w->focusPolicy() == Qt::NoFocus);
@@ -115,7 +115,7 @@ void TestSelector::selectorLayout() {
 
   // Menu: Gate > Show why, Practice, Lab and Exit, Help > About, no
   // shortcut keys.
-  const QList<QAction*> top = fQuorvel->MenuBar()->actions();
+  const QList<QAction*> top = fQuorvel->menuBar()->actions();
   QCOMPARE(top.size(), 2);
   QCOMPARE(top[0]->text(), QStringLiteral("Gate"));
   QCOMPARE(top[1]->text(), QStringLiteral("Help"));
@@ -142,7 +142,7 @@ void TestSelector::focusAtStartAndTabOrder() {
   // The focus starts on the first control of the designed tab order.
   auto rb = [](int k) {
     return static_cast<QWidget*>(
-        fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData()));
+        fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(k).toLatin1().constData()));
   };
   QTRY_COMPARE(QApplication::focusWidget(), rb(2));
   // The four buttons are one group: Qt makes the focused (or checked) one
@@ -167,33 +167,33 @@ void TestSelector::focusAtStartAndTabOrder() {
 void TestSelector::choosingGatesInTurn() {
   const int order[] = {0, 2, 1, 3};
   for (int gate : order) {
-    ChooseGate(gate);
-    TGateForm* chosen = GateWindow(gate);
+    chooseGate(gate);
+    TGateForm* chosen = gateWindow(gate);
     QVERIFY(QTest::qWaitForWindowActive(chosen));
     QCOMPARE(fQuorvel->CurrentGate(), gate);
-    for (int g = 0; g < GateCount(); ++g) QCOMPARE(GateWindow(g)->isVisible(), g == gate);
+    for (int g = 0; g < gateCount(); ++g) QCOMPARE(gateWindow(g)->isVisible(), g == gate);
     QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(chosen));
     // Shown in its rest state.
-    QCOMPARE(chosen->Control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
-    QCOMPARE(chosen->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
-    QCOMPARE(chosen->Control<TShape>("shLed1")->BrushStyle(), bsDiagCross);
+    QCOMPARE(chosen->control<TLabel>("laM1Status")->text(), QStringLiteral("off"));
+    QCOMPARE(chosen->control<TShape>("shLed3")->brushStyle(), bsSolid);
+    QCOMPARE(chosen->control<TShape>("shLed1")->brushStyle(), bsDiagCross);
   }
 }
 
 void TestSelector::closedGateStaysHiddenUntilAnotherIsChosen() {
-  ChooseGate(0);
+  chooseGate(0);
   QVERIFY(QTest::qWaitForWindowActive(fNand1));
   fNand1->close();  // the close box
   QVERIFY(!fNand1->isVisible());
   QCOMPARE(fQuorvel->CurrentGate(), 0);
-  QVERIFY(fQuorvel->Control<TRadioButton>("rbGate1")->isChecked());
+  QVERIFY(fQuorvel->control<TRadioButton>("rbGate1")->isChecked());
   // The same button again: no change, nothing shown.
-  ChooseGate(0);
+  chooseGate(0);
   QTest::qWait(50);
   QVERIFY(!fNand1->isVisible());
   QCOMPARE(fQuorvel->CurrentGate(), 0);
   // Another gate still works.
-  ChooseGate(3);
+  chooseGate(3);
   QVERIFY(QTest::qWaitForWindowActive(fNor2));
   QCOMPARE(fQuorvel->CurrentGate(), 3);
   QVERIFY(!fNand1->isVisible());
@@ -224,7 +224,7 @@ void TestSelector::aboutBox() {
   // and after another what the lab is.
   QCOMPARE(lines.size(), 8);
   QCOMPARE(lines[4], QString());
-  QCOMPARE(lines[5], WhyAboutText());
+  QCOMPARE(lines[5], whyAboutText());
   // A number keeps its unit, and "=" its neighbours, on one line.
   QVERIFY(lines[5].contains(QStringLiteral("R₁\u00A0=\u00A010\u00A0kΩ")));
   QCOMPARE(lines[6], QString());
@@ -240,12 +240,12 @@ void TestSelector::aboutBox() {
                          .arg(QStringLiteral(QUORVEL_VERSION),
                               QLocale(QLocale::English).toString(released, QStringLiteral("MMMM yyyy"))));
   // The text the box is given keeps its designed CR LF breaks.
-  QVERIFY(AboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
-  QVERIFY(AboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));
+  QVERIFY(aboutBoxText().contains(QStringLiteral("circuits:\r\nMOSFET")));
+  QVERIFY(aboutBoxText().contains(QStringLiteral("gates.\r\n\r\n")));
 }
 
 void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
-  ChooseGate(1);
+  chooseGate(1);
   QVERIFY(QTest::qWaitForWindowActive(fNor1));
   QAction* exit = fQuorvel->findChild<QAction*>("mGateExit");
   QVERIFY(exit != nullptr);
@@ -259,8 +259,8 @@ void TestSelector::exitWithGateOpenHidesItAndClosesSelector() {
 void TestSelector::globalsGoWithTheirWindows() {
   auto globals = [] { return QList<const void*>{fQuorvel, fNand1, fNor1, fNand2, fNor2}; };
   for (const void* g : globals()) QVERIFY(g != nullptr);
-  app().DestroyForms();
-  QVERIFY(app().MainForm() == nullptr);
+  app().destroyForms();
+  QVERIFY(app().mainForm() == nullptr);
   for (const void* g : globals()) QVERIFY(g == nullptr);
 }
 
@@ -270,13 +270,13 @@ void TestSelector::globalsGoWithTheirWindows() {
 void TestSelector::laterProgramKeepsItsGlobals() {
   auto globals = [] { return QList<const void*>{fQuorvel, fNand1, fNor1, fNand2, fNor2}; };
   const QList<const void*> earlier = globals();
-  std::unique_ptr<TApplication> later = StartProgram();
+  std::unique_ptr<TApplication> later = startProgram();
   const QList<const void*> made = globals();
   for (int i = 0; i < made.size(); ++i) {
     QVERIFY(made[i] != nullptr);
     QVERIFY(made[i] != earlier[i]);
   }
-  app().DestroyForms();
+  app().destroyForms();
   QCOMPARE(globals(), made);
   later.reset();
   for (const void* g : globals()) QVERIFY(g == nullptr);
@@ -289,12 +289,12 @@ class ProbeForm : public TForm {
   Q_OBJECT
 public:
   using TForm::TForm;
-  QStringList Calls;
-  void FormCreate() { Calls << QStringLiteral("FormCreate"); }
-  void FormActivate() { Calls << QStringLiteral("FormActivate"); }
-  void imProbeClick() { Calls << QStringLiteral("imProbeClick"); }
-  void rbProbeChange() { Calls << QStringLiteral("rbProbeChange"); }
-  void mProbeItemClick() { Calls << QStringLiteral("mProbeItemClick"); }
+  QStringList calls;
+  void FormCreate() { calls << QStringLiteral("FormCreate"); }
+  void FormActivate() { calls << QStringLiteral("FormActivate"); }
+  void imProbeClick() { calls << QStringLiteral("imProbeClick"); }
+  void rbProbeChange() { calls << QStringLiteral("rbProbeChange"); }
+  void mProbeItemClick() { calls << QStringLiteral("mProbeItemClick"); }
 };
 
 constexpr TControlRow kProbeRows[] = {
@@ -306,44 +306,44 @@ constexpr TMenuRow kProbeMenu[] = {
     {"mProbe", 0, "Probe"},
     {"mProbeItem", 1, "Item", On<&ProbeForm::mProbeItemClick>},
 };
-constexpr TFormSpec kProbe{.Name = "fProbe",
-                           .Caption = "probe",
-                           .Left = 0,
+constexpr TFormSpec kProbe{.name = "fProbe",
+                           .caption = "probe",
+                           .left = 0,
                            .Top = 0,
-                           .ClientWidth = 50,
-                           .ClientHeight = 50,
+                           .clientWidth = 50,
+                           .clientHeight = 50,
                            .OnCreate = On<&ProbeForm::FormCreate>,
                            .OnActivate = On<&ProbeForm::FormActivate>,
-                           .Controls = kProbeRows,
-                           .MenuName = "mProbeMenu",
-                           .Menu = kProbeMenu};
+                           .controls = kProbeRows,
+                           .menuName = "mProbeMenu",
+                           .menu = kProbeMenu};
 
 }  // namespace
 
 void TestSelector::builderBindsHandlers() {
   ProbeForm form(kProbe);
-  form.Loaded(false);
-  QCOMPARE(form.Calls, QStringList{"FormCreate"});
-  form.Calls.clear();
+  form.loaded(false);
+  QCOMPARE(form.calls, QStringList{"FormCreate"});
+  form.calls.clear();
 
   // Each control's event reaches its own handler, once; a control with
   // none reaches nothing.
-  emit form.Control<TImage>("imProbe")->clicked();
-  QCOMPARE(form.Calls, QStringList{"imProbeClick"});
-  emit form.Control<TImage>("imPlain")->clicked();
-  QCOMPARE(form.Calls, QStringList{"imProbeClick"});
-  form.Control<TRadioButton>("rbProbe")->setChecked(true);
-  QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange"}));
+  emit form.control<TImage>("imProbe")->clicked();
+  QCOMPARE(form.calls, QStringList{"imProbeClick"});
+  emit form.control<TImage>("imPlain")->clicked();
+  QCOMPARE(form.calls, QStringList{"imProbeClick"});
+  form.control<TRadioButton>("rbProbe")->setChecked(true);
+  QCOMPARE(form.calls, (QStringList{"imProbeClick", "rbProbeChange"}));
   auto* item = form.findChild<QAction*>(QStringLiteral("mProbeItem"));
   QVERIFY(item != nullptr);
   item->trigger();
-  QCOMPARE(form.Calls, (QStringList{"imProbeClick", "rbProbeChange", "mProbeItemClick"}));
+  QCOMPARE(form.calls, (QStringList{"imProbeClick", "rbProbeChange", "mProbeItemClick"}));
 
-  form.Calls.clear();
+  form.calls.clear();
   form.show();
   form.activateWindow();
-  QVERIFY(WaitUntilActive(&form));
-  QCOMPARE(form.Calls, QStringList{"FormActivate"});
+  QVERIFY(waitUntilActive(&form));
+  QCOMPARE(form.calls, QStringList{"FormActivate"});
 }
 
 void TestSelector::placeInside_data() {
@@ -374,7 +374,7 @@ void TestSelector::placeInside() {
   QFETCH(QRect, frame);
   QFETCH(QRect, available);
   QFETCH(QPoint, placed);
-  QCOMPARE(TForm::PlaceInside(frame, available), placed);
+  QCOMPARE(TForm::placeInside(frame, available), placed);
 }
 
 QTEST_MAIN(TestSelector)

@@ -18,11 +18,11 @@
 
 namespace {
 
-QByteArray Numbered(const char* pattern, int k) { return QString::fromLatin1(pattern).arg(k).toLatin1(); }
+QByteArray numbered(const char* pattern, int k) { return QString::fromLatin1(pattern).arg(k).toLatin1(); }
 
 // A gate window of the given kind, made and loaded as CreateForm does, but
 // not registered as the program's window of that kind.
-std::unique_ptr<TGateForm> NewGateWindow(int gate) {
+std::unique_ptr<TGateForm> newGateWindow(int gate) {
   std::unique_ptr<TGateForm> w;
   switch (gate) {
     case 0: w = std::make_unique<TfNand1>(); break;
@@ -30,7 +30,7 @@ std::unique_ptr<TGateForm> NewGateWindow(int gate) {
     case 2: w = std::make_unique<TfNand2>(); break;
     default: w = std::make_unique<TfNor2>(); break;
   }
-  w->Loaded(false);
+  w->loaded(false);
   return w;
 }
 
@@ -56,42 +56,42 @@ private:
 void TestStartup::init() {
   // The start-up order, without running the event loop: nothing is shown.
   app_ = std::make_unique<TApplication>();
-  CreateForms(*app_);
+  createForms(*app_);
 }
 
 void TestStartup::cleanup() { app_.reset(); }
 
-void TestStartup::creationHandlersBeforeAnyShow_data() { AddGateRows(); }
+void TestStartup::creationHandlersBeforeAnyShow_data() { addGateRows(); }
 
 void TestStartup::creationHandlersBeforeAnyShow() {
   QFETCH(int, gate);
   for (QWidget* top : QApplication::topLevelWidgets())
     QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
   QCOMPARE(fQuorvel->CurrentGate(), -1);
-  TGateForm* w = GateWindow(gate);
+  TGateForm* w = gateWindow(gate);
   QVERIFY(w != nullptr);
-  const int n = Transistors(gate);
+  const int n = transistorCount(gate);
 
   // Transistor names and the explanation carry subscript digits; nothing
   // else was touched.
   for (int k = 1; k <= n; ++k) {
-    auto* name = w->Control<TLabel>(Numbered("laM%1", k).constData());
+    auto* name = w->control<TLabel>(numbered("laM%1", k).constData());
     QCOMPARE(name->text(), QStringLiteral("M") + QChar(0x2080 + k));
   }
-  const QString stored = QString::fromUtf8(DesignedRow(gate, "edMosfet").Set.Caption);
-  const QString memo = w->Control<TMemo>("edMosfet")->toPlainText();
+  const QString stored = QString::fromUtf8(designedRow(gate, "edMosfet").set.caption);
+  const QString memo = w->control<TMemo>("edMosfet")->toPlainText();
   QCOMPARE(memo.size(), stored.size());
   for (qsizetype i = 0; i < stored.size(); ++i) {
     const int digit = stored[i].digitValue();
     const QChar expected = digit >= 1 && digit <= n ? QChar(0x2080 + digit) : stored[i];
     QCOMPARE(memo[i], expected);
   }
-  QCOMPARE(w->Control<TMemo>("edGate")->toPlainText(),
-           QString::fromUtf8(DesignedRow(gate, "edGate").Set.Caption));
-  for (const TControlRow& r : LayoutOf(gate).Controls) {
-    const bool transistorName = qstrlen(r.Name) == 4 && qstrncmp(r.Name, "laM", 3) == 0;
-    if (r.Kind == TControlKind::Label && !transistorName)
-      QCOMPARE(w->Control<TLabel>(r.Name)->text(), QString::fromUtf8(r.Set.Caption));
+  QCOMPARE(w->control<TMemo>("edGate")->toPlainText(),
+           QString::fromUtf8(designedRow(gate, "edGate").set.caption));
+  for (const TControlRow& r : layoutOf(gate).controls) {
+    const bool transistorName = qstrlen(r.name) == 4 && qstrncmp(r.name, "laM", 3) == 0;
+    if (r.kind == TControlKind::Label && !transistorName)
+      QCOMPARE(w->control<TLabel>(r.name)->text(), QString::fromUtf8(r.set.caption));
   }
 
   // The element records are bound to the window's own controls, at rest.
@@ -101,16 +101,16 @@ void TestStartup::creationHandlersBeforeAnyShow() {
   } switches[] = {{w->Switch1, "shSwitch1H", "shSwitch1V", "imSwitch1"},
                   {w->Switch2, "shSwitch2H", "shSwitch2V", "imSwitch2"}};
   for (const auto& s : switches) {
-    QCOMPARE(s.sw.BarH, static_cast<TViewShape*>(w->Control<TShape>(s.h)));
-    QCOMPARE(s.sw.BarV, static_cast<TViewShape*>(w->Control<TShape>(s.v)));
-    QCOMPARE(s.sw.ClickArea, static_cast<TViewControl*>(w->Control<TImage>(s.area)));
-    QCOMPARE(s.sw.RestTopH, DesignedRow(gate, s.h).Top);
-    QCOMPARE(s.sw.RestTopV, DesignedRow(gate, s.v).Top);
+    QCOMPARE(s.sw.BarH, static_cast<TViewShape*>(w->control<TShape>(s.h)));
+    QCOMPARE(s.sw.BarV, static_cast<TViewShape*>(w->control<TShape>(s.v)));
+    QCOMPARE(s.sw.ClickArea, static_cast<TViewControl*>(w->control<TImage>(s.area)));
+    QCOMPARE(s.sw.RestTopH, designedRow(gate, s.h).Top);
+    QCOMPARE(s.sw.RestTopV, designedRow(gate, s.v).Top);
     QVERIFY(!s.sw.Closed);
   }
-  QCOMPARE(w->LedA.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed1")));
-  QCOMPARE(w->LedB.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed2")));
-  QCOMPARE(w->LedOut.Shape, static_cast<TViewShape*>(w->Control<TShape>("shLed3")));
+  QCOMPARE(w->LedA.Shape, static_cast<TViewShape*>(w->control<TShape>("shLed1")));
+  QCOMPARE(w->LedB.Shape, static_cast<TViewShape*>(w->control<TShape>("shLed2")));
+  QCOMPARE(w->LedOut.Shape, static_cast<TViewShape*>(w->control<TShape>("shLed3")));
   const TMosfet* mosfets[] = {&w->M1, &w->M2, &w->M3, &w->M4};
   for (int k = 1; k <= 4; ++k) {
     const TMosfet& m = *mosfets[k - 1];
@@ -119,75 +119,75 @@ void TestStartup::creationHandlersBeforeAnyShow() {
       continue;
     }
     QCOMPARE(m.StatusLabel,
-             static_cast<TViewLabel*>(w->Control<TLabel>(Numbered("laM%1Status", k).constData())));
+             static_cast<TViewLabel*>(w->control<TLabel>(numbered("laM%1Status", k).constData())));
     QCOMPARE(m.Channel, k <= 2 ? 'N' : 'P');
   }
 
   // The designed state, as the window will first show it before its
   // activation resets it, and what assistive technology is told of it.
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsBDiagonal);
-  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), bsBDiagonal);
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), bsSolid);
-  QCOMPARE(w->Control<TImage>("imSwitch1")->accessibleName(), QStringLiteral("Switch A, open"));
-  QCOMPARE(w->Control<TImage>("imSwitch2")->accessibleName(), QStringLiteral("Switch B, open"));
-  QCOMPARE(w->Control<TShape>("shLed1")->accessibleName(), QStringLiteral("Lamp A, dark"));
-  QCOMPARE(w->Control<TShape>("shLed3")->accessibleName(), QStringLiteral("Output lamp, lit"));
+  QCOMPARE(w->control<TShape>("shLed1")->brushStyle(), bsBDiagonal);
+  QCOMPARE(w->control<TShape>("shLed2")->brushStyle(), bsBDiagonal);
+  QCOMPARE(w->control<TShape>("shLed3")->brushStyle(), bsSolid);
+  QCOMPARE(w->control<TImage>("imSwitch1")->accessibleName(), QStringLiteral("Switch A, open"));
+  QCOMPARE(w->control<TImage>("imSwitch2")->accessibleName(), QStringLiteral("Switch B, open"));
+  QCOMPARE(w->control<TShape>("shLed1")->accessibleName(), QStringLiteral("Lamp A, dark"));
+  QCOMPARE(w->control<TShape>("shLed3")->accessibleName(), QStringLiteral("Output lamp, lit"));
   for (int k = 1; k <= n; ++k) {
-    const QByteArray name = Numbered("laM%1Status", k);
-    auto* status = w->Control<TLabel>(name.constData());
-    const QString caption = QString::fromLatin1(DesignedRow(gate, name.constData()).Set.Caption);
+    const QByteArray name = numbered("laM%1Status", k);
+    auto* status = w->control<TLabel>(name.constData());
+    const QString caption = QString::fromLatin1(designedRow(gate, name.constData()).set.caption);
     QCOMPARE(status->text(), caption);
-    QCOMPARE(status->FontColor(), k <= 2 ? clRed : clLime);
+    QCOMPARE(status->fontColor(), k <= 2 ? clRed : clLime);
     // Heard in whole words, as the designed caption shows it (M3, M4 "on").
     const QString spoken =
         caption.trimmed() == u"on" ? QStringLiteral("conducts") : QStringLiteral("does not conduct");
     QCOMPARE(status->accessibleName(), QStringLiteral("M") + QChar(0x2080 + k) + u' ' + spoken);
   }
   // The truth table is filled.
-  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  auto* grid = w->control<TStringGrid>("sgTruthTable");
   QCOMPARE(grid->rowCount(), 5);
-  QCOMPARE(grid->Cell(2, 0), QStringLiteral("  Out"));
+  QCOMPARE(grid->cell(2, 0), QStringLiteral("  Out"));
   QVERIFY(grid->item(0, 0)->font().bold());
 }
 
-void TestStartup::firstShowAsIfBuiltAtCreation_data() { AddGateRows(); }
+void TestStartup::firstShowAsIfBuiltAtCreation_data() { addGateRows(); }
 
 void TestStartup::firstShowAsIfBuiltAtCreation() {
   QFETCH(int, gate);
   // The twin does at once everything a hidden window leaves for later.
-  std::unique_ptr<TGateForm> twin = NewGateWindow(gate);
+  std::unique_ptr<TGateForm> twin = newGateWindow(gate);
   QVERIFY(twin != nullptr);
   twin->ensurePolished();
 
   fQuorvel->show();
   QVERIFY(QTest::qWaitForWindowActive(fQuorvel));
-  ChooseGate(gate);
-  TGateForm* w = GateWindow(gate);
+  chooseGate(gate);
+  TGateForm* w = gateWindow(gate);
   QVERIFY(QTest::qWaitForWindowActive(w));
 
   // Labels have their caption's size, at their designed left and top.
   QList<QSize> labelSizes;
-  for (const TControlRow& r : LayoutOf(gate).Controls) {
-    if (r.Kind != TControlKind::Label) continue;
-    auto* label = w->Control<TLabel>(r.Name);
-    QCOMPARE(label->pos(), QPoint(r.Left, r.Top));
+  for (const TControlRow& r : layoutOf(gate).controls) {
+    if (r.kind != TControlKind::Label) continue;
+    auto* label = w->control<TLabel>(r.name);
+    QCOMPARE(label->pos(), QPoint(r.left, r.Top));
     QCOMPARE(label->size(), label->sizeHint());
-    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), r.Name);
+    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), r.name);
     labelSizes << label->size();
   }
   // The explanation is laid out, wrapped at the memo's width.
   QList<int> lineCounts;
   for (const char* name : {"edGate", "edMosfet"}) {
-    auto* memo = w->Control<TMemo>(name);
+    auto* memo = w->control<TMemo>(name);
     const QTextLayout* layout = memo->document()->firstBlock().layout();
     QVERIFY2(layout->lineCount() > 0, name);
     for (int i = 0; i < layout->lineCount(); ++i)
       QVERIFY2(layout->lineAt(i).naturalTextWidth() <= memo->viewport()->width(), name);
     lineCounts << layout->lineCount();
   }
-  QVERIFY(w->Control<TMemo>("edMosfet")->document()->firstBlock().layout()->lineCount() > 1);
+  QVERIFY(w->control<TMemo>("edMosfet")->document()->firstBlock().layout()->lineCount() > 1);
   // Rows high enough for the font, filling the grid.
-  auto* grid = w->Control<TStringGrid>("sgTruthTable");
+  auto* grid = w->control<TStringGrid>("sgTruthTable");
   QList<int> rowHeights;
   for (int r = 0; r < grid->rowCount(); ++r) {
     QVERIFY(grid->rowHeight(r) >= grid->fontMetrics().height() + 6);
@@ -196,36 +196,36 @@ void TestStartup::firstShowAsIfBuiltAtCreation() {
 
   // Pixel for pixel what the window shows once its texts are set and sized
   // again now, as they were when they were created.
-  const QImage rest = ClientPixels(w);
+  const QImage rest = clientPixels(w);
   for (const char* name : {"edGate", "edMosfet"}) {
-    auto* memo = w->Control<TMemo>(name);
+    auto* memo = w->control<TMemo>(name);
     memo->setPlainText(memo->toPlainText());
   }
-  for (TLabel* label : w->Client()->findChildren<TLabel*>()) label->adjustSize();
-  QCOMPARE(ClientPixels(w), rest);
+  for (TLabel* label : w->client()->findChildren<TLabel*>()) label->adjustSize();
+  QCOMPARE(clientPixels(w), rest);
   // And what the twin shows, at rest and after a click.
-  ClickSwitch(w, 1);
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), bsSolid);
-  const QImage clicked = ClientPixels(w);
+  clickSwitch(w, 1);
+  QCOMPARE(w->control<TShape>("shLed1")->brushStyle(), bsSolid);
+  const QImage clicked = clientPixels(w);
   QVERIFY(rest != clicked);
 
   twin->showActivated();
   QVERIFY(QTest::qWaitForWindowActive(twin.get()));
   QList<QSize> twinLabelSizes;
-  for (const TControlRow& r : LayoutOf(gate).Controls)
-    if (r.Kind == TControlKind::Label) twinLabelSizes << twin->Control<TLabel>(r.Name)->size();
+  for (const TControlRow& r : layoutOf(gate).controls)
+    if (r.kind == TControlKind::Label) twinLabelSizes << twin->control<TLabel>(r.name)->size();
   QCOMPARE(twinLabelSizes, labelSizes);
   QList<int> twinLineCounts;
   for (const char* name : {"edGate", "edMosfet"})
-    twinLineCounts << twin->Control<TMemo>(name)->document()->firstBlock().layout()->lineCount();
+    twinLineCounts << twin->control<TMemo>(name)->document()->firstBlock().layout()->lineCount();
   QCOMPARE(twinLineCounts, lineCounts);
   QList<int> twinRowHeights;
   for (int r = 0; r < grid->rowCount(); ++r)
-    twinRowHeights << twin->Control<TStringGrid>("sgTruthTable")->rowHeight(r);
+    twinRowHeights << twin->control<TStringGrid>("sgTruthTable")->rowHeight(r);
   QCOMPARE(twinRowHeights, rowHeights);
-  QCOMPARE(ClientPixels(twin.get()), rest);
-  ClickSwitch(twin.get(), 1);
-  QCOMPARE(ClientPixels(twin.get()), clicked);
+  QCOMPARE(clientPixels(twin.get()), rest);
+  clickSwitch(twin.get(), 1);
+  QCOMPARE(clientPixels(twin.get()), clicked);
 }
 
 // A memo's text is there from the start and laid out when the memo is
@@ -260,12 +260,12 @@ void TestStartup::memoFollowsItsFontAndLaysOutAtFirstShow() {
 void TestStartup::hiddenWindowsPolishedAtFirstShow() {
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();
-  TGateForm* w = GateWindow(0);
+  TGateForm* w = gateWindow(0);
   QVERIFY(w != nullptr);
   // The layout's controls; parts Qt makes inside them (scroll bars) may
   // be polished sooner, by a size hint.
   QList<QWidget*> controls;
-  for (const TControlRow& r : LayoutOf(0).Controls) controls << w->Control<QWidget>(r.Name);
+  for (const TControlRow& r : layoutOf(0).controls) controls << w->control<QWidget>(r.name);
   QVERIFY(!controls.isEmpty());
   for (const QWidget* c : controls)
     QVERIFY2(!c->testAttribute(Qt::WA_WState_Polished), qPrintable(c->objectName()));

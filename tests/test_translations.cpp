@@ -58,7 +58,7 @@ const QStringList kShipped = QStringLiteral(QUORVEL_LANGUAGES).split(u',', Qt::S
 class TPseudoTranslator : public QTranslator {
 public:
   TPseudoTranslator() { loaded_ = marked_.load(QStringLiteral(":/i18n/quorvel_de.qm")); }
-  bool Loaded() const { return loaded_; }
+  bool loaded() const { return loaded_; }
   bool isEmpty() const override { return false; }
   QString translate(const char* context, const char* source, const char* disambiguation,
                     int n) const override {
@@ -95,14 +95,14 @@ private:
 
 // One message of a .ts file.
 struct TMessage {
-  QString Context;
-  QString Source;
-  QString Translation;
-  QString Type;  // "unfinished", "vanished", "obsolete" or empty
+  QString context;
+  QString source;
+  QString translation;
+  QString type;  // "unfinished", "vanished", "obsolete" or empty
 };
 
 // The language a .ts file names and its messages.
-QList<TMessage> ReadTs(const QString& path, QString* language) {
+QList<TMessage> readTs(const QString& path, QString* language) {
   QList<TMessage> messages;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return messages;
@@ -122,34 +122,34 @@ QList<TMessage> ReadTs(const QString& path, QString* language) {
     } else if (name == QLatin1String("message")) {
       m = TMessage{context, {}, {}, {}};
     } else if (name == QLatin1String("source")) {
-      m.Source = xml.readElementText();
+      m.source = xml.readElementText();
     } else if (name == QLatin1String("translation")) {
-      m.Type = xml.attributes().value(QLatin1String("type")).toString();
-      m.Translation = xml.readElementText();
+      m.type = xml.attributes().value(QLatin1String("type")).toString();
+      m.translation = xml.readElementText();
       messages << m;
     }
   }
   return messages;
 }
 
-QString TsPath(const QString& lang) {
+QString tsPath(const QString& lang) {
   return QStringLiteral(QUORVEL_TRANSLATIONS_DIR "/quorvel_%1.ts").arg(lang);
 }
 
 // Symbols shown as they are in every language; practice's open answer
 // and its marks (tick, cross, dash) among them.
-bool IsSymbol(const QString& text) {
+bool isSymbol(const QString& text) {
   static const QRegularExpression symbol(QStringLiteral(
       "^\\s*([AB01]|\\+5V|0V|M[\\x{2081}-\\x{2084}]( \\?)?|[?\\x{2713}\\x{2717}\\x{2013}])\\s*$"));
   return symbol.match(text).hasMatch();
 }
 
-QString Where(const QWidget* w) {
+QString where(const QWidget* w) {
   return QStringLiteral("%1.%2").arg(w->window()->objectName(), w->objectName());
 }
 
 // The fonts that draw a text: every glyph must come from a font that has it.
-QStringList MissingGlyphs(const QString& text, const QFont& font) {
+QStringList missingGlyphs(const QString& text, const QFont& font) {
   QStringList missing;
   QTextLayout layout(text, font);
   layout.beginLayout();
@@ -175,30 +175,30 @@ class TFitCheck {
 public:
   explicit TFitCheck(TForm* form) : form_(form) {}
 
-  QStringList Run() {
-    CheckLabels();
-    for (auto* w : Client()->findChildren<TStaticText*>(Qt::FindDirectChildrenOnly)) CheckStaticText(w);
-    for (auto* w : Client()->findChildren<TMemo*>(Qt::FindDirectChildrenOnly)) CheckMemo(w);
-    for (auto* w : Client()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) CheckRadioButton(w);
-    for (auto* w : Client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) CheckGrid(w);
-    if (form_->MenuBar() != nullptr) CheckMenus(form_->MenuBar());
-    CheckPractice();
+  QStringList run() {
+    checkLabels();
+    for (auto* w : client()->findChildren<TStaticText*>(Qt::FindDirectChildrenOnly)) checkStaticText(w);
+    for (auto* w : client()->findChildren<TMemo*>(Qt::FindDirectChildrenOnly)) checkMemo(w);
+    for (auto* w : client()->findChildren<TRadioButton*>(Qt::FindDirectChildrenOnly)) checkRadioButton(w);
+    for (auto* w : client()->findChildren<TStringGrid*>(Qt::FindDirectChildrenOnly)) checkGrid(w);
+    if (form_->menuBar() != nullptr) checkMenus(form_->menuBar());
+    checkPractice();
     // The "why" view's legend, and the page its panel shows the picture of.
-    for (auto* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (auto* w : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w->isHidden() || !w->objectName().startsWith(QLatin1String("why"))) continue;
-      if (w->layout() != nullptr) CheckWhyPanel(w);
+      if (w->layout() != nullptr) checkWhyPanel(w);
       for (auto* page : w->findChildren<QWidget*>())
-        if (page->layout() != nullptr) CheckWhyPanel(page);
+        if (page->layout() != nullptr) checkWhyPanel(page);
     }
     return problems_;
   }
 
   // Every text the window shows or tells assistive technology, with the
   // widget that shows it and the font it is drawn in.
-  void ForEachText(const std::function<void(const QWidget*, const QString&, const QFont&)>& f) const {
+  void forEachText(const std::function<void(const QWidget*, const QString&, const QFont&)>& f) const {
     f(form_, form_->windowTitle(), form_->font());
     f(form_, form_->accessibleName(), form_->font());
-    for (QWidget* w : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* w : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (auto* l = qobject_cast<QLabel*>(w)) f(w, l->text(), l->font());
       if (auto* m = qobject_cast<TMemo*>(w)) f(w, m->toPlainText(), m->font());
       if (auto* r = qobject_cast<TRadioButton*>(w)) f(w, r->text(), r->font());
@@ -213,7 +213,7 @@ public:
         }
       if (auto* g = qobject_cast<TStringGrid*>(w))
         for (int r = 0; r < g->rowCount(); ++r)
-          for (int c = 0; c < g->columnCount(); ++c) f(w, g->Cell(c, r), g->item(r, c)->font());
+          for (int c = 0; c < g->columnCount(); ++c) f(w, g->cell(c, r), g->item(r, c)->font());
       if (!w->toolTip().isEmpty()) f(w, w->toolTip(), QToolTip::font());
       if (!w->accessibleName().isEmpty()) f(w, w->accessibleName(), w->font());
       if (!w->accessibleDescription().isEmpty()) f(w, w->accessibleDescription(), w->font());
@@ -221,7 +221,7 @@ public:
       if (!w->isHidden() && w->objectName().startsWith(QLatin1String("why")))
         for (auto* l : w->findChildren<QLabel*>()) f(l, l->text(), l->font());
     }
-    if (QMenuBar* bar = form_->MenuBar())
+    if (QMenuBar* bar = form_->menuBar())
       for (QAction* a : bar->actions()) {
         f(bar, a->text(), bar->font());
         if (a->menu() != nullptr)
@@ -230,53 +230,53 @@ public:
   }
 
 private:
-  QWidget* Client() const { return form_->Client(); }
-  void Problem(const QWidget* w, const QString& what) { problems_ << Where(w) + QStringLiteral(": ") + what; }
+  QWidget* client() const { return form_->client(); }
+  void problem(const QWidget* w, const QString& what) { problems_ << where(w) + QStringLiteral(": ") + what; }
 
   // Labels stand inside the window, apart from each other, on ground that
   // no other drawn part of the schematic covers.
-  void CheckLabels() {
+  void checkLabels() {
     // The labels shown; practice hides the transistors' states.
     QList<TLabel*> labels;
-    for (auto* l : Client()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
+    for (auto* l : client()->findChildren<TLabel*>(Qt::FindDirectChildrenOnly))
       if (l->isVisibleTo(form_) || !form_->isVisible()) labels << l;
     // Practice's answers in place of the states: boxes that must stand on
     // clear ground as the labels do.
     QList<QAbstractButton*> answers;
-    for (auto* b : Client()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+    for (auto* b : client()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
       if (b->objectName().startsWith(QLatin1String("pa")) && b->isVisibleTo(form_)) answers << b;
     for (auto* l : labels) l->setVisible(false);
     for (auto* b : answers) b->setVisible(false);
-    const QImage ground = Client()->grab().toImage();
+    const QImage ground = client()->grab().toImage();
     for (auto* l : labels) l->setVisible(true);
     for (auto* b : answers) b->setVisible(true);
     for (auto* b : answers) {
       const QRect r = b->geometry();
-      if (!Client()->rect().contains(r)) Problem(b, QStringLiteral("reaches out of the window"));
-      if (b->width() < b->sizeHint().width()) Problem(b, QStringLiteral("narrower than its text"));
+      if (!client()->rect().contains(r)) problem(b, QStringLiteral("reaches out of the window"));
+      if (b->width() < b->sizeHint().width()) problem(b, QStringLiteral("narrower than its text"));
       const QRgb first = ground.pixel(r.topLeft());
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
           if (ground.pixel(x, y) != first) {
-            Problem(b, QStringLiteral("\"%1\" %2 covers the schematic at %3,%4")
-                           .arg(b->text(), RectText(r))
+            problem(b, QStringLiteral("\"%1\" %2 covers the schematic at %3,%4")
+                           .arg(b->text(), rectText(r))
                            .arg(x)
                            .arg(y));
             y = r.bottom();
             break;
           }
     }
-    const QRect inside = Client()->rect();
+    const QRect inside = client()->rect();
     for (auto* l : labels) {
       const QRect r = l->geometry();
-      if (l->width() < l->sizeHint().width()) Problem(l, QStringLiteral("narrower than its caption"));
+      if (l->width() < l->sizeHint().width()) problem(l, QStringLiteral("narrower than its caption"));
       if (!inside.contains(r)) {
-        Problem(l, QStringLiteral("%1 reaches out of the window").arg(RectText(r)));
+        problem(l, QStringLiteral("%1 reaches out of the window").arg(rectText(r)));
         continue;
       }
       for (qsizetype j = labels.indexOf(l) + 1; j < labels.size(); ++j)
         if (labels.at(j)->geometry().intersects(r))
-          Problem(l, QStringLiteral("overlaps %1").arg(labels.at(j)->objectName()));
+          problem(l, QStringLiteral("overlaps %1").arg(labels.at(j)->objectName()));
       // What the label draws: the whole box where it is opaque, else the
       // box round the pixels of its text.
       QRect drawn = r;
@@ -299,8 +299,8 @@ private:
             if (covered++ == 0) at = QPoint(x, y);
           }
       if (covered > 0)
-        Problem(l, QStringLiteral("\"%1\" %2 covers %3 drawn pixels of the schematic, the first at %4,%5")
-                       .arg(l->text(), RectText(r))
+        problem(l, QStringLiteral("\"%1\" %2 covers %3 drawn pixels of the schematic, the first at %4,%5")
+                       .arg(l->text(), rectText(r))
                        .arg(covered)
                        .arg(at.x())
                        .arg(at.y()));
@@ -308,59 +308,59 @@ private:
   }
 
   // A panel of the "why" view holds its texts at its width, inside the window.
-  void CheckWhyPanel(QWidget* w) {
-    if (!Client()->rect().contains(QRect(w->mapTo(Client(), QPoint()), w->size())))
-      Problem(w, QStringLiteral("reaches out of the window"));
+  void checkWhyPanel(QWidget* w) {
+    if (!client()->rect().contains(QRect(w->mapTo(client(), QPoint()), w->size())))
+      problem(w, QStringLiteral("reaches out of the window"));
     const int need = w->layout()->totalHeightForWidth(w->width());
-    if (need > w->height()) Problem(w, QStringLiteral("needs %1 px, has %2").arg(need).arg(w->height()));
+    if (need > w->height()) problem(w, QStringLiteral("needs %1 px, has %2").arg(need).arg(w->height()));
   }
 
-  void CheckStaticText(TStaticText* w) {
+  void checkStaticText(TStaticText* w) {
     const QRect box = w->contentsRect();
     const QRect text = w->fontMetrics().boundingRect(box, static_cast<int>(w->alignment()), w->text());
     if (text.width() > box.width() || text.height() > box.height())
-      Problem(w, QStringLiteral("\"%1\" needs %2x%3, its box is %4x%5")
+      problem(w, QStringLiteral("\"%1\" needs %2x%3, its box is %4x%5")
                      .arg(w->text())
                      .arg(text.width())
                      .arg(text.height())
                      .arg(box.width())
                      .arg(box.height()));
-    if (!Client()->rect().contains(w->geometry())) Problem(w, QStringLiteral("reaches out of the window"));
+    if (!client()->rect().contains(w->geometry())) problem(w, QStringLiteral("reaches out of the window"));
   }
 
   // The memo's text laid out at its width must fit its viewport: with no
   // scroll bar, a line below would not be seen.
-  void CheckMemo(TMemo* m) {
+  void checkMemo(TMemo* m) {
     QTextCursor end(m->document());
     end.movePosition(QTextCursor::End);
     const QRect last = m->cursorRect(end);
     const int lines = m->document()->documentLayout()->documentSize().toSize().height();
     if (last.bottom() >= m->viewport()->height())
-      Problem(m, QStringLiteral("%1 lines, the last one ends at y %2, the memo shows %3")
+      problem(m, QStringLiteral("%1 lines, the last one ends at y %2, the memo shows %3")
                      .arg(lines)
                      .arg(last.bottom())
                      .arg(m->viewport()->height()));
   }
 
-  void CheckRadioButton(TRadioButton* r) {
-    if (r->width() < r->sizeHint().width()) Problem(r, QStringLiteral("narrower than its caption"));
-    if (r->geometry().right() >= Client()->width())
-      Problem(r, QStringLiteral("\"%1\" ends at x %2, the window at %3")
+  void checkRadioButton(TRadioButton* r) {
+    if (r->width() < r->sizeHint().width()) problem(r, QStringLiteral("narrower than its caption"));
+    if (r->geometry().right() >= client()->width())
+      problem(r, QStringLiteral("\"%1\" ends at x %2, the window at %3")
                      .arg(r->text())
                      .arg(r->geometry().right())
-                     .arg(Client()->width() - 1));
+                     .arg(client()->width() - 1));
   }
 
   // Each cell's text within its column, with the margins the item view
   // keeps on either side.
-  void CheckGrid(TStringGrid* g) {
+  void checkGrid(TStringGrid* g) {
     const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
     for (int r = 0; r < g->rowCount(); ++r)
       for (int c = 0; c < g->columnCount(); ++c) {
         const QTableWidgetItem* it = g->item(r, c);
         const int need = QFontMetrics(it->font()).horizontalAdvance(it->text()) + 2 * margin;
         if (need > g->columnWidth(c))
-          Problem(g, QStringLiteral("cell %1,%2 \"%3\" needs %4 px, its column has %5")
+          problem(g, QStringLiteral("cell %1,%2 \"%3\" needs %4 px, its column has %5")
                          .arg(c)
                          .arg(r)
                          .arg(it->text())
@@ -371,25 +371,25 @@ private:
 
   // The practice panel: inside the window, each of its texts at full
   // width (a wrapping one at full height), all of them within its height.
-  void CheckPractice() {
-    auto* panel = Client()->findChild<QWidget*>(QStringLiteral("paPanel"), Qt::FindDirectChildrenOnly);
+  void checkPractice() {
+    auto* panel = client()->findChild<QWidget*>(QStringLiteral("paPanel"), Qt::FindDirectChildrenOnly);
     if (panel == nullptr || !panel->isVisibleTo(form_)) return;
-    if (!Client()->rect().contains(panel->geometry()))
-      Problem(panel, QStringLiteral("reaches out of the window"));
+    if (!client()->rect().contains(panel->geometry()))
+      problem(panel, QStringLiteral("reaches out of the window"));
     for (QWidget* c : panel->findChildren<QWidget*>()) {
       if (!c->isVisibleTo(panel)) continue;
       if (!panel->rect().contains(c->geometry()))
-        Problem(c, QStringLiteral("%1 reaches out of the panel %2")
-                       .arg(RectText(c->geometry()), RectText(panel->rect())));
+        problem(c, QStringLiteral("%1 reaches out of the panel %2")
+                       .arg(rectText(c->geometry()), rectText(panel->rect())));
       if (auto* l = qobject_cast<QLabel*>(c)) {
         const bool cut =
             l->wordWrap() ? l->heightForWidth(l->width()) > l->height() : l->sizeHint().width() > l->width();
         if (cut)
-          Problem(l,
+          problem(l,
                   QStringLiteral("\"%1\" is cut in %2x%3").arg(l->text()).arg(l->width()).arg(l->height()));
       } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
         if (b->sizeHint().width() > b->width())
-          Problem(b, QStringLiteral("\"%1\" needs %2 px, has %3")
+          problem(b, QStringLiteral("\"%1\" needs %2 px, has %3")
                          .arg(b->text())
                          .arg(b->sizeHint().width())
                          .arg(b->width()));
@@ -399,28 +399,28 @@ private:
     const int need = layout->hasHeightForWidth() ? layout->totalHeightForWidth(panel->width())
                                                  : layout->totalMinimumSize().height();
     if (need > panel->height())
-      Problem(panel, QStringLiteral("needs %1 px of height, has %2").arg(need).arg(panel->height()));
+      problem(panel, QStringLiteral("needs %1 px of height, has %2").arg(need).arg(panel->height()));
   }
 
   // The menu bar shows every menu (no extension button), each drop-down
   // every item at full width.
-  void CheckMenus(QMenuBar* bar) {
+  void checkMenus(QMenuBar* bar) {
     bar->ensurePolished();
     for (QAction* a : bar->actions()) {
       const QRect r = bar->actionGeometry(a);
       if (r.isEmpty() || r.right() >= bar->width())
-        Problem(bar, QStringLiteral("menu \"%1\" does not fit the bar").arg(a->text()));
+        problem(bar, QStringLiteral("menu \"%1\" does not fit the bar").arg(a->text()));
       if (QMenu* menu = a->menu()) {
         menu->ensurePolished();
         const QSize hint = menu->sizeHint();
         for (QAction* item : menu->actions())
           if (menu->fontMetrics().horizontalAdvance(item->text()) > hint.width())
-            Problem(menu, QStringLiteral("item \"%1\" wider than its menu").arg(item->text()));
+            problem(menu, QStringLiteral("item \"%1\" wider than its menu").arg(item->text()));
       }
     }
   }
 
-  static QString RectText(const QRect& r) {
+  static QString rectText(const QRect& r) {
     return QStringLiteral("(x %1-%2, y %3-%4)").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
   }
 
@@ -430,7 +430,7 @@ private:
 
 // Fails with every problem listed, each on a line of its own (a failure
 // message alone is cut short).
-void VerifyNone(const QStringList& problems) {
+void verifyNone(const QStringList& problems) {
   for (const QString& p : problems) qWarning("%s", qPrintable(p));
   QVERIFY2(
       problems.isEmpty(),
@@ -441,17 +441,17 @@ void VerifyNone(const QStringList& problems) {
 // designed (created, not yet shown), at rest, and with the inputs 10, 11
 // and 01, then the same with the "why" view on. f gets the window and the
 // state's name.
-void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
+void forEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
   f(fQuorvel, QStringLiteral("shown"));
-  for (int gate = 0; gate < GateCount(); ++gate) {
-    TGateForm* w = GateWindow(gate);
+  for (int gate = 0; gate < gateCount(); ++gate) {
+    TGateForm* w = gateWindow(gate);
     w->ensurePolished();  // the captions as designed take their size
     f(w, QStringLiteral("designed"));
-    ChooseGate(gate);
-    QVERIFY(WaitUntilActive(w));
+    chooseGate(gate);
+    QVERIFY(waitUntilActive(w));
     f(w, QStringLiteral("rest"));
     auto click = [w](const char* area) {
-      QTest::mouseClick(w->Control<TImage>(area), Qt::LeftButton, {}, QPoint(35, 17));
+      QTest::mouseClick(w->control<TImage>(area), Qt::LeftButton, {}, QPoint(35, 17));
     };
     click("imSwitch1");
     f(w, QStringLiteral("A"));
@@ -461,51 +461,51 @@ void ForEachWindowState(const std::function<void(TForm*, const QString&)>& f) {
     f(w, QStringLiteral("B"));
     // Practice: the questions open, all answered (with the longest
     // choices), checked, and the round complete.
-    PracticeChoice()->setChecked(true);
-    TGatePractice* p = TGatePractice::Of(*w);
+    practiceChoice()->setChecked(true);
+    TGatePractice* p = TGatePractice::of(*w);
     QVERIFY(p != nullptr);
     f(w, QStringLiteral("practice, open"));
-    for (int k = 0; k < Transistors(gate); ++k) {
-      p->CycleConducts(k);
-      p->CycleConducts(k);
+    for (int k = 0; k < transistorCount(gate); ++k) {
+      p->cycleConducts(k);
+      p->cycleConducts(k);
     }
-    p->CycleCurrent();
-    p->CycleCurrent();
-    for (int i = 0; i < (gate < 2 ? 3 : 2); ++i) p->CycleOutput();
+    p->cycleCurrent();
+    p->cycleCurrent();
+    for (int i = 0; i < (gate < 2 ? 3 : 2); ++i) p->cycleOutput();
     f(w, QStringLiteral("practice, answered"));
-    p->Check();
+    p->checkModel();
     f(w, QStringLiteral("practice, checked"));
     for (const char* area : {"imSwitch2", "imSwitch1", "imSwitch2", "imSwitch1"}) {
       click(area);
-      const PracticeFacts& t = p->Facts();
-      for (int k = 0; k < Transistors(gate); ++k) p->SetConducts(k, bool(t.conducts[std::size_t(k)]));
-      p->SetCurrentFlows(t.currentFlows);
-      p->SetOutput(t.output);
-      p->Check();
+      const PracticeFacts& t = p->facts();
+      for (int k = 0; k < transistorCount(gate); ++k) p->setConducts(k, bool(t.conducts[std::size_t(k)]));
+      p->setCurrentFlows(t.currentFlows);
+      p->setOutput(t.output);
+      p->checkModel();
     }
-    QVERIFY(p->Round().complete());
+    QVERIFY(p->round().complete());
     f(w, QStringLiteral("practice, round complete"));
-    PracticeChoice()->setChecked(false);
+    practiceChoice()->setChecked(false);
   }
-  WhyChoice()->setChecked(true);
+  whyChoice()->setChecked(true);
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = GateWindow(gate);
-    ChooseGate(gate);
-    QVERIFY(WaitUntilActive(w));
+    TGateForm* w = gateWindow(gate);
+    chooseGate(gate);
+    QVERIFY(waitUntilActive(w));
     const char* states[] = {"why rest", "why A", "why A and B", "why B"};
     for (int i = 0; i < 4; ++i) {
       if (i > 0)
-        QTest::mouseClick(w->Control<TImage>(i == 2 ? "imSwitch2" : "imSwitch1"), Qt::LeftButton, {},
+        QTest::mouseClick(w->control<TImage>(i == 2 ? "imSwitch2" : "imSwitch1"), Qt::LeftButton, {},
                           QPoint(35, 17));
       f(w, QLatin1String(states[i]));
     }
   }
-  WhyChoice()->setChecked(false);
+  whyChoice()->setChecked(false);
 }
 
 // The columns a text takes on a terminal: two for the wide characters of
 // East Asian scripts, one for the others.
-int TerminalColumns(const QString& line) {
+int terminalColumns(const QString& line) {
   int columns = 0;
   for (const char32_t c : line.toUcs4()) {
     const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
@@ -518,7 +518,7 @@ int TerminalColumns(const QString& line) {
 }
 
 // The About box as it is shown: its problems, and its OK button's text.
-QStringList CheckAboutBox(QString* okText) {
+QStringList checkAboutBox(QString* okText) {
   QStringList problems;
   TModalAnswer answer([&](QMessageBox& box) {
     const QRect screen = box.screen()->availableGeometry();
@@ -542,7 +542,7 @@ QStringList CheckAboutBox(QString* okText) {
 QStringList gLogged;
 QtMessageHandler gPreviousHandler = nullptr;
 
-void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
       text.startsWith(QLatin1String("This plugin does not support ")))
     return;
@@ -553,7 +553,7 @@ class TRecordLog {
 public:
   TRecordLog() {
     gLogged.clear();
-    gPreviousHandler = qInstallMessageHandler(RecordMessage);
+    gPreviousHandler = qInstallMessageHandler(recordMessage);
   }
   ~TRecordLog() { qInstallMessageHandler(gPreviousHandler); }
   TRecordLog(const TRecordLog&) = delete;
@@ -599,7 +599,7 @@ void TestTranslations::cleanup() {
   app_.reset();
   if (pseudo_ != nullptr) QCoreApplication::removeTranslator(pseudo_.get());
   pseudo_.reset();
-  TApplication::UseLanguage({});
+  TApplication::useLanguage({});
 }
 
 void TestTranslations::choosesFirstSpokenLanguage_data() {
@@ -623,23 +623,23 @@ void TestTranslations::choosesFirstSpokenLanguage_data() {
 void TestTranslations::choosesFirstSpokenLanguage() {
   QFETCH(QStringList, ui);
   QFETCH(QString, chosen);
-  QCOMPARE(TApplication::ChooseLanguage(ui, kShipped), chosen);
+  QCOMPARE(TApplication::chooseLanguage(ui, kShipped), chosen);
 }
 
 void TestTranslations::everyLanguageIsBuiltIn() {
-  QStringList built = TApplication::Languages();
+  QStringList built = TApplication::languages();
   built.sort();
   QStringList shipped = kShipped;
   shipped.sort();
   QCOMPARE(built, shipped);
   for (const QString& lang : kShipped) {
-    QCOMPARE(TApplication::UseLanguage({lang}), lang);
+    QCOMPARE(TApplication::useLanguage({lang}), lang);
     // The layouts' texts and the texts made in code both come out
     // translated.
     QVERIFY(QCoreApplication::translate("TfQuorvel", "Gate to be simulated:") != "Gate to be simulated:");
     QVERIFY(QCoreApplication::translate("TGateForm", "Truth table") != "Truth table");
     // The About text keeps its designed breaks in every language.
-    const QStringList parts = AboutBoxText().split(QStringLiteral("\r\n"));
+    const QStringList parts = aboutBoxText().split(QStringLiteral("\r\n"));
     QCOMPARE(parts.size(), 4);
     QVERIFY(!parts[0].isEmpty() && !parts[1].isEmpty() && parts[2].isEmpty());
     // The version and the year of the build, every placeholder filled.
@@ -647,10 +647,10 @@ void TestTranslations::everyLanguageIsBuiltIn() {
     QVERIFY2(parts[3].contains(QStringLiteral(QUORVEL_RELEASE_DATE).left(4)), qPrintable(parts[3]));
     QVERIFY2(!parts[3].contains(QLatin1Char('%')), qPrintable(parts[3]));
   }
-  QCOMPARE(TApplication::UseLanguage({}), QString());
+  QCOMPARE(TApplication::useLanguage({}), QString());
   QCOMPARE(QCoreApplication::translate("TGateForm", "Truth table"), QStringLiteral("Truth table"));
   // In English: the designed lines and breaks.
-  QVERIFY(AboutBoxText().startsWith(
+  QVERIFY(aboutBoxText().startsWith(
       QStringLiteral("Basic logic gates circuits:\r\nMOSFET NAND and NOR gates.\r\n\r\nVersion ")));
 }
 
@@ -663,15 +663,15 @@ void TestTranslations::windowsFit_data() {
 void TestTranslations::windowsFit() {
   QFETCH(QString, lang);
   QString used;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
   QCOMPARE(used, lang);
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
   QStringList problems;
-  ForEachWindowState([&](TForm* w, const QString& state) {
-    for (const QString& p : TFitCheck(w).Run()) problems << state + QStringLiteral(": ") + p;
+  forEachWindowState([&](TForm* w, const QString& state) {
+    for (const QString& p : TFitCheck(w).run()) problems << state + QStringLiteral(": ") + p;
   });
   problems.removeDuplicates();
-  VerifyNone(problems);
+  verifyNone(problems);
 }
 
 void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
@@ -679,25 +679,25 @@ void TestTranslations::glyphsDrawn_data() { windowsFit_data(); }
 void TestTranslations::glyphsDrawn() {
   QFETCH(QString, lang);
   QString used;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
   QCOMPARE(used, lang);
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
   QStringList problems;
-  ForEachWindowState([&](TForm* w, const QString&) {
-    TFitCheck(w).ForEachText([&](const QWidget* widget, const QString& text, const QFont& font) {
-      for (const QString& m : MissingGlyphs(text, font)) problems << Where(widget) + QStringLiteral(": ") + m;
+  forEachWindowState([&](TForm* w, const QString&) {
+    TFitCheck(w).forEachText([&](const QWidget* widget, const QString& text, const QFont& font) {
+      for (const QString& m : missingGlyphs(text, font)) problems << where(widget) + QStringLiteral(": ") + m;
     });
   });
   problems.removeDuplicates();
-  VerifyNone(problems);
+  verifyNone(problems);
 }
 
 // The glyph check sees a character that no font draws (an unassigned
 // code point) and passes the ones every font here has.
 void TestTranslations::missingGlyphSeen() {
   const QFont font = QApplication::font();
-  QVERIFY(MissingGlyphs(QStringLiteral("Out"), font).isEmpty());
-  QVERIFY(!MissingGlyphs(QStringLiteral("Out ") + QChar(0x0378), font).isEmpty());
+  QVERIFY(missingGlyphs(QStringLiteral("Out"), font).isEmpty());
+  QVERIFY(!missingGlyphs(QStringLiteral("Out ") + QChar(0x0378), font).isEmpty());
 }
 
 // The lab's texts in every language: each caption and choice within its
@@ -707,13 +707,13 @@ void TestTranslations::missingGlyphSeen() {
 void TestTranslations::labFits() {
   QFETCH(QString, lang);
   QString used;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
   QCOMPARE(used, lang);
   QStringList problems;
-  for (int gate = 0; gate < GateCount(); ++gate) {
-    TLabWindow* lab = OpenLab(*GateWindow(gate));
-    QVERIFY(WaitUntilActive(lab));
-    const QString name = QString::fromLatin1(GateName(gate));
+  for (int gate = 0; gate < gateCount(); ++gate) {
+    TLabWindow* lab = openLab(*gateWindow(gate));
+    QVERIFY(waitUntilActive(lab));
+    const QString name = QString::fromLatin1(gateName(gate));
     const QSize needed = lab->layout()->minimumSize();
     if (needed.width() > lab->width() || needed.height() > lab->height())
       problems << QStringLiteral("%1: the window %2 x %3 is smaller than its layout, %4 x %5")
@@ -723,8 +723,8 @@ void TestTranslations::labFits() {
                       .arg(needed.width())
                       .arg(needed.height());
     auto glyphs = [&](const QWidget* w, const QString& text, const QFont& font) {
-      for (const QString& m : MissingGlyphs(text, font))
-        problems << name + u' ' + Where(w) + QStringLiteral(": ") + m;
+      for (const QString& m : missingGlyphs(text, font))
+        problems << name + u' ' + where(w) + QStringLiteral(": ") + m;
     };
     glyphs(lab, lab->windowTitle(), lab->font());
     for (QLabel* l : lab->findChildren<QLabel*>()) {
@@ -748,7 +748,7 @@ void TestTranslations::labFits() {
       glyphs(w, w->accessibleName(), w->font());
       glyphs(w, w->accessibleDescription(), w->font());
     }
-    const QFont bold = PixelFont(lab->font(), 13, true);
+    const QFont bold = pixelFont(lab->font(), 13, true);
     for (const char* region : {"off", "lin.", "sat."}) {
       const QString text = QCoreApplication::translate("TLab", region);
       glyphs(lab->schematic(), text, bold);
@@ -759,27 +759,27 @@ void TestTranslations::labFits() {
     lab->close();
   }
   problems.removeDuplicates();
-  VerifyNone(problems);
+  verifyNone(problems);
 }
 
 void TestTranslations::pseudoTranslationReachesEveryText() {
   pseudo_ = std::make_unique<TPseudoTranslator>();
-  QVERIFY(pseudo_->Loaded());
+  QVERIFY(pseudo_->loaded());
   QCoreApplication::installTranslator(pseudo_.get());
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
+  app_ = startProgram();
+  QVERIFY(waitUntilActive(fQuorvel));
   QStringList untranslated, overflow;
-  ForEachWindowState([&](TForm* w, const QString& state) {
+  forEachWindowState([&](TForm* w, const QString& state) {
     TFitCheck check(w);
-    check.ForEachText([&](const QWidget* widget, const QString& text, const QFont&) {
-      if (!text.isEmpty() && !IsSymbol(text) && !text.contains(u'·'))
-        untranslated << Where(widget) + QStringLiteral(": \"") + text + u'"';
+    check.forEachText([&](const QWidget* widget, const QString& text, const QFont&) {
+      if (!text.isEmpty() && !isSymbol(text) && !text.contains(u'·'))
+        untranslated << where(widget) + QStringLiteral(": \"") + text + u'"';
     });
-    for (const QString& p : check.Run()) overflow << state + QStringLiteral(": ") + p;
+    for (const QString& p : check.run()) overflow << state + QStringLiteral(": ") + p;
   });
   untranslated.removeDuplicates();
   overflow.removeDuplicates();
-  VerifyNone(untranslated);
+  verifyNone(untranslated);
   // Texts 40 % longer cannot all fit: the checks must see it. What they
   // report tells which boxes are tight; every other box has that room.
   QVERIFY(!overflow.isEmpty());
@@ -791,12 +791,12 @@ void TestTranslations::aboutBoxFits_data() { windowsFit_data(); }
 void TestTranslations::aboutBoxFits() {
   QFETCH(QString, lang);
   QString used;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
   QCOMPARE(used, lang);
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
   QString ok;
-  const QStringList problems = CheckAboutBox(&ok);
-  VerifyNone(problems);
+  const QStringList problems = checkAboutBox(&ok);
+  verifyNone(problems);
   // Qt's own word for the button, from Qt's translations where the system
   // has them (Debian: qt6-translations-l10n).
   const QString qtFile =
@@ -817,9 +817,9 @@ void TestTranslations::aboutLogsNothing_data() { windowsFit_data(); }
 void TestTranslations::aboutLogsNothing() {
   QFETCH(QString, lang);
   QString used;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &used);
   QCOMPARE(used, lang);
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
   QString text;
   {
     TRecordLog log;
@@ -828,13 +828,13 @@ void TestTranslations::aboutLogsNothing() {
     QVERIFY(!answer.caption().isEmpty());
   }
   QVERIFY2(text.contains(QStringLiteral(QUORVEL_VERSION)), qPrintable(text));
-  VerifyNone(gLogged);
+  verifyNone(gLogged);
 }
 
 // The names the program hands its command line.
-TCommandLineNames Names() {
+TCommandLineNames joinNames() {
   TCommandLineNames names;
-  for (const QString& f : PictureFormatNames()) names.Formats.push_back(f.toStdString());
+  for (const QString& f : pictureFormatNames()) names.formats.push_back(f.toStdString());
   return names;
 }
 
@@ -845,18 +845,18 @@ void TestTranslations::helpFitsTheTerminal_data() { windowsFit_data(); }
 // is loaded.
 void TestTranslations::helpFitsTheTerminal() {
   QFETCH(QString, lang);
-  QCOMPARE(TApplication::UseLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
+  QCOMPARE(TApplication::useLanguage({lang.isEmpty() ? QStringLiteral("en") : lang}), lang);
   const TTranslate translate = [](const char* english) {
-    return TApplication::Translate("TCommandLine", english).toStdString();
+    return TApplication::translate("TCommandLine", english).toStdString();
   };
-  const QString help = QString::fromStdString(UsageText(Names(), translate));
+  const QString help = QString::fromStdString(usageText(joinNames(), translate));
   const QStringList lines = help.split(u'\n');
   QStringList problems;
   for (const QString& line : lines)
-    if (TerminalColumns(line) > 79)
-      problems << QStringLiteral("%1 columns: %2").arg(TerminalColumns(line)).arg(line);
-  VerifyNone(problems);
-  const QString english = QString::fromStdString(UsageText(Names()));
+    if (terminalColumns(line) > 79)
+      problems << QStringLiteral("%1 columns: %2").arg(terminalColumns(line)).arg(line);
+  verifyNone(problems);
+  const QString english = QString::fromStdString(usageText(joinNames()));
   QVERIFY(lines.size() >= english.split(u'\n').size());
   QCOMPARE(help == english, lang.isEmpty());
 }
@@ -865,14 +865,14 @@ void TestTranslations::helpFitsTheTerminal() {
 // through translation.
 void TestTranslations::pseudoTranslationReachesTheHelp() {
   TPseudoTranslator pseudo;
-  QVERIFY(pseudo.Loaded());
+  QVERIFY(pseudo.loaded());
   const TTranslate translate = [&](const char* english) {
     const QString t = pseudo.translate("TCommandLine", english, nullptr, -1);
     return t.isNull() ? std::string(english) : t.toStdString();
   };
   // An option's text and the lines that go on under it, as one.
   QStringList entries;
-  for (const QString& line : QString::fromStdString(UsageText(Names(), translate)).split(u'\n'))
+  for (const QString& line : QString::fromStdString(usageText(joinNames(), translate)).split(u'\n'))
     if (line.startsWith(QString(21, u' ')) && !entries.isEmpty())
       entries.last() += u'\n' + line;
     else if (!line.isEmpty())
@@ -886,12 +886,13 @@ void TestTranslations::pseudoTranslationReachesTheHelp() {
     std::vector<const char*> argv{"quorvel"};
     for (const char* a : e)
       if (a != nullptr) argv.push_back(a);
-    const TCommandLine c = ParseCommandLine(static_cast<int>(argv.size()), argv.data(), Names(), translate);
-    QCOMPARE(c.Action, TCommandLine::TAction::Error);
+    const TCommandLine c =
+        parseCommandLine(static_cast<int>(argv.size()), argv.data(), joinNames(), translate);
+    QCOMPARE(c.action, TCommandLine::TAction::Error);
     // The message and the "try --help" around it, both translated.
-    if (QString::fromStdString(c.Message).count(u'·') < 2) untranslated << QString::fromStdString(c.Message);
+    if (QString::fromStdString(c.message).count(u'·') < 2) untranslated << QString::fromStdString(c.message);
   }
-  VerifyNone(untranslated);
+  verifyNone(untranslated);
 }
 
 void TestTranslations::sourcesComplete_data() {
@@ -905,7 +906,7 @@ void TestTranslations::sourcesComplete_data() {
 void TestTranslations::sourcesComplete() {
   QFETCH(QString, lang);
   QString language;
-  const QList<TMessage> messages = ReadTs(TsPath(lang), &language);
+  const QList<TMessage> messages = readTs(tsPath(lang), &language);
   QVERIFY(!messages.isEmpty());
   QCOMPARE(QLocale(language).language(), QLocale(lang).language());
   QCOMPARE(QLocale(language).territory(), QLocale(lang).territory());
@@ -918,28 +919,28 @@ void TestTranslations::sourcesComplete() {
     return found;
   };
   QHash<QString, QString> byKey;
-  for (const TMessage& m : messages) byKey.insert(m.Context + u'|' + m.Source, m.Translation);
+  for (const TMessage& m : messages) byKey.insert(m.context + u'|' + m.source, m.translation);
   QStringList problems;
   for (const TMessage& m : messages) {
-    const QString what = QStringLiteral("%1 \"%2\": ").arg(m.Context, m.Source);
-    if (!m.Type.isEmpty()) problems << what + m.Type;
-    if (m.Translation.trimmed().isEmpty()) problems << what + QStringLiteral("no translation");
-    if (all(m.Source, placeholder) != all(m.Translation, placeholder))
+    const QString what = QStringLiteral("%1 \"%2\": ").arg(m.context, m.source);
+    if (!m.type.isEmpty()) problems << what + m.type;
+    if (m.translation.trimmed().isEmpty()) problems << what + QStringLiteral("no translation");
+    if (all(m.source, placeholder) != all(m.translation, placeholder))
       problems << what + QStringLiteral("placeholders differ");
-    const QString trimmed = m.Source.trimmed();
-    if (m.Source != trimmed && byKey.contains(m.Context + u'|' + trimmed) &&
+    const QString trimmed = m.source.trimmed();
+    if (m.source != trimmed && byKey.contains(m.context + u'|' + trimmed) &&
         (trimmed == "on" || trimmed == "off")) {
       // The state before the first activation: the same word, its blanks
       // dropped where the word is too long for them.
-      if (m.Translation.trimmed() != byKey.value(m.Context + u'|' + trimmed))
+      if (m.translation.trimmed() != byKey.value(m.context + u'|' + trimmed))
         problems << what + QStringLiteral("not the same word as \"%1\"").arg(trimmed);
       continue;
     }
-    if (lead.match(m.Source).captured() != lead.match(m.Translation).captured() ||
-        trail.match(m.Source).captured() != trail.match(m.Translation).captured())
+    if (lead.match(m.source).captured() != lead.match(m.translation).captured() ||
+        trail.match(m.source).captured() != trail.match(m.translation).captured())
       problems << what + QStringLiteral("blanks at its ends differ");
   }
-  VerifyNone(problems);
+  verifyNone(problems);
 }
 
 void TestTranslations::termsChosen_data() {
@@ -1048,16 +1049,16 @@ void TestTranslations::termsChosen() {
   QVERIFY2(re.isValid(), qPrintable(re.errorString()));
   int looked = 0;
   QStringList problems;
-  for (const TMessage& m : ReadTs(TsPath(lang), nullptr)) {
-    if ((!context.isEmpty() && m.Context != context) || (!source.isEmpty() && m.Source != source)) continue;
+  for (const TMessage& m : readTs(tsPath(lang), nullptr)) {
+    if ((!context.isEmpty() && m.context != context) || (!source.isEmpty() && m.source != source)) continue;
     ++looked;
-    if (re.match(m.Translation).hasMatch() != present)
+    if (re.match(m.translation).hasMatch() != present)
       problems << QStringLiteral("%1 \"%2\": \"%3\" %4 %5")
-                      .arg(m.Context, m.Source, m.Translation,
+                      .arg(m.context, m.source, m.translation,
                            present ? QStringLiteral("lacks") : QStringLiteral("has"), term);
   }
   QVERIFY2(looked > 0, "no such message");
-  VerifyNone(problems);
+  verifyNone(problems);
 }
 
 // The .ts files hold exactly the texts the sources mark now: lupdate run
@@ -1083,14 +1084,14 @@ void TestTranslations::sourcesCurrent() {
   auto keys = [](const QList<TMessage>& messages) {
     QStringList k;
     for (const TMessage& m : messages)
-      if (m.Type != QLatin1String("vanished") && m.Type != QLatin1String("obsolete"))
-        k << m.Context + u'|' + m.Source;
+      if (m.type != QLatin1String("vanished") && m.type != QLatin1String("obsolete"))
+        k << m.context + u'|' + m.source;
     k.sort();
     return k;
   };
-  const QStringList expected = keys(ReadTs(fresh, nullptr));
+  const QStringList expected = keys(readTs(fresh, nullptr));
   QVERIFY(!expected.isEmpty());
-  for (const QString& lang : kShipped) QCOMPARE(keys(ReadTs(TsPath(lang), nullptr)), expected);
+  for (const QString& lang : kShipped) QCOMPARE(keys(readTs(tsPath(lang), nullptr)), expected);
 }
 
 QTEST_MAIN(TestTranslations)

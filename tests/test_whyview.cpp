@@ -39,9 +39,9 @@ const QStringList kLanguages = {QString(),
                                 QStringLiteral("tr"),
                                 QStringLiteral("zh_CN")};
 
-QString Tr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
+QString whyTr(const char* text) { return QCoreApplication::translate("TWhyView", text); }
 // A unit symbol as the language writes it.
-QString Unit(const char* symbol) { return QCoreApplication::translate("TWhyView", symbol, "unit symbol"); }
+QString unit(const char* symbol) { return QCoreApplication::translate("TWhyView", symbol, "unit symbol"); }
 constexpr QChar kNoBreak(0x00A0);
 
 // The state of a gate worked by hand: which networks conduct, and the
@@ -52,8 +52,8 @@ struct THandWorked {
   double pullDownOhms;
 };
 
-THandWorked Worked(int gate, bool a, bool b) {
-  const bool nand = IsNand(gate);
+THandWorked worked(int gate, bool a, bool b) {
+  const bool nand = isNand(gate);
   const bool pullDown = nand ? a && b : a || b;
   if (gate < 2) {
     // R1 always conducts; the N channels in series add, in parallel halve.
@@ -66,15 +66,15 @@ THandWorked Worked(int gate, bool a, bool b) {
   return {pullUp, pullDown, 0.0};
 }
 
-void SetInputs(TGateForm* w, bool a, bool b) {
-  if (w->Switch1.Closed != a) ClickSwitch(w, 1);
-  if (w->Switch2.Closed != b) ClickSwitch(w, 2);
+void setInputs(TGateForm* w, bool a, bool b) {
+  if (w->Switch1.Closed != a) clickSwitch(w, 1);
+  if (w->Switch2.Closed != b) clickSwitch(w, 2);
 }
 
 // The view's labels that do not fit where they stand.
-QStringList Cramped(const TWhyView& view) {
+QStringList cramped(const TWhyView& view) {
   QStringList problems;
-  QWidget* client = view.Panel()->parentWidget();
+  QWidget* client = view.panel()->parentWidget();
   // The panel shows the picture of a page laid out at its size.
   for (const char* box : {"whyPanelPage", "whyLegend"}) {
     auto* w = client->findChild<QWidget*>(QLatin1String(box));
@@ -99,24 +99,24 @@ QStringList Cramped(const TWhyView& view) {
   if (auto* model = client->findChild<QLabel*>(QStringLiteral("whyModel"))) {
     if (model->isVisibleTo(client) && (model->heightForWidth(model->width()) > model->height() ||
                                        !client->rect().contains(model->geometry()) ||
-                                       model->geometry().intersects(view.Panel()->geometry())))
+                                       model->geometry().intersects(view.panel()->geometry())))
       problems << QStringLiteral("the model cut or covered at (%1, %2)").arg(model->x()).arg(model->y());
   } else {
     problems << QStringLiteral("no model");
   }
   // What the view draws itself: every line of it inside its box.
-  for (const TWhyView::TDrawnText& t : view.DrawnTexts())
-    if (!t.Box.contains(t.Ink))
+  for (const TWhyView::TDrawnText& t : view.drawnTexts())
+    if (!t.box.contains(t.ink))
       problems << QStringLiteral("\"%1\" drawn at (%2, %3) %4 x %5, outside its box (%6, %7) %8 x %9")
-                      .arg(t.Text)
-                      .arg(t.Ink.left())
-                      .arg(t.Ink.top())
-                      .arg(t.Ink.width())
-                      .arg(t.Ink.height())
-                      .arg(t.Box.left())
-                      .arg(t.Box.top())
-                      .arg(t.Box.width())
-                      .arg(t.Box.height());
+                      .arg(t.captionText)
+                      .arg(t.ink.left())
+                      .arg(t.ink.top())
+                      .arg(t.ink.width())
+                      .arg(t.ink.height())
+                      .arg(t.box.left())
+                      .arg(t.box.top())
+                      .arg(t.box.width())
+                      .arg(t.box.height());
   return problems;
 }
 
@@ -128,9 +128,9 @@ private slots:
   void cleanup();
   void factsAgreeWithModel_data();
   void factsAgreeWithModel();
-  void madeOnFirstUseAndOffAsDesigned_data() { AddGateRows(); }
+  void madeOnFirstUseAndOffAsDesigned_data() { addGateRows(); }
   void madeOnFirstUseAndOffAsDesigned();
-  void switchesKeepTheirClicks_data() { AddGateRows(); }
+  void switchesKeepTheirClicks_data() { addGateRows(); }
   void switchesKeepTheirClicks();
   void keyMenuAndResetKeepTheChoice();
   void fitsTheScreenAndItsBoxes_data();
@@ -139,31 +139,31 @@ private slots:
   void thresholdExplainedAsATeacherWould();
   void numbersKeepTheirUnits_data() { factsAgreeWithModel_data(); }
   void numbersKeepTheirUnits();
-  void explanationAfterACheckWhereThereIsRoom_data() { AddGateRows(); }
+  void explanationAfterACheckWhereThereIsRoom_data() { addGateRows(); }
   void explanationAfterACheckWhereThereIsRoom();
   void levelColoursSeenOnWhite_data();
   void levelColoursSeenOnWhite();
-  void truthTableRowMarked_data() { AddGateRows(); }
+  void truthTableRowMarked_data() { addGateRows(); }
   void truthTableRowMarked();
   void explanationIsTheSchematicsDescription();
   void picturesWithTheView();
 
 private:
-  void Start(const QString& lang);
+  void start(const QString& lang);
   std::unique_ptr<TApplication> app_;
 };
 
-void TestWhyView::Start(const QString& lang) {
+void TestWhyView::start(const QString& lang) {
   QString language;
-  app_ = StartProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &language);
+  app_ = startProgram({lang.isEmpty() ? QStringLiteral("en") : lang}, &language);
   QCOMPARE(language, lang);
-  QVERIFY(WaitUntilActive(fQuorvel));
+  QVERIFY(waitUntilActive(fQuorvel));
 }
 
 void TestWhyView::cleanup() {
-  if (app_ != nullptr) WhyChoice()->setChecked(false);
+  if (app_ != nullptr) whyChoice()->setChecked(false);
   app_.reset();
-  TApplication::UseLanguage({QStringLiteral("en")});
+  TApplication::useLanguage({QStringLiteral("en")});
 }
 
 void TestWhyView::factsAgreeWithModel_data() {
@@ -177,88 +177,89 @@ void TestWhyView::factsAgreeWithModel_data() {
 // lamp step the lamp.
 void TestWhyView::factsAgreeWithModel() {
   QFETCH(QString, lang);
-  Start(lang);
-  WhyChoice()->setChecked(true);
+  start(lang);
+  whyChoice()->setChecked(true);
   const QLocale locale(lang.isEmpty() ? QStringLiteral("en") : lang);
-  const QString on = Tr("on"), off = Tr("off");
+  const QString on = whyTr("on"), off = whyTr("off");
   QVERIFY(lang.isEmpty() || on != QLatin1String("on"));
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = OpenGate(gate);
+    TGateForm* w = openGate(gate);
     QVERIFY(w != nullptr);
-    TWhyView* view = TWhyView::Of(*w);
-    QVERIFY(view != nullptr && view->IsShown());
+    TWhyView* view = TWhyView::of(*w);
+    QVERIFY(view != nullptr && view->isShown());
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
-        SetInputs(w, a, b);
-        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
-        const TWhyExplanation& e = view->Explanation();
-        const GateSolution& s = view->Solution();
+        setInputs(w, a, b);
+        const QString state = QStringLiteral("%1 %2%3: ").arg(QLatin1String(gateName(gate))).arg(a).arg(b);
+        const TWhyExplanation& e = view->explanation();
+        const GateSolution& s = view->solution();
         QCOMPARE(s.a, a);
         QCOMPARE(s.b, b);
         // Inputs, transistors, each weak level, two networks, their case,
         // current, output, lamp.
         int weak = 0;
         for (const NodeState& n : s.nodes) weak += n.drive == NodeDrive::Weak ? 1 : 0;
-        QCOMPARE(e.Steps.size(), 7 + Transistors(gate) + weak);
-        const int after = Transistors(gate) + weak;
+        QCOMPARE(e.steps.size(), 7 + transistorCount(gate) + weak);
+        const int after = transistorCount(gate) + weak;
         const TMosfet* records[] = {&w->M1, &w->M2, &w->M3, &w->M4};
-        for (int k = 0; k < Transistors(gate); ++k) {
-          const QString step = e.Steps.at(1 + k);
+        for (int k = 0; k < transistorCount(gate); ++k) {
+          const QString step = e.steps.at(1 + k);
           const bool label = records[k]->IsOn;
           QVERIFY2(step.endsWith(label ? on : off), qPrintable(state + step));
           QCOMPARE(s.mosfets.at(k).conducts, label);
           if (!s.mosfets.at(k).sourceFloats) QCOMPARE(s.mosfets.at(k).controlVolts >= kThresholdVolts, label);
-          QCOMPARE(e.MosfetReasons.at(k), step);
+          QCOMPARE(e.mosfetReasons.at(k), step);
         }
-        const THandWorked hand = Worked(gate, a, b);
+        const THandWorked hand = worked(gate, a, b);
         QCOMPARE(s.pullUpConducts, hand.pullUp);
         QCOMPARE(s.pullDownConducts, hand.pullDown);
         const int which = hand.pullUp ? (hand.pullDown ? 2 : 0) : (hand.pullDown ? 1 : 3);
-        QCOMPARE(e.Steps.at(3 + after), WhyLegendCases().at(which));
+        QCOMPARE(e.steps.at(3 + after), whyLegendCases().at(which));
         const bool flows = hand.pullDownOhms > 0;
         const double amps = flows ? kSupplyVolts / (kPullUpOhms + hand.pullDownOhms) : 0.0;
         const double outVolts =
-            flows ? amps * hand.pullDownOhms : (OutputLit(gate, a, b) ? kSupplyVolts : 0.0);
+            flows ? amps * hand.pullDownOhms : (outputLit(gate, a, b) ? kSupplyVolts : 0.0);
         // Three significant digits, the unit after a no-break space.
-        const QString mA = locale.toString(amps * 1e3, 'f', 3) + kNoBreak + Unit("mA");
-        const QString mW = locale.toString(amps * kSupplyVolts * 1e3, 'f', 2) + kNoBreak + Unit("mW");
+        const QString mA = locale.toString(amps * 1e3, 'f', 3) + kNoBreak + unit("mA");
+        const QString mW = locale.toString(amps * kSupplyVolts * 1e3, 'f', 2) + kNoBreak + unit("mW");
         if (flows) {
-          QVERIFY2(e.Current.endsWith(mA), qPrintable(state + e.Current));
-          QVERIFY2(e.Power.endsWith(mW), qPrintable(state + e.Power));
-          QVERIFY2(e.Steps.at(4 + after).endsWith(mA), qPrintable(state + e.Steps.join('\n')));
+          QVERIFY2(e.current.endsWith(mA), qPrintable(state + e.current));
+          QVERIFY2(e.power.endsWith(mW), qPrintable(state + e.power));
+          QVERIFY2(e.steps.at(4 + after).endsWith(mA), qPrintable(state + e.steps.join('\n')));
         } else {
-          QCOMPARE(e.Current, Tr("No current: no path from +5V to 0V"));
-          QVERIFY2(e.Power.endsWith(QStringLiteral("0") + kNoBreak + Unit("W")), qPrintable(state + e.Power));
+          QCOMPARE(e.current, whyTr("No current: no path from +5V to 0V"));
+          QVERIFY2(e.power.endsWith(QStringLiteral("0") + kNoBreak + unit("W")), qPrintable(state + e.power));
         }
         // Below a volt in millivolts: 98.0 mV, 49.5 mV, 24.9 mV.
-        const QString outText = flows ? locale.toString(outVolts * 1e3, 'f', 1) + kNoBreak + Unit("mV")
-                                      : locale.toString(outVolts, 'f', 2) + kNoBreak + Unit("V");
-        QCOMPARE(e.NodeVoltages.at(kNodeOut), outText);
-        QCOMPARE(e.NodeVoltages.at(kNodeA), locale.toString(a ? 5.0 : 0.0, 'f', 2) + kNoBreak + Unit("V"));
-        const bool lit = static_cast<TShape*>(w->LedOut.Shape)->BrushStyle() == bsSolid;
-        QCOMPARE(lit, OutputLit(gate, a, b));
+        const QString outText = flows ? locale.toString(outVolts * 1e3, 'f', 1) + kNoBreak + unit("mV")
+                                      : locale.toString(outVolts, 'f', 2) + kNoBreak + unit("V");
+        QCOMPARE(e.nodeVoltages.at(kNodeOut), outText);
+        QCOMPARE(e.nodeVoltages.at(kNodeA), locale.toString(a ? 5.0 : 0.0, 'f', 2) + kNoBreak + unit("V"));
+        const bool lit = static_cast<TShape*>(w->LedOut.Shape)->brushStyle() == bsSolid;
+        QCOMPARE(lit, outputLit(gate, a, b));
         QCOMPARE(s.outputHigh, lit);
-        const QString outStep = e.Steps.at(5 + after);
+        const QString outStep = e.steps.at(5 + after);
         if (flows) {
           // The divider: R1 over the conducting transistors, worked by hand.
-          const QString lower = locale.toString(hand.pullDownOhms) + kNoBreak + Unit("Ω");
+          const QString lower = locale.toString(hand.pullDownOhms) + kNoBreak + unit("Ω");
           const QString total =
-              locale.toString((kPullUpOhms + hand.pullDownOhms) / 1000.0, 'g', 4) + kNoBreak + Unit("kΩ");
+              locale.toString((kPullUpOhms + hand.pullDownOhms) / 1000.0, 'g', 4) + kNoBreak + unit("kΩ");
           QVERIFY2(outStep.contains(lower) && outStep.contains(total) && outStep.contains(outText) &&
                        outStep.contains(QStringLiteral("R₁")),
                    qPrintable(state + outStep));
         } else {
-          QCOMPARE(outStep,
-                   KeepTogether(
-                       (lit ? Tr("Out = %1: high") : Tr("Out = %1: low")).arg(e.NodeVoltages.at(kNodeOut))));
+          QCOMPARE(
+              outStep,
+              keepTogether(
+                  (lit ? whyTr("Out = %1: high") : whyTr("Out = %1: low")).arg(e.nodeVoltages.at(kNodeOut))));
         }
-        QCOMPARE(e.Steps.last(), lit ? Tr("The output lamp is lit.") : Tr("The output lamp is dark."));
-        QCOMPARE(e.PullUpCaption, hand.pullUp ? Tr("pull-up: conducts") : Tr("pull-up: open"));
-        QCOMPARE(e.PullDownCaption, hand.pullDown ? Tr("pull-down: conducts") : Tr("pull-down: open"));
+        QCOMPARE(e.steps.last(), lit ? whyTr("The output lamp is lit.") : whyTr("The output lamp is dark."));
+        QCOMPARE(e.pullUpCaption, hand.pullUp ? whyTr("pull-up: conducts") : whyTr("pull-up: open"));
+        QCOMPARE(e.pullDownCaption, hand.pullDown ? whyTr("pull-down: conducts") : whyTr("pull-down: open"));
         // What the panel shows is what the explanation says.
-        QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whySteps"))->text(), e.Text());
-        QVERIFY(view->Panel()->accessibleDescription().contains(e.Text()));
-        QCOMPARE(view->Panel()->findChild<QLabel*>(QStringLiteral("whyCurrent"))->text(), e.Current);
+        QCOMPARE(view->panel()->findChild<QLabel*>(QStringLiteral("whySteps"))->text(), e.captionText());
+        QVERIFY(view->panel()->accessibleDescription().contains(e.captionText()));
+        QCOMPARE(view->panel()->findChild<QLabel*>(QStringLiteral("whyCurrent"))->text(), e.current);
       }
   }
 }
@@ -267,71 +268,71 @@ void TestWhyView::factsAgreeWithModel() {
 // window is again its designed size and draws the same pixels as before.
 void TestWhyView::madeOnFirstUseAndOffAsDesigned() {
   QFETCH(int, gate);
-  Start(QString());
-  for (int g = 0; g < 4; ++g) QVERIFY(!TWhyView::Of(*GateWindow(g))->Built());
-  TGateForm* w = OpenGate(gate);
+  start(QString());
+  for (int g = 0; g < 4; ++g) QVERIFY(!TWhyView::of(*gateWindow(g))->built());
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  ClickSwitch(w, 1);
-  const QImage designed = ClientPixels(w);
+  clickSwitch(w, 1);
+  const QImage designed = clientPixels(w);
   const QSize size = w->size();
-  WhyChoice()->setChecked(true);
-  TWhyView* view = TWhyView::Of(*w);
+  whyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::of(*w);
   QVERIFY(view != nullptr);
-  QCOMPARE(w->size(), view->ShownSize());
-  QVERIFY(ClientPixels(w) != designed);
-  QVERIFY(!w->Control<TImage>("Image1")->toolTip().isEmpty());
-  ClickSwitch(w, 2);
-  ClickSwitch(w, 2);
-  WhyChoice()->setChecked(false);
+  QCOMPARE(w->size(), view->shownSize());
+  QVERIFY(clientPixels(w) != designed);
+  QVERIFY(!w->control<TImage>("Image1")->toolTip().isEmpty());
+  clickSwitch(w, 2);
+  clickSwitch(w, 2);
+  whyChoice()->setChecked(false);
   QCOMPARE(w->size(), size);
-  QCOMPARE(ClientPixels(w), designed);
-  QVERIFY(w->Control<TImage>("Image1")->toolTip().isEmpty());
-  QVERIFY(view->Schematic()->accessibleDescription().isEmpty());
+  QCOMPARE(clientPixels(w), designed);
+  QVERIFY(w->control<TImage>("Image1")->toolTip().isEmpty());
+  QVERIFY(view->schematic()->accessibleDescription().isEmpty());
 }
 
 // Over the schematic the view takes no click: the switches answer as
 // before, and the view follows them.
 void TestWhyView::switchesKeepTheirClicks() {
   QFETCH(int, gate);
-  Start(QString());
-  TGateForm* w = OpenGate(gate);
+  start(QString());
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  WhyChoice()->setChecked(true);
-  TWhyView* view = TWhyView::Of(*w);
+  whyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::of(*w);
   for (int input : {1, 2}) {
-    QCOMPARE(w->Client()->childAt(SwitchPoint(w, input)),
-             w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2"));
-    ClickSwitch(w, input);
+    QCOMPARE(w->client()->childAt(switchPoint(w, input)),
+             w->control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2"));
+    clickSwitch(w, input);
   }
   QVERIFY(w->Switch1.Closed && w->Switch2.Closed);
-  QVERIFY(view->Solution().a && view->Solution().b);
+  QVERIFY(view->solution().a && view->solution().b);
 }
 
 // V turns the view on and off in every window and the menu item follows;
 // the reset on activation resets the switches, not the view.
 void TestWhyView::keyMenuAndResetKeepTheChoice() {
-  Start(QString());
+  start(QString());
   auto* item = fQuorvel->findChild<QAction*>(QStringLiteral("mGateWhy"));
   QVERIFY(item != nullptr && item->isCheckable() && !item->isChecked());
-  TGateForm* w = OpenGate(0);
+  TGateForm* w = openGate(0);
   QVERIFY(w != nullptr);
   QTest::keyClick(w, Qt::Key_V);
-  QVERIFY(WhyChoice()->isChecked());
+  QVERIFY(whyChoice()->isChecked());
   QVERIFY(item->isChecked());
-  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::Of(*GateWindow(g))->IsShown());
-  ClickSwitch(w, 1);
-  TGateForm* other = OpenGate(3);
+  for (int g = 0; g < 4; ++g) QVERIFY(TWhyView::of(*gateWindow(g))->isShown());
+  clickSwitch(w, 1);
+  TGateForm* other = openGate(3);
   QVERIFY(other != nullptr);
-  QVERIFY(TWhyView::Of(*other)->IsShown());
-  QVERIFY(!TWhyView::Of(*other)->Solution().a);
-  w = OpenGate(0);
+  QVERIFY(TWhyView::of(*other)->isShown());
+  QVERIFY(!TWhyView::of(*other)->solution().a);
+  w = openGate(0);
   QVERIFY(!w->Switch1.Closed);
-  QVERIFY(TWhyView::Of(*w)->IsShown());
-  QVERIFY(!TWhyView::Of(*w)->Solution().a);
+  QVERIFY(TWhyView::of(*w)->isShown());
+  QVERIFY(!TWhyView::of(*w)->solution().a);
   item->trigger();
-  QVERIFY(!WhyChoice()->isChecked());
-  QVERIFY(!TWhyView::Of(*w)->IsShown());
-  QCOMPARE(w->size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
+  QVERIFY(!whyChoice()->isChecked());
+  QVERIFY(!TWhyView::of(*w)->isShown());
+  QCOMPARE(w->size(), QSize(layoutOf(0).clientWidth, layoutOf(0).clientHeight));
   QTest::keyClick(w, Qt::Key_V);
   QVERIFY(item->isChecked());
 }
@@ -343,20 +344,20 @@ void TestWhyView::fitsTheScreenAndItsBoxes_data() { factsAgreeWithModel_data(); 
 // each text of the view has room where it stands, in every state.
 void TestWhyView::fitsTheScreenAndItsBoxes() {
   QFETCH(QString, lang);
-  Start(lang);
-  WhyChoice()->setChecked(true);
+  start(lang);
+  whyChoice()->setChecked(true);
   QStringList problems;
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = OpenGate(gate);
+    TGateForm* w = openGate(gate);
     QVERIFY(w != nullptr);
-    TWhyView* view = TWhyView::Of(*w);
-    QVERIFY(view->ShownSize().width() <= 1024 - 2 * 4);
-    QVERIFY(view->ShownSize().height() <= std::max(768 - 30, LayoutOf(gate).ClientHeight));
+    TWhyView* view = TWhyView::of(*w);
+    QVERIFY(view->shownSize().width() <= 1024 - 2 * 4);
+    QVERIFY(view->shownSize().height() <= std::max(768 - 30, layoutOf(gate).clientHeight));
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
-        SetInputs(w, a, b);
-        for (const QString& p : Cramped(*view))
-          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(GateName(gate))).arg(a).arg(b).arg(p);
+        setInputs(w, a, b);
+        for (const QString& p : cramped(*view))
+          problems << QStringLiteral("%1 %2%3: %4").arg(QLatin1String(gateName(gate))).arg(a).arg(b).arg(p);
       }
   }
   problems.removeDuplicates();
@@ -401,19 +402,19 @@ void TestWhyView::thresholdExplainedAsATeacherWould() {
   QFETCH(int, transistor);
   QFETCH(QString, reason);
   QFETCH(QString, weak);
-  Start(QString());
-  WhyChoice()->setChecked(true);
-  TGateForm* w = OpenGate(gate);
+  start(QString());
+  whyChoice()->setChecked(true);
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  SetInputs(w, true, false);
-  const TWhyView* view = TWhyView::Of(*w);
-  const GateSolution& s = view->Solution();
+  setInputs(w, true, false);
+  const TWhyView* view = TWhyView::of(*w);
+  const GateSolution& s = view->solution();
   QVERIFY(s.mosfets.at(transistor).conducts);
   QCOMPARE(s.mosfets.at(transistor).amps, 0.0);
-  QCOMPARE(view->Explanation().MosfetReasons.at(transistor), reason);
-  const QStringList steps = view->Explanation().Steps;
+  QCOMPARE(view->explanation().mosfetReasons.at(transistor), reason);
+  const QStringList steps = view->explanation().steps;
   QCOMPARE(steps.at(1 + transistor), reason);
-  QCOMPARE(steps.at(1 + Transistors(gate)), weak);
+  QCOMPARE(steps.at(1 + transistorCount(gate)), weak);
   for (const QString& step : steps) QVERIFY2(!step.contains(QStringLiteral("1.00 V ≥")), qPrintable(step));
 }
 
@@ -422,11 +423,11 @@ void TestWhyView::thresholdExplainedAsATeacherWould() {
 // both bars of |V_T| held to what they enclose.
 void TestWhyView::numbersKeepTheirUnits() {
   QFETCH(QString, lang);
-  Start(lang);
-  WhyChoice()->setChecked(true);
+  start(lang);
+  whyChoice()->setChecked(true);
   QStringList units{QStringLiteral("V"), QStringLiteral("mV"), QStringLiteral("A"), QStringLiteral("mA"),
                     QStringLiteral("W"), QStringLiteral("mW"), QStringLiteral("Ω"), QStringLiteral("kΩ")};
-  for (qsizetype i = 0, n = units.size(); i < n; ++i) units << Unit(qPrintable(units.at(i)));
+  for (qsizetype i = 0, n = units.size(); i < n; ++i) units << unit(qPrintable(units.at(i)));
   const QRegularExpression apart(
       QStringLiteral("\\d[ \\t\\n]+(%1)(?![\\p{L}])").arg(units.join(QLatin1Char('|'))),
       QRegularExpression::UseUnicodePropertiesOption);
@@ -438,20 +439,20 @@ void TestWhyView::numbersKeepTheirUnits() {
       if (re->match(text).hasMatch())
         problems << QStringLiteral("%1: \"%2\" at \"%3\"").arg(where, text, re->match(text).captured(0));
   };
-  check(QStringLiteral("About"), WhyAboutText());
+  check(QStringLiteral("About"), whyAboutText());
   for (int gate = 0; gate < 4; ++gate) {
-    TGateForm* w = OpenGate(gate);
+    TGateForm* w = openGate(gate);
     QVERIFY(w != nullptr);
-    TWhyView* view = TWhyView::Of(*w);
-    check(QStringLiteral("model"), WhyModelText(view->Gate()));
+    TWhyView* view = TWhyView::of(*w);
+    check(QStringLiteral("model"), whyModelText(view->gateDefinition()));
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
-        SetInputs(w, a, b);
-        const TWhyExplanation& e = view->Explanation();
-        const QString state = QStringLiteral("%1 %2%3").arg(QLatin1String(GateName(gate))).arg(a).arg(b);
-        for (const QString& t : e.Steps + e.NodeVoltages + e.MosfetReasons + QStringList{e.Current, e.Power})
+        setInputs(w, a, b);
+        const TWhyExplanation& e = view->explanation();
+        const QString state = QStringLiteral("%1 %2%3").arg(QLatin1String(gateName(gate))).arg(a).arg(b);
+        for (const QString& t : e.steps + e.nodeVoltages + e.mosfetReasons + QStringList{e.current, e.power})
           check(state, t);
-        for (const TWhyView::TDrawnText& t : view->DrawnTexts()) check(state, t.Text);
+        for (const TWhyView::TDrawnText& t : view->drawnTexts()) check(state, t.captionText);
       }
   }
   problems.removeDuplicates();
@@ -468,32 +469,32 @@ void TestWhyView::explanationAfterACheckWhereThereIsRoom() {
   QFETCH(int, gate);
   QStringList problems;
   for (const QString& lang : kLanguages) {
-    Start(lang);
-    WhyChoice()->setChecked(true);
-    TGateForm* w = OpenGate(gate);
+    start(lang);
+    whyChoice()->setChecked(true);
+    TGateForm* w = openGate(gate);
     QVERIFY(w != nullptr);
-    TWhyView* view = TWhyView::Of(*w);
+    TWhyView* view = TWhyView::of(*w);
     for (const bool a : {false, true})
       for (const bool b : {false, true}) {
-        SetInputs(w, a, b);
-        w->SetMode(GateMode::PracticeChecked);
+        setInputs(w, a, b);
+        w->setMode(GateMode::PracticeChecked);
         const QString state = QStringLiteral("%1 %2%3: ").arg(lang).arg(a).arg(b);
-        const QRect panel = view->Panel()->geometry();
-        const bool under = panel.top() > w->Frame()->geometry().bottom();
+        const QRect panel = view->panel()->geometry();
+        const bool under = panel.top() > w->frame()->geometry().bottom();
         if (gate == 0 && lang.isEmpty() && !under)
           problems << state + QStringLiteral("not under the schematic");
-        if (panel.intersects(w->Frame()->geometry()))
+        if (panel.intersects(w->frame()->geometry()))
           problems << state + QStringLiteral("over the schematic");
-        const int questions = w->PracticePart()->questionsBottom();
-        if (!under && panel.left() < LayoutOf(gate).ClientWidth && panel.top() <= questions)
+        const int questions = w->practicePart()->questionsBottom();
+        if (!under && panel.left() < layoutOf(gate).clientWidth && panel.top() <= questions)
           problems << state + QStringLiteral("over the questions");
         QStringList said;
-        for (auto* l : view->Panel()->findChildren<QLabel*>())
+        for (auto* l : view->panel()->findChildren<QLabel*>())
           if (l->objectName().contains(QLatin1String("Steps")) && !l->isHidden()) said << l->text();
-        if (said.join(QLatin1Char('\n')) != view->Explanation().Text())
+        if (said.join(QLatin1Char('\n')) != view->explanation().captionText())
           problems << state + QStringLiteral("the columns say ") + said.join(QStringLiteral(" | "));
-        for (const QString& p : Cramped(*view)) problems << state + p;
-        w->SetMode(GateMode::Why);
+        for (const QString& p : cramped(*view)) problems << state + p;
+        w->setMode(GateMode::Why);
       }
   }
   problems.removeDuplicates();
@@ -530,82 +531,82 @@ void TestWhyView::levelColoursSeenOnWhite() {
 // table's place, and with the view off, nothing is.
 void TestWhyView::truthTableRowMarked() {
   QFETCH(int, gate);
-  Start(QString());
-  TGateForm* w = OpenGate(gate);
+  start(QString());
+  TGateForm* w = openGate(gate);
   QVERIFY(w != nullptr);
-  WhyChoice()->setChecked(true);
-  TWhyView* view = TWhyView::Of(*w);
-  TStringGrid* grid = w->TruthTable();
+  whyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::of(*w);
+  TStringGrid* grid = w->truthTable();
   for (const bool a : {false, true})
     for (const bool b : {false, true}) {
-      SetInputs(w, a, b);
-      const QRect mark = view->TruthRowRect();
+      setInputs(w, a, b);
+      const QRect mark = view->truthRowRect();
       QVERIFY(!mark.isEmpty());
       int framed = 0;
       for (int row = 1; row < grid->rowCount(); ++row) {
         const QRect cell = grid->visualItemRect(grid->item(row, 0));
-        const QPoint centre = grid->viewport()->mapTo(w->Client(), cell.center());
+        const QPoint centre = grid->viewport()->mapTo(w->client(), cell.center());
         const bool inside = mark.contains(centre);
         framed += inside ? 1 : 0;
         if (inside) {
-          QCOMPARE(grid->Cell(0, row).trimmed(), a ? QStringLiteral("1") : QStringLiteral("0"));
-          QCOMPARE(grid->Cell(1, row).trimmed(), b ? QStringLiteral("1") : QStringLiteral("0"));
+          QCOMPARE(grid->cell(0, row).trimmed(), a ? QStringLiteral("1") : QStringLiteral("0"));
+          QCOMPARE(grid->cell(1, row).trimmed(), b ? QStringLiteral("1") : QStringLiteral("0"));
         }
       }
       QCOMPARE(framed, 1);
     }
-  PracticeChoice()->setChecked(true);
-  QVERIFY(view->TruthRowRect().isEmpty());
-  PracticeChoice()->setChecked(false);
-  QVERIFY(!view->TruthRowRect().isEmpty());
-  WhyChoice()->setChecked(false);
-  QVERIFY(view->TruthRowRect().isEmpty());
+  practiceChoice()->setChecked(true);
+  QVERIFY(view->truthRowRect().isEmpty());
+  practiceChoice()->setChecked(false);
+  QVERIFY(!view->truthRowRect().isEmpty());
+  whyChoice()->setChecked(false);
+  QVERIFY(view->truthRowRect().isEmpty());
 }
 
 // Assistive technology reads the explanation as the schematic's
 // description, in every state (that it hears of each change, only a real
 // bus shows: tests/x11/atspi_why_test.sh).
 void TestWhyView::explanationIsTheSchematicsDescription() {
-  Start(QString());
-  TGateForm* w = OpenGate(2);
+  start(QString());
+  TGateForm* w = openGate(2);
   QVERIFY(w != nullptr);
-  WhyChoice()->setChecked(true);
-  TWhyView* view = TWhyView::Of(*w);
-  QAccessibleInterface* schematic = QAccessible::queryAccessibleInterface(view->Schematic());
+  whyChoice()->setChecked(true);
+  TWhyView* view = TWhyView::of(*w);
+  QAccessibleInterface* schematic = QAccessible::queryAccessibleInterface(view->schematic());
   QVERIFY(schematic != nullptr);
   QCOMPARE(schematic->text(QAccessible::Name), QStringLiteral("Schematic"));
-  QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
+  QCOMPARE(schematic->text(QAccessible::Description), view->explanation().captionText());
   // At rest both P-channel MOSFETs of the CMOS NAND conduct.
-  QVERIFY(view->Explanation().Text().contains(
+  QVERIFY(view->explanation().captionText().contains(
       QStringLiteral("M₃ (P channel): V_SG\u00A0=\u00A05.00\u00A0V ≥ 1\u00A0V: on")));
-  QVERIFY(view->Explanation().Text().contains(
+  QVERIFY(view->explanation().captionText().contains(
       QStringLiteral("M₄ (P channel): V_SG\u00A0=\u00A05.00\u00A0V ≥ 1\u00A0V: on")));
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
   bool listed = false;
-  for (int i = 0; i < window->childCount(); ++i) listed |= window->child(i)->object() == view->Schematic();
+  for (int i = 0; i < window->childCount(); ++i) listed |= window->child(i)->object() == view->schematic();
   QVERIFY(listed);
 
-  ClickSwitch(w, 1);
-  QCOMPARE(schematic->text(QAccessible::Description), view->Explanation().Text());
-  QVERIFY(view->Explanation().Text().contains(
+  clickSwitch(w, 1);
+  QCOMPARE(schematic->text(QAccessible::Description), view->explanation().captionText());
+  QVERIFY(view->explanation().captionText().contains(
       QStringLiteral("M₃ (P channel): V_SG\u00A0=\u00A00.00\u00A0V < 1\u00A0V: off")));
 }
 
 // --export --why draws each picture a second time with the view on,
 // beside the plain one; Ctrl+C copies what the window shows.
 void TestWhyView::picturesWithTheView() {
-  Start(QString());
+  start(QString());
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   TPictureRequest request;
-  request.Folder = dir.path();
-  request.Gates = {QStringLiteral("resistor-nand")};
-  request.Inputs = {QStringLiteral("11")};
-  request.WithSelector = false;
-  request.Why = true;
+  request.folder = dir.path();
+  request.gates = {QStringLiteral("resistor-nand")};
+  request.inputs = {QStringLiteral("11")};
+  request.withSelector = false;
+  request.why = true;
   QStringList written;
   QString error;
-  QVERIFY(WritePictures(
+  QVERIFY(writePictures(
       request, *fQuorvel, [&](const QString& p) { written << QFileInfo(p).fileName(); }, &error));
   QCOMPARE(written,
            QStringList({QStringLiteral("resistor-nand-11.png"), QStringLiteral("resistor-nand-11-why.png"),
@@ -613,22 +614,22 @@ void TestWhyView::picturesWithTheView() {
                         QStringLiteral("resistor-nand-voltages.csv")}));
   const QImage plain(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11.png")));
   const QImage why(QDir(dir.path()).filePath(QStringLiteral("resistor-nand-11-why.png")));
-  TGateForm* w = GateWindow(0);
-  QCOMPARE(plain.size(), QSize(LayoutOf(0).ClientWidth, LayoutOf(0).ClientHeight));
-  QCOMPARE(why.size(), TWhyView::Of(*w)->ShownSize());
-  QVERIFY(!TWhyView::Of(*w)->IsShown());
+  TGateForm* w = gateWindow(0);
+  QCOMPARE(plain.size(), QSize(layoutOf(0).clientWidth, layoutOf(0).clientHeight));
+  QCOMPARE(why.size(), TWhyView::of(*w)->shownSize());
+  QVERIFY(!TWhyView::of(*w)->isShown());
   QCOMPARE(w->size(), plain.size());
 
-  w = OpenGate(0);
+  w = openGate(0);
   QVERIFY(w != nullptr);
-  ClickSwitch(w, 1);
-  ClickSwitch(w, 2);
-  WhyChoice()->setChecked(true);
+  clickSwitch(w, 1);
+  clickSwitch(w, 2);
+  whyChoice()->setChecked(true);
   auto* keys = w->findChild<TPictureKeys*>();
   QVERIFY(keys != nullptr);
-  std::unique_ptr<QMimeData> copied(keys->PictureMimeData());
+  std::unique_ptr<QMimeData> copied(keys->pictureMimeData());
   const QImage image = qvariant_cast<QImage>(copied->imageData());
-  QCOMPARE(image.size(), TWhyView::Of(*w)->ShownSize());
+  QCOMPARE(image.size(), TWhyView::of(*w)->shownSize());
   QCOMPARE(image.convertToFormat(QImage::Format_RGB32), why.convertToFormat(QImage::Format_RGB32));
 }
 

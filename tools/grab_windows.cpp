@@ -33,7 +33,7 @@
 
 namespace {
 
-void Settle() {
+void settle() {
   for (int i = 0; i < 5; ++i) {
     QGuiApplication::sync();
     QCoreApplication::processEvents();
@@ -43,7 +43,7 @@ void Settle() {
 
 // Every widget of the window: class, name, geometry, size hint, text and
 // accessible name, one line each.
-bool SaveWidgets(const QString& path, QWidget* window) {
+bool saveWidgets(const QString& path, QWidget* window) {
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
   QTextStream out(&f);
@@ -75,10 +75,10 @@ bool SaveWidgets(const QString& path, QWidget* window) {
   return true;
 }
 
-bool Save(const QDir& dir, QWidget* w, const QString& state) {
-  Settle();
+bool save(const QDir& dir, QWidget* w, const QString& state) {
+  settle();
   const QString name = w->objectName() + QLatin1Char('-') + state;
-  if (!SaveWidgets(dir.filePath(name + QStringLiteral(".txt")), w)) return false;
+  if (!saveWidgets(dir.filePath(name + QStringLiteral(".txt")), w)) return false;
   bool ok = w->grab().toImage().save(dir.filePath(name + QStringLiteral("-grab.png")));
   QScreen* screen = w->screen();
   if (screen != nullptr && w->windowHandle() != nullptr) {
@@ -88,8 +88,8 @@ bool Save(const QDir& dir, QWidget* w, const QString& state) {
   return ok;
 }
 
-void Click(TGateForm* w, const char* area) {
-  auto* image = w->Control<TImage>(area);
+void clickOn(TGateForm* w, const char* area) {
+  auto* image = w->control<TImage>(area);
   QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, image->mapTo(w, image->rect().center()));
 }
 
@@ -106,34 +106,34 @@ int main(int argc, char** argv) {
   bool ok = true;
   {
     TApplication app;
-    app.Initialize(argc, argv);
-    CreateProgram(app);
+    app.initialize(argc, argv);
+    createProgram(app);
     fQuorvel->show();
     if (!QTest::qWaitForWindowExposed(fQuorvel)) return 1;
-    ok = Save(dir, fQuorvel, QStringLiteral("start")) && ok;
+    ok = save(dir, fQuorvel, QStringLiteral("start")) && ok;
     // Keyboard focus on the first radio button in the tab order, then the
     // pointer over a radio button.
     QTest::keyClick(fQuorvel->windowHandle(), Qt::Key_Tab);
-    ok = Save(dir, fQuorvel, QStringLiteral("tab")) && ok;
-    auto* first = fQuorvel->Control<TRadioButton>("rbGate3");
+    ok = save(dir, fQuorvel, QStringLiteral("tab")) && ok;
+    auto* first = fQuorvel->control<TRadioButton>("rbGate3");
     QTest::mouseMove(fQuorvel->windowHandle(), first->mapTo(fQuorvel, QPoint(10, first->height() / 2)));
-    ok = Save(dir, fQuorvel, QStringLiteral("hover")) && ok;
+    ok = save(dir, fQuorvel, QStringLiteral("hover")) && ok;
     for (int gate = 0; gate < 4; ++gate) {
       auto* rb =
-          fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
+          fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
       QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
-      TGateForm* w = GateWindow(gate);
+      TGateForm* w = gateWindow(gate);
       if (!QTest::qWaitForWindowExposed(w)) return 1;
-      ok = Save(dir, w, QStringLiteral("00")) && ok;
+      ok = save(dir, w, QStringLiteral("00")) && ok;
       const struct {
         const char* area;
         const char* state;
       } steps[] = {{"imSwitch1", "10"}, {"imSwitch2", "11"}, {"imSwitch1", "01"}, {"imSwitch2", "00-again"}};
       for (const auto& s : steps) {
-        Click(w, s.area);
-        ok = Save(dir, w, QString::fromLatin1(s.state)) && ok;
+        clickOn(w, s.area);
+        ok = save(dir, w, QString::fromLatin1(s.state)) && ok;
       }
-      ok = Save(dir, fQuorvel, QStringLiteral("gate%1-chosen").arg(gate + 1)) && ok;
+      ok = save(dir, fQuorvel, QStringLiteral("gate%1-chosen").arg(gate + 1)) && ok;
     }
   }
   return ok ? 0 : 1;

@@ -42,7 +42,7 @@
 
 namespace {
 
-const char* KindName(TControlKind kind) {
+const char* kindName(TControlKind kind) {
   switch (kind) {
     case TControlKind::Shape: return "Shape";
     case TControlKind::Image: return "Image";
@@ -55,39 +55,39 @@ const char* KindName(TControlKind kind) {
   return "Unknown";
 }
 
-void Print(const TForm& form) {
-  const TFormSpec& spec = form.Spec();
-  const int menu = spec.Menu.empty() ? 0 : TForm::MenuBarHeight;
-  std::printf("window %s %d %d %d %d %d\n", spec.Name, spec.Left, spec.Top, spec.ClientWidth,
-              spec.ClientHeight, menu);
-  for (const TControlRow& row : spec.Controls)
-    std::printf("control %s %s %s %d %d %d %d\n", spec.Name, row.Name, KindName(row.Kind), row.Left, row.Top,
-                row.Width, row.Height);
-  for (const TControlRow& row : spec.Controls)
-    if (row.Set.Node >= 0) std::printf("node %s %s %d\n", spec.Name, row.Name, row.Set.Node);
+void printBoxes(const TForm& form) {
+  const TFormSpec& spec = form.spec();
+  const int menu = spec.menu.empty() ? 0 : TForm::menuBarHeight;
+  std::printf("window %s %d %d %d %d %d\n", spec.name, spec.left, spec.Top, spec.clientWidth,
+              spec.clientHeight, menu);
+  for (const TControlRow& row : spec.controls)
+    std::printf("control %s %s %s %d %d %d %d\n", spec.name, row.name, kindName(row.kind), row.left, row.Top,
+                row.width, row.height);
+  for (const TControlRow& row : spec.controls)
+    if (row.set.node >= 0) std::printf("node %s %s %d\n", spec.name, row.name, row.set.node);
 }
 
 // What the "why" view adds to a gate window.
-void PrintWhy(TGateForm& gate) {
-  const char* name = gate.Spec().Name;
-  const TWhyGeometry* g = WhyGeometryOf(name);
+void printWhy(TGateForm& gate) {
+  const char* name = gate.spec().name;
+  const TWhyGeometry* g = whyGeometryOf(name);
   if (g == nullptr) return;
-  const TWhyView* view = TWhyView::Of(gate);
+  const TWhyView* view = TWhyView::of(gate);
   if (view == nullptr) return;
-  gate.SetMode(GateMode::Why);
-  std::printf("why %s %d %d\n", name, view->ShownSize().width(), view->ShownSize().height());
-  for (const TWhyNodeLabel& l : g->NodeLabels)
-    std::printf("whylabel %s %d %d %d\n", name, l.Node, l.Left, l.Top);
-  for (const auto& [network, r] : {std::pair{"pullup", g->PullUpBox}, std::pair{"pulldown", g->PullDownBox}})
+  gate.setMode(GateMode::Why);
+  std::printf("why %s %d %d\n", name, view->shownSize().width(), view->shownSize().height());
+  for (const TWhyNodeLabel& l : g->nodeLabels)
+    std::printf("whylabel %s %d %d %d\n", name, l.node, l.left, l.Top);
+  for (const auto& [network, r] : {std::pair{"pullup", g->pullUpBox}, std::pair{"pulldown", g->pullDownBox}})
     std::printf("whyframe %s %s %d %d %d %d\n", name, network, r.x(), r.y(), r.width(), r.height());
-  const QRect p = view->Panel()->geometry();
+  const QRect p = view->panel()->geometry();
   std::printf("whypanel %s %d %d %d %d\n", name, p.x(), p.y(), p.width(), p.height());
-  gate.SetMode(GateMode::Plain);
+  gate.setMode(GateMode::Plain);
 }
 
 // The logic of a gate as its netlist gives it: the outputs of its truth
 // table, named.
-QByteArray LogicOf(const GateDefinition& gate) {
+QByteArray logicOf(const GateDefinition& gate) {
   QByteArray outputs;
   const QList<QByteArray> lines = QByteArray::fromStdString(truthTableCsv(gate)).split('\n');
   for (const QByteArray& line : lines.mid(1))
@@ -99,19 +99,19 @@ QByteArray LogicOf(const GateDefinition& gate) {
 
 // The facts the desktop tests take about each gate: its row of the table
 // of gates, and the client size of the window made from it.
-bool PrintGates() {
+bool printGates() {
   const auto gates = gateDefinitions();
   for (int i = 0; i < static_cast<int>(gates.size()); ++i) {
     const GateDefinition& g = gates[i];
-    const TGateForm* window = GateWindow(i);
-    if (window == nullptr || &window->Definition() != &g) {
+    const TGateForm* window = gateWindow(i);
+    if (window == nullptr || &window->definition() != &g) {
       std::fprintf(stderr, "layoutboxes: no window at index %d for the gate %s\n", i, g.fileName.data());
       return false;
     }
-    const TFormSpec& spec = window->Spec();
-    const int menu = spec.Menu.empty() ? 0 : TForm::MenuBarHeight;
-    std::printf("gate %d %s %s %s %d %d %d\n", i, g.role.data(), g.fileName.data(), LogicOf(g).constData(),
-                g.transistors(), spec.ClientWidth, spec.ClientHeight + menu);
+    const TFormSpec& spec = window->spec();
+    const int menu = spec.menu.empty() ? 0 : TForm::menuBarHeight;
+    std::printf("gate %d %s %s %s %d %d %d\n", i, g.role.data(), g.fileName.data(), logicOf(g).constData(),
+                g.transistors(), spec.clientWidth, spec.clientHeight + menu);
   }
   return true;
 }
@@ -122,24 +122,24 @@ int main(int argc, char** argv) {
   // Nothing is shown: the windows are only built.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   TApplication app;
-  app.Initialize(argc, argv);
-  CreateProgram(app);
+  app.initialize(argc, argv);
+  createProgram(app);
 
   std::vector<const TForm*> forms;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (const auto* form = qobject_cast<const TForm*>(w)) forms.push_back(form);
   // The same order on every run, whatever order Qt keeps them in.
   std::sort(forms.begin(), forms.end(),
-            [](const TForm* a, const TForm* b) { return std::strcmp(a->Spec().Name, b->Spec().Name) < 0; });
+            [](const TForm* a, const TForm* b) { return std::strcmp(a->spec().name, b->spec().name) < 0; });
   if (forms.empty()) {
     std::fputs("layoutboxes: the program created no window\n", stderr);
     return 1;
   }
-  for (const TForm* form : forms) Print(*form);
+  for (const TForm* form : forms) printBoxes(*form);
   for (int i = 0; i < 4; ++i)
-    if (TGateForm* gate = GateWindow(i)) PrintWhy(*gate);
+    if (TGateForm* gate = gateWindow(i)) printWhy(*gate);
   std::printf("constant SwitchTravel %d\n", static_cast<int>(SwitchTravel));
   std::printf("constant ClickAreaMargin %d\n", static_cast<int>(ClickAreaMargin));
-  if (!PrintGates()) return 1;
+  if (!printGates()) return 1;
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }

@@ -42,7 +42,7 @@ struct Counts {
   int black = 0;
 };
 
-Counts Count(const QImage& image, const QRect& box) {
+Counts countPixels(const QImage& image, const QRect& box) {
   Counts c;
   const QRect inside = box.intersected(image.rect());
   for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -57,7 +57,7 @@ Counts Count(const QImage& image, const QRect& box) {
   return c;
 }
 
-const char* Word(const std::string& kind, const Counts& c) {
+const char* stateWord(const std::string& kind, const Counts& c) {
   if (kind == "lamp") return c.pixels > 0 && c.yellow == c.pixels ? "lit" : c.yellow > 0 ? "dark" : "none";
   if (kind == "label") return c.green > 0 ? (c.red > 0 ? "both" : "on") : (c.red > 0 ? "off" : "none");
   return c.pixels > 0 && c.black == c.pixels ? "black" : "other";
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   QByteArray line;
   for (const Region& r : regions) {
     if (!line.isEmpty()) line += ' ';
-    line += shot ? Word(r.kind, Count(image, r.box)) : "none";
+    line += shot ? stateWord(r.kind, countPixels(image, r.box)) : "none";
   }
   std::puts(line.constData());
   return std::fflush(stdout) == 0 ? 0 : 1;

@@ -16,5 +16,5 @@ QColor mix(const QColor& low, const QColor& high, double volts) {
 
 }  // namespace
 
-QColor LevelWireColour(double volts) { return mix(whyparts::kLow, whyparts::kHigh, volts); }
-QColor LevelTextColour(double volts) { return mix(whyparts::kLowText, whyparts::kHighText, volts); }
+QColor levelWireColour(double volts) { return mix(whyparts::kLow, whyparts::kHigh, volts); }
+QColor levelTextColour(double volts) { return mix(whyparts::kLowText, whyparts::kHighText, volts); }

@@ -7,6 +7,6 @@
 
 #include <QColor>
 
-QColor LevelWireColour(double volts);
+QColor levelWireColour(double volts);
 // The darker tones of the same mix, for a voltage written beside its wire.
-QColor LevelTextColour(double volts);
+QColor levelTextColour(double volts);

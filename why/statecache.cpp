@@ -8,7 +8,7 @@
 
 namespace whyparts {
 
-QRegion TStateCache::Differing(const QImage& first, const QImage& second, qreal ratio) {
+QRegion TStateCache::differing(const QImage& first, const QImage& second, qreal ratio) {
   const QImage a = first.convertToFormat(QImage::Format_RGB32);
   const QImage b = second.convertToFormat(QImage::Format_RGB32);
   if (a.size() != b.size()) return QRect(QPoint(), a.size() / ratio);
@@ -61,11 +61,11 @@ QRegion TStateCache::Differing(const QImage& first, const QImage& second, qreal 
 // at a time, so that no more pixels are copied than are to be painted;
 // where the screen still shows an older picture outside them, a repaint
 // of those parts follows.
-void DrawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow) {
+void drawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow) {
   // A picture drawn in this paint event (what is under the view changed
   // without a change of state): all of it is painted anew next.
-  const QRegion rest = drawnNow ? QRegion(picture.rect()) : cache.Since(picture) - e->region();
-  cache.Painted(picture);
+  const QRegion rest = drawnNow ? QRegion(picture.rect()) : cache.since(picture) - e->region();
+  cache.painted(picture);
   const qreal ratio = picture.devicePixelRatio();
   for (const QRect& r : e->region()) {
     const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);

@@ -20,9 +20,9 @@ class TStateCache {
 public:
   // The picture of state key (0 to 3) at the ratio, drawn by draw on
   // first use, and again when what else it shows (the signature) changed.
-  const QPixmap& Picture(int key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw,
-                         const QString& signature = {}) {
-    if (ratio != ratio_ || size != size_) Clear(size, ratio);
+  const QPixmap& shownPicture(int key, QSize size, qreal ratio, const std::function<void(QPainter&)>& draw,
+                              const QString& signature = {}) {
+    if (ratio != ratio_ || size != size_) clear(size, ratio);
     QPixmap& pm = pictures_[key];
     if (!pm.isNull() && signatures_[key] != signature) pm = QPixmap();
     if (pm.isNull()) {
@@ -40,24 +40,24 @@ public:
   }
   // Where a picture differs from the one painted last, in widget
   // coordinates: all of the widget if none was painted at this size.
-  QRegion Since(const QPixmap& to) {
+  QRegion since(const QPixmap& to) {
     if (shown_.isNull() || shown_.size() != to.size()) return QRect(QPoint(), size_);
     if (shown_.cacheKey() == to.cacheKey()) return {};
     const auto key = std::make_pair(shown_.cacheKey(), to.cacheKey());
     if (const auto it = differences_.find(key); it != differences_.end()) return it->second;
     if (differences_.size() > 64) differences_.clear();
-    const QRegion r = Differing(shown_.toImage(), to.toImage(), to.devicePixelRatio());
+    const QRegion r = differing(shown_.toImage(), to.toImage(), to.devicePixelRatio());
     differences_[key] = r;
     differences_[{key.second, key.first}] = r;
     return r;
   }
   // The picture now on the screen.
-  void Painted(const QPixmap& picture) { shown_ = picture; }
+  void painted(const QPixmap& picture) { shown_ = picture; }
   // How many pictures have been drawn.
-  int Drawn() const { return drawn_; }
+  int drawn() const { return drawn_; }
 
 private:
-  void Clear(QSize size, qreal ratio) {
+  void clear(QSize size, qreal ratio) {
     size_ = size;
     ratio_ = ratio;
     for (QPixmap& pm : pictures_) pm = QPixmap();
@@ -67,7 +67,7 @@ private:
   // A wire that changes colour is then one rectangle, a changed text two
   // or three: few rectangles, little more than the changed pixels, for a
   // repaint and a flush to the screen that cost little.
-  static QRegion Differing(const QImage& first, const QImage& second, qreal ratio);
+  static QRegion differing(const QImage& first, const QImage& second, qreal ratio);
 
   std::array<QPixmap, 4> pictures_;
   std::array<QString, 4> signatures_;
@@ -82,6 +82,6 @@ private:
 // The parts of a kept picture that a paint event asks for, one rectangle
 // at a time; where the screen still shows an older picture outside them,
 // a repaint of those parts follows.
-void DrawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow);
+void drawCached(QPainter& p, QPaintEvent* e, TStateCache& cache, const QPixmap& picture, bool drawnNow);
 
 }  // namespace whyparts

@@ -15,52 +15,52 @@ struct TWhyExplanation {
   // The numbered chain, one step a line, without the numbers: inputs,
   // each transistor, the networks, what the networks give, the current,
   // the output voltage, the lamp.
-  QStringList Steps;
+  QStringList steps;
   // By node index: "5.00 V", "4.00 V (weak)", "floating".
-  QStringList NodeVoltages;
+  QStringList nodeVoltages;
   // By MOSFET index: "M₁ (N channel): V_GS = 5.00 V ≥ 1 V: on".
-  QStringList MosfetReasons;
+  QStringList mosfetReasons;
   // "conducts" or "open" for each network, as the frames on the
   // schematic say it.
-  QString PullUpCaption;
-  QString PullDownCaption;
+  QString pullUpCaption;
+  QString pullDownCaption;
   // "Conventional current: 0.490 mA" or "No current: no path from +5V to 0V".
-  QString Current;
+  QString current;
   // "Power from the supply: 2.45 mW".
-  QString Power;
+  QString power;
 
   // The steps numbered "1. ...", one a line: what a screen reader reads.
-  QString Text() const;
+  QString captionText() const;
 };
 
 namespace whyparts {
 // A text of the view in the language the program speaks.
-QString Tr(const char* text);
+QString whyTr(const char* text);
 }  // namespace whyparts
 
 // The locale of the language the program speaks (English: "en").
-QLocale WhyLocale();
+QLocale whyLocale();
 
 // Every value as the view writes it wherever it stands: three significant
 // digits, a no-break space before the unit, the language's unit symbols.
-QString VoltageText(const NodeState& node, const QLocale& locale);
+QString voltageText(const NodeState& node, const QLocale& locale);
 // A voltage alone: "5.00 V", "98.0 mV".
-QString VoltsText(double volts, const QLocale& locale);
-QString CurrentText(double amps, const QLocale& locale);
-QString PowerText(double watts, const QLocale& locale);
+QString voltsText(double volts, const QLocale& locale);
+QString currentText(double amps, const QLocale& locale);
+QString powerText(double watts, const QLocale& locale);
 // "M1" as the window shows it: "M₁".
-QString ElementName(std::string_view name);
+QString elementName(std::string_view name);
 
-TWhyExplanation ExplainGate(const GateDefinition& gate, const GateSolution& state);
+TWhyExplanation explainGate(const GateDefinition& gate, const GateSolution& state);
 
 // The legend's texts, in the order shown.
-QStringList WhyLegendCases();
+QStringList whyLegendCases();
 // The model behind the numbers of that gate (a CMOS gate has no R₁).
-QString WhyModelText(const GateDefinition& gate);
+QString whyModelText(const GateDefinition& gate);
 // The text with no line break on either side of "=", between a number and
 // its unit, or after the opening bar of |V_T|.
-QString KeepTogether(QString text);
+QString keepTogether(QString text);
 // The text with each "|V_T|" held together, whatever symbol the language
 // writes inside: a line may otherwise break after the first bar, which
 // reads as a stray bar.
-QString KeepAbsoluteBars(QString text);
+QString keepAbsoluteBars(QString text);

@@ -72,8 +72,8 @@ const TWhyGeometry kGeometries[] = {
 
 }  // namespace
 
-const TWhyGeometry* WhyGeometryOf(std::string_view role) {
+const TWhyGeometry* whyGeometryOf(std::string_view role) {
   for (const TWhyGeometry& g : kGeometries)
-    if (role == g.Role) return &g;
+    if (role == g.role) return &g;
   return nullptr;
 }

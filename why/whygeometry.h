@@ -14,51 +14,51 @@ enum class TWhyDirection : unsigned char { Down, Left, Right };
 
 // An arrow on a wire, at a fraction of its length from its left or top end.
 struct TWhyArrow {
-  const char* Wire;
-  double Along;
-  TWhyDirection Direction;
+  const char* wire;
+  double along;
+  TWhyDirection direction;
 };
 
 struct TWhyElement {
-  const char* Name;     // as in the netlist: "R1", "M1" ...
-  const char* Picture;  // the picture control that shows it
-  std::span<const TWhyArrow> Arrows;
+  const char* name;          // as in the netlist: "R1", "M1" ...
+  const char* shownPicture;  // the picture control that shows it
+  std::span<const TWhyArrow> arrows;
 };
 
 struct TWhyNodeLabel {
-  int Node;  // node index of the gate's netlist
-  int Left;  // top-left corner of the text, client coordinates
+  int node;  // node index of the gate's netlist
+  int left;  // top-left corner of the text, client coordinates
   int Top;
 };
 
 struct TWhyGeometry {
-  const char* Role;  // the window's object name
-  std::span<const TWhyElement> Elements;
-  std::span<const TWhyNodeLabel> NodeLabels;
+  const char* role;  // the window's object name
+  std::span<const TWhyElement> elements;
+  std::span<const TWhyNodeLabel> nodeLabels;
   // The frames round the networks, and where their captions are written.
-  QRect PullUpBox;
-  QRect PullDownBox;
-  QRect PullUpCaption;
-  bool PullUpCaptionRight;
-  QRect PullDownCaption;
-  bool PullDownCaptionRight;
-  int CurrentLeft;  // where the current's value is written
-  int CurrentTop;
+  QRect pullUpBox;
+  QRect pullDownBox;
+  QRect pullUpCaption;
+  bool pullUpCaptionRight;
+  QRect pullDownCaption;
+  bool pullDownCaptionRight;
+  int currentLeft;  // where the current's value is written
+  int currentTop;
   // The wires from +5V to the switches, tagged "+5V" above: the letters A
   // and B beside them name the inputs behind the switches.
-  std::span<const char* const> InputSupplies;
+  std::span<const char* const> inputSupplies;
 };
 
 // The geometry of the gate window of that object name, or none.
-const TWhyGeometry* WhyGeometryOf(std::string_view role);
+const TWhyGeometry* whyGeometryOf(std::string_view role);
 
 class QWidget;
 
 namespace whyparts {
 // An arrow of the current, on the wire it is drawn on, bound to it.
 struct TBoundArrow {
-  const char* Element;  // as in the netlist: "R1", "M1" ...
-  const QWidget* Wire;
-  const TWhyArrow* Arrow;
+  const char* element;  // as in the netlist: "R1", "M1" ...
+  const QWidget* wire;
+  const TWhyArrow* arrow;
 };
 }  // namespace whyparts

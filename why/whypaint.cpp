@@ -24,7 +24,7 @@ const QColor kFloatingText(100, 100, 100);
 const QColor kConducts(0, 140, 100);
 const QColor kOpen(110, 110, 110);
 
-QColor WireColour(const NodeState& n) {
+QColor wireColour(const NodeState& n) {
   const bool high = n.volts > kSupplyVolts / 2;
   switch (n.drive) {
     case NodeDrive::Floating: return kFloating;
@@ -34,13 +34,13 @@ QColor WireColour(const NodeState& n) {
   return high ? kHigh : kLow;
 }
 
-QColor TextColour(const NodeState& n) {
+QColor textColour(const NodeState& n) {
   if (n.drive == NodeDrive::Floating) return kFloatingText;
   return n.volts > kSupplyVolts / 2 ? kHighText : kLowText;
 }
 
 // A filled arrow head at p pointing along the direction.
-void DrawArrow(QPainter& p, QPointF at, TWhyDirection d) {
+void drawArrow(QPainter& p, QPointF at, TWhyDirection d) {
   QPointF tip, left, right;
   constexpr double len = 11, half = 5;
   switch (d) {
@@ -71,7 +71,7 @@ void DrawArrow(QPainter& p, QPointF at, TWhyDirection d) {
 }
 
 // A text on a white ground, so that it reads over wires.
-void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags) {
+void drawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 235));
   const QRect ink = p.boundingRect(box, flags, text).adjusted(-2, 0, 2, 0);
@@ -82,7 +82,7 @@ void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& c
 
 // The device pixels per widget pixel a painter draws at; 0 for a drawing
 // or a document (SVG, PDF), which gets lines and texts, not pixels.
-qreal PixelRatioOf(QPainter& p) {
+qreal pixelRatioOf(QPainter& p) {
   const QPaintEngine* engine = p.paintEngine();
   if (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf) return 0;
   return engine->paintDevice() != nullptr ? engine->paintDevice()->devicePixelRatioF() : 0;
@@ -92,8 +92,8 @@ qreal PixelRatioOf(QPainter& p) {
 // drawing or document it goes through a recording: a widget rendered
 // straight into the painter of another one's paint event there would not
 // be where that painter is.
-void RenderAt(QPainter& p, QWidget* w, QPoint at) {
-  if (PixelRatioOf(p) > 0) {
+void renderAt(QPainter& p, QWidget* w, QPoint at) {
+  if (pixelRatioOf(p) > 0) {
     p.save();
     w->render(&p, at, QRegion(), QWidget::DrawChildren);
     p.restore();

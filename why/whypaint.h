@@ -41,20 +41,20 @@ inline constexpr int kTextPixels = 12;
 // The smallest the explanation's steps are set where room is short.
 inline constexpr int kSmallestTextPixels = 9;
 
-QColor WireColour(const NodeState& n);
-QColor TextColour(const NodeState& n);
+QColor wireColour(const NodeState& n);
+QColor textColour(const NodeState& n);
 // A filled arrow head at p pointing along the direction.
-void DrawArrow(QPainter& p, QPointF at, TWhyDirection d);
+void drawArrow(QPainter& p, QPointF at, TWhyDirection d);
 // A text on a white ground, so that it reads over wires.
-void DrawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags);
+void drawTag(QPainter& p, const QRect& box, const QString& text, const QColor& colour, int flags);
 // How a network's caption stands in its box: wrapped, beside the frame.
-inline int CaptionFlags(bool right) {
+inline int captionFlags(bool right) {
   return Qt::TextWordWrap | Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
 }
 // The device pixels per widget pixel a painter draws at; 0 for a drawing
 // or a document (SVG, PDF), which gets lines and texts, not pixels.
-qreal PixelRatioOf(QPainter& p);
+qreal pixelRatioOf(QPainter& p);
 // A widget drawn with its children at a point of the painter.
-void RenderAt(QPainter& p, QWidget* w, QPoint at);
+void renderAt(QPainter& p, QWidget* w, QPoint at);
 
 }  // namespace whyparts

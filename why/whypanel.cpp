@@ -12,28 +12,28 @@ TWhyPanel::TWhyPanel(QWidget* parent, const TWhyState& view) : QWidget(parent), 
   page_->hide();
 }
 
-void TWhyPanel::StateChanged() {
-  update(cache_.Since(
-      cache_.Picture(view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawPage(p); })));
+void TWhyPanel::stateChanged() {
+  update(cache_.since(cache_.shownPicture(view_.stateKey(), size(), devicePixelRatioF(),
+                                          [this](QPainter& p) { drawPage(p); })));
 }
 
 void TWhyPanel::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const qreal ratio = PixelRatioOf(p);
+  const qreal ratio = pixelRatioOf(p);
   if (ratio <= 0) {
-    DrawPage(p);
+    drawPage(p);
     return;
   }
-  const int drawn = cache_.Drawn();
+  const int drawn = cache_.drawn();
   const QPixmap& picture =
-      cache_.Picture(view_.StateKey(), size(), ratio, [this](QPainter& q) { DrawPage(q); });
-  DrawCached(p, e, cache_, picture, cache_.Drawn() != drawn);
+      cache_.shownPicture(view_.stateKey(), size(), ratio, [this](QPainter& q) { drawPage(q); });
+  drawCached(p, e, cache_, picture, cache_.drawn() != drawn);
 }
 
-void TWhyPanel::DrawPage(QPainter& p) {
+void TWhyPanel::drawPage(QPainter& p) {
   p.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
   page_->layout()->activate();
-  RenderAt(p, page_, QPoint());
+  renderAt(p, page_, QPoint());
 }
 
 TWhySwatches::TWhySwatches(QWidget* parent) : QWidget(parent) {
@@ -41,29 +41,29 @@ TWhySwatches::TWhySwatches(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QStringList TWhySwatches::Texts() {
+QStringList TWhySwatches::swatchTexts() {
   return {
       //: Legend of the wires' colours, in a strip right of the window's title, 12 px:
       //: the colour of a high level. All seven texts share one or two lines of about
       //: 420 px.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "high")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "high")),
       //: Legend: the colour of a low level.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "low")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "low")),
       //: Legend: a weak level, drawn in a lighter colour.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "weak: lighter")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "weak: lighter")),
       //: Legend: a floating node, drawn grey and dashed.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "floating: grey, dashed")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "floating: grey, dashed")),
       //: Legend: the arrows show conventional current (from + to −).
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "conventional current")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "conventional current")),
       //: Legend: a network framed solid green conducts.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "network conducts")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "network conducts")),
       //: Legend: a network framed dashed grey is open.
-      Tr(QT_TRANSLATE_NOOP("TWhyView", "network open")),
+      whyTr(QT_TRANSLATE_NOOP("TWhyView", "network open")),
   };
 }
 
-std::vector<QRect> TWhySwatches::TextRects(const QFont& font, int width) {
-  const QStringList texts = Texts();
+std::vector<QRect> TWhySwatches::textRects(const QFont& font, int width) {
+  const QStringList texts = swatchTexts();
   const QFontMetrics m(font);
   std::vector<QRect> rects;
   int x = 0, y = 2;
@@ -82,10 +82,10 @@ std::vector<QRect> TWhySwatches::TextRects(const QFont& font, int width) {
 
 void TWhySwatches::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setFont(TextFont(font()));
-  const QStringList texts = Texts();
+  p.setFont(textFont(font()));
+  const QStringList texts = swatchTexts();
   const QFontMetrics m(p.font());
-  const std::vector<QRect> rects = TextRects(p.font(), width());
+  const std::vector<QRect> rects = textRects(p.font(), width());
   for (qsizetype i = 0; i < texts.size(); ++i) {
     const QRect& r = rects.at(static_cast<std::size_t>(i));
     const int x = r.left() - 22, y = r.top();
@@ -102,7 +102,7 @@ void TWhySwatches::paintEvent(QPaintEvent*) {
         p.fillRect(QRect(mark.left(), mark.top(), 5, 5), kFloating);
         p.fillRect(QRect(mark.left() + 9, mark.top(), 5, 5), kFloating);
         break;
-      case 4: DrawArrow(p, QPointF(mark.center()) + QPointF(0, 0.5), TWhyDirection::Right); break;
+      case 4: drawArrow(p, QPointF(mark.center()) + QPointF(0, 0.5), TWhyDirection::Right); break;
       case 5:
       case 6: {
         QPen pen(i == 5 ? kConducts : kOpen, i == 5 ? 2 : 1);

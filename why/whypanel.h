@@ -15,15 +15,15 @@ namespace whyparts {
 class TWhyPanel : public QWidget {
 public:
   TWhyPanel(QWidget* parent, const TWhyState& view);
-  QWidget* Page() const { return page_; }
-  void StateChanged();
+  QWidget* page() const { return page_; }
+  void stateChanged();
 
 protected:
   void resizeEvent(QResizeEvent*) override { page_->resize(size()); }
   void paintEvent(QPaintEvent* e) override;
 
 private:
-  void DrawPage(QPainter& p);
+  void drawPage(QPainter& p);
 
   const TWhyState& view_;
   QWidget* page_;
@@ -35,12 +35,12 @@ class TWhySwatches : public QWidget {
 public:
   explicit TWhySwatches(QWidget* parent);
   // The texts it shows, for assistive technology and the tests.
-  static QStringList Texts();
+  static QStringList swatchTexts();
   // Where each text stands in a strip of that width, left to right, a new
   // line where the next would pass its end; the strip needs the height of
   // the last one's foot.
-  static std::vector<QRect> TextRects(const QFont& font, int width);
-  static QFont TextFont(const QFont& base) { return PixelFont(base, kTextPixels); }
+  static std::vector<QRect> textRects(const QFont& font, int width);
+  static QFont textFont(const QFont& base) { return pixelFont(base, kTextPixels); }
 
 protected:
   void paintEvent(QPaintEvent*) override;

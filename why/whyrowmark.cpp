@@ -13,15 +13,15 @@ TWhyRowMark::TWhyRowMark(QWidget* parent, const TWhyState& view, const TStringGr
   setGeometry(grid.geometry().adjusted(-3, -3, 3, 3));
 }
 
-QRect TWhyRowMark::MarkRect() const {
-  const GateSolution& s = view_.Solution();
+QRect TWhyRowMark::markRect() const {
+  const GateSolution& s = view_.solution();
   if (s.nodes.empty()) return {};
   // The row whose input columns read the switches' state, whatever order
   // the table lists them in.
   const QString a = s.a ? QStringLiteral("1") : QStringLiteral("0");
   const QString b = s.b ? QStringLiteral("1") : QStringLiteral("0");
   for (int row = 1; row < grid_.rowCount(); ++row) {
-    if (grid_.Cell(0, row).trimmed() != a || grid_.Cell(1, row).trimmed() != b) continue;
+    if (grid_.cell(0, row).trimmed() != a || grid_.cell(1, row).trimmed() != b) continue;
     QRect r;
     for (int col = 0; col < grid_.columnCount(); ++col)
       if (const QTableWidgetItem* item = grid_.item(row, col)) r |= grid_.visualItemRect(item);
@@ -33,7 +33,7 @@ QRect TWhyRowMark::MarkRect() const {
 }
 
 void TWhyRowMark::paintEvent(QPaintEvent*) {
-  const QRect mark = MarkRect();
+  const QRect mark = markRect();
   if (mark.isEmpty()) return;
   QPainter p(this);
   p.translate(-pos());

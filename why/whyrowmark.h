@@ -17,8 +17,8 @@ public:
   TWhyRowMark(QWidget* parent, const TWhyState& view, const TStringGrid& grid);
   // Where the frame stands, in its parent's coordinates; empty where no
   // row holds the present inputs.
-  QRect MarkRect() const;
-  void StateChanged() { update(); }
+  QRect markRect() const;
+  void stateChanged() { update(); }
 
 protected:
   void paintEvent(QPaintEvent*) override;

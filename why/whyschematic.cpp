@@ -17,18 +17,18 @@ TWhySchematic::TWhySchematic(QWidget* parent, const TWhyState& view, const TWhyG
   setObjectName(QStringLiteral("whySchematic"));
 }
 
-QRect TWhySchematic::NodeLabelRect(int node) const {
-  for (const TWhyNodeLabel& l : geometry_.NodeLabels)
-    if (l.Node == node) {
-      const QString text = view_.Explanation().NodeVoltages.value(node);
-      const QFontMetrics m(PixelFont(font(), kTextPixels, true));
-      return {l.Left, l.Top, m.horizontalAdvance(text), m.height()};
+QRect TWhySchematic::nodeLabelRect(int node) const {
+  for (const TWhyNodeLabel& l : geometry_.nodeLabels)
+    if (l.node == node) {
+      const QString text = view_.explanation().nodeVoltages.value(node);
+      const QFontMetrics m(pixelFont(font(), kTextPixels, true));
+      return {l.left, l.Top, m.horizontalAdvance(text), m.height()};
     }
   return {};
 }
 
-std::vector<QRect> TWhySchematic::SupplyTagRects() const {
-  const QFontMetrics m(PixelFont(font(), kTextPixels, true));
+std::vector<QRect> TWhySchematic::supplyTagRects() const {
+  const QFontMetrics m(pixelFont(font(), kTextPixels, true));
   std::vector<QRect> rects;
   // Above the wire's left half, clear of the letter before it and of the
   // switch after it.
@@ -38,35 +38,35 @@ std::vector<QRect> TWhySchematic::SupplyTagRects() const {
   return rects;
 }
 
-void TWhySchematic::StateChanged() {
-  update(cache_.Since(cache_.Picture(
-      view_.StateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { DrawAll(p); }, Signature())));
+void TWhySchematic::stateChanged() {
+  update(cache_.since(cache_.shownPicture(
+      view_.stateKey(), size(), devicePixelRatioF(), [this](QPainter& p) { drawAll(p); }, signature())));
 }
 
 void TWhySchematic::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  const qreal ratio = PixelRatioOf(p);
+  const qreal ratio = pixelRatioOf(p);
   if (ratio <= 0) {
-    DrawAll(p);
+    drawAll(p);
     return;
   }
-  const int drawn = cache_.Drawn();
-  const QPixmap& picture = cache_.Picture(
-      view_.StateKey(), size(), ratio, [this](QPainter& q) { DrawAll(q); }, Signature());
-  DrawCached(p, e, cache_, picture, cache_.Drawn() != drawn);
+  const int drawn = cache_.drawn();
+  const QPixmap& picture = cache_.shownPicture(
+      view_.stateKey(), size(), ratio, [this](QPainter& q) { drawAll(q); }, signature());
+  drawCached(p, e, cache_, picture, cache_.drawn() != drawn);
 }
 
-QString TWhySchematic::Signature() const {
-  const TGateForm& w = view_.Window();
+QString TWhySchematic::signature() const {
+  const TGateForm& w = view_.window();
   QString s;
   for (const TLed* led : {&w.LedA, &w.LedB, &w.LedOut})
     if (const auto* shape = static_cast<const TShape*>(led->Shape))
-      s += QString::number(int(shape->BrushStyle()));
+      s += QString::number(int(shape->brushStyle()));
   for (const TMosfet* m : {&w.M1, &w.M2, &w.M3, &w.M4})
     if (const auto* label = static_cast<const TLabel*>(m->StatusLabel))
       s += label->text() + label->palette().color(QPalette::WindowText).name();
   for (const TSwitch* sw : {&w.Switch1, &w.Switch2})
-    if (sw->BarH != nullptr) s += QString::number(sw->BarH->ViewTop());
+    if (sw->BarH != nullptr) s += QString::number(sw->BarH->viewTop());
   s += w.isActiveWindow() ? u'1' : u'0';
   // Which of the controls under it are shown.
   for (QObject* o : parentWidget()->children()) {
@@ -76,28 +76,28 @@ QString TWhySchematic::Signature() const {
   return s;
 }
 
-void TWhySchematic::DrawAll(QPainter& p) {
+void TWhySchematic::drawAll(QPainter& p) {
   p.fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
   for (QObject* o : parentWidget()->children()) {
     if (o == this) break;
     auto* w = qobject_cast<QWidget*>(o);
     if (w == nullptr || w->isHidden() || w->isWindow() || !w->geometry().intersects(geometry())) continue;
-    RenderAt(p, w, w->pos() - pos());
+    renderAt(p, w, w->pos() - pos());
   }
   p.save();
-  Draw(p);
+  draw(p);
   p.restore();
 }
 
-void TWhySchematic::Draw(QPainter& p) {
+void TWhySchematic::draw(QPainter& p) {
   p.translate(-pos());  // client coordinates, as the layouts give them
-  const GateSolution& s = view_.Solution();
-  const GateDefinition& gate = view_.Gate();
+  const GateSolution& s = view_.solution();
+  const GateDefinition& gate = view_.gateDefinition();
   if (s.nodes.empty()) return;
   // A document is drawn without a pixel grid, and a reader smooths each
   // edge: a colour laid exactly over the designed black wire leaves a
   // dark seam along it. There the colour covers a hair more.
-  const bool document = PixelRatioOf(p) <= 0;
+  const bool document = pixelRatioOf(p) <= 0;
   auto fill = [&](const QRect& r, bool ellipse) {
     if (!document) {
       if (ellipse)
@@ -113,45 +113,45 @@ void TWhySchematic::Draw(QPainter& p) {
       p.drawRect(box);
   };
   for (const TWireBox& w : wires_) {
-    const NodeState& n = s.nodes.at(static_cast<std::size_t>(w.Node));
+    const NodeState& n = s.nodes.at(static_cast<std::size_t>(w.node));
     p.setPen(Qt::NoPen);
     if (n.drive == NodeDrive::Floating) {
       p.setBrush(Qt::white);
-      fill(w.Rect, w.Ellipse);
+      fill(w.rect, w.ellipse);
       p.setBrush(kFloating);
-      const bool vertical = w.Rect.height() > w.Rect.width();
-      const int length = vertical ? w.Rect.height() : w.Rect.width();
+      const bool vertical = w.rect.height() > w.rect.width();
+      const int length = vertical ? w.rect.height() : w.rect.width();
       for (int at = 0; at < length; at += 9) {
         const int dash = std::min(5, length - at);
-        p.drawRect(vertical ? QRect(w.Rect.left(), w.Rect.top() + at, w.Rect.width(), dash)
-                            : QRect(w.Rect.left() + at, w.Rect.top(), dash, w.Rect.height()));
+        p.drawRect(vertical ? QRect(w.rect.left(), w.rect.top() + at, w.rect.width(), dash)
+                            : QRect(w.rect.left() + at, w.rect.top(), dash, w.rect.height()));
       }
       continue;
     }
-    p.setBrush(WireColour(n));
-    fill(w.Rect, w.Ellipse);
+    p.setBrush(wireColour(n));
+    fill(w.rect, w.ellipse);
   }
 
   // The networks, each framed round its elements' pictures.
-  const TWhyExplanation& e = view_.Explanation();
+  const TWhyExplanation& e = view_.explanation();
   const struct {
     bool conducts;
     const QString& caption;
     QRect frame;
     QRect box;
     bool right;
-  } networks[] = {{s.pullUpConducts, e.PullUpCaption, geometry_.PullUpBox, geometry_.PullUpCaption,
-                   geometry_.PullUpCaptionRight},
-                  {s.pullDownConducts, e.PullDownCaption, geometry_.PullDownBox, geometry_.PullDownCaption,
-                   geometry_.PullDownCaptionRight}};
-  p.setFont(PixelFont(font(), kTextPixels, true));
+  } networks[] = {{s.pullUpConducts, e.pullUpCaption, geometry_.pullUpBox, geometry_.pullUpCaption,
+                   geometry_.pullUpCaptionRight},
+                  {s.pullDownConducts, e.pullDownCaption, geometry_.pullDownBox, geometry_.pullDownCaption,
+                   geometry_.pullDownCaptionRight}};
+  p.setFont(pixelFont(font(), kTextPixels, true));
   for (const auto& n : networks) {
     QPen pen(n.conducts ? kConducts : kOpen, n.conducts ? 2 : 1);
     if (!n.conducts) pen.setStyle(Qt::DashLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(n.frame);
-    DrawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen, CaptionFlags(n.right));
+    drawTag(p, n.box, n.caption, n.conducts ? kConducts : kOpen, captionFlags(n.right));
   }
 
   // Where current flows: arrows along its path, and its value.
@@ -160,13 +160,13 @@ void TWhySchematic::Draw(QPainter& p) {
     if (std::abs(amps) < 1e-12) return;
     flows = true;
     for (const TBoundArrow& bound : arrows_) {
-      if (name != bound.Element) continue;
-      const TWhyArrow& a = *bound.Arrow;
-      const QRectF r = bound.Wire->geometry();
+      if (name != bound.element) continue;
+      const TWhyArrow& a = *bound.arrow;
+      const QRectF r = bound.wire->geometry();
       const bool vertical = r.height() > r.width();
-      const QPointF at = vertical ? QPointF(r.center().x(), r.top() + a.Along * r.height())
-                                  : QPointF(r.left() + a.Along * r.width(), r.center().y());
-      DrawArrow(p, at, a.Direction);
+      const QPointF at = vertical ? QPointF(r.center().x(), r.top() + a.along * r.height())
+                                  : QPointF(r.left() + a.along * r.width(), r.center().y());
+      drawArrow(p, at, a.direction);
     }
   };
   for (std::size_t i = 0; i < gate.resistors.size(); ++i)
@@ -176,21 +176,21 @@ void TWhySchematic::Draw(QPainter& p) {
     //: Beside the arrows of the current on the schematic: %1 its value ("0.49 mA").
     //: 12 px bold, about 110 px of room.
     const QString text =
-        Tr(QT_TRANSLATE_NOOP("TWhyView", "I = %1")).arg(CurrentText(s.supplyAmps, WhyLocale()));
-    DrawTag(p, QRect(geometry_.CurrentLeft, geometry_.CurrentTop, 200, 18), text, Qt::black,
+        whyTr(QT_TRANSLATE_NOOP("TWhyView", "I = %1")).arg(currentText(s.supplyAmps, whyLocale()));
+    drawTag(p, QRect(geometry_.currentLeft, geometry_.currentTop, 200, 18), text, Qt::black,
             Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   // The wires to the switches carry the supply, as their colour says.
-  for (const QRect& r : SupplyTagRects())
-    DrawTag(p, r, QStringLiteral("+5V"), TextColour(s.nodes.at(kNodeSupply)),
+  for (const QRect& r : supplyTagRects())
+    drawTag(p, r, QStringLiteral("+5V"), textColour(s.nodes.at(kNodeSupply)),
             Qt::AlignLeft | Qt::AlignVCenter);
 
   // Every node's voltage beside it, in its colour.
-  for (const TWhyNodeLabel& l : geometry_.NodeLabels) {
-    if (static_cast<std::size_t>(l.Node) >= s.nodes.size()) continue;
-    DrawTag(p, NodeLabelRect(l.Node), e.NodeVoltages.value(l.Node),
-            TextColour(s.nodes.at(static_cast<std::size_t>(l.Node))), Qt::AlignLeft | Qt::AlignVCenter);
+  for (const TWhyNodeLabel& l : geometry_.nodeLabels) {
+    if (static_cast<std::size_t>(l.node) >= s.nodes.size()) continue;
+    drawTag(p, nodeLabelRect(l.node), e.nodeVoltages.value(l.node),
+            textColour(s.nodes.at(static_cast<std::size_t>(l.node))), Qt::AlignLeft | Qt::AlignVCenter);
   }
 }
 

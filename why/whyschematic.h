@@ -11,9 +11,9 @@
 namespace whyparts {
 
 struct TWireBox {
-  QRect Rect;  // client coordinates
-  int Node;
-  bool Ellipse;
+  QRect rect;  // client coordinates
+  int node;
+  bool ellipse;
 };
 
 // Over the schematic, painting only: the clicks pass through to the
@@ -23,14 +23,14 @@ public:
   TWhySchematic(QWidget* parent, const TWhyState& view, const TWhyGeometry& geometry,
                 std::vector<TWireBox> wires, const std::vector<TBoundArrow>& arrows);
 
-  QRect NodeLabelRect(int node) const;
+  QRect nodeLabelRect(int node) const;
   // The wires from +5V to the switches, and where their "+5V" stands.
-  void SetInputSupplies(std::vector<QRect> wires) { supplies_ = std::move(wires); }
-  std::vector<QRect> SupplyTagRects() const;
+  void setInputSupplies(std::vector<QRect> wires) { supplies_ = std::move(wires); }
+  std::vector<QRect> supplyTagRects() const;
 
   // After the view's state changed from the state key from: repaints
   // what differs.
-  void StateChanged();
+  void stateChanged();
 
 protected:
   void paintEvent(QPaintEvent* e) override;
@@ -38,11 +38,11 @@ protected:
 private:
   // What the window's own controls under the view show: its switches,
   // lamps and transistor labels, whether it is active, which are shown.
-  QString Signature() const;
+  QString signature() const;
 
   // The controls under the view, in their stacking order, then the view.
-  void DrawAll(QPainter& p);
-  void Draw(QPainter& p);
+  void drawAll(QPainter& p);
+  void draw(QPainter& p);
 
   const TWhyState& view_;
   const TWhyGeometry& geometry_;

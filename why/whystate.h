@@ -10,10 +10,10 @@ class TGateForm;
 class TWhyState {
 public:
   virtual ~TWhyState() = default;
-  virtual const GateDefinition& Gate() const = 0;
-  virtual const TGateForm& Window() const = 0;
+  virtual const GateDefinition& gateDefinition() const = 0;
+  virtual const TGateForm& window() const = 0;
   // 2 for switch A closed plus 1 for switch B closed.
-  virtual int StateKey() const = 0;
-  virtual const GateSolution& Solution() const = 0;
-  virtual const TWhyExplanation& Explanation() const = 0;
+  virtual int stateKey() const = 0;
+  virtual const GateSolution& solution() const = 0;
+  virtual const TWhyExplanation& explanation() const = 0;
 };

@@ -36,62 +36,62 @@ public:
   explicit TWhyView(TGateForm& window);
 
   // The view of a window, where one is attached.
-  static TWhyView* Of(const TGateForm& window);
+  static TWhyView* of(const TGateForm& window);
 
   // Whether its widgets have been made (on first showing).
-  bool Built() const { return schematic_ != nullptr; }
-  bool IsShown() const { return shown_; }
-  bool IsRevealed() const { return revealed_; }
+  bool built() const { return schematic_ != nullptr; }
+  bool isShown() const { return shown_; }
+  bool isRevealed() const { return revealed_; }
 
   void setShown(bool on) override;
   void setRevealed(bool on) override;
   void setPanelPlace(WhyPanelPlace place, int questionsBottom) override;
-  void circuitChanged() override { Refresh(); }
+  void circuitChanged() override { refresh(); }
   // Reads the window's switches again.
-  void Refresh();
+  void refresh();
 
-  const GateDefinition& Gate() const override { return gate_; }
-  const TGateForm& Window() const override { return window_; }
+  const GateDefinition& gateDefinition() const override { return gate_; }
+  const TGateForm& window() const override { return window_; }
   // The state shown: 2 for switch A closed plus 1 for switch B closed.
-  int StateKey() const override { return (solution_.a ? 2 : 0) + (solution_.b ? 1 : 0); }
-  const GateSolution& Solution() const override { return solution_; }
-  const TWhyExplanation& Explanation() const override { return explanation_; }
+  int stateKey() const override { return (solution_.a ? 2 : 0) + (solution_.b ? 1 : 0); }
+  const GateSolution& solution() const override { return solution_; }
+  const TWhyExplanation& explanation() const override { return explanation_; }
   // The widget over the schematic (the schematic's accessible object,
   // whose description is the explanation) and the panel beside it; none
   // before the view was first shown.
-  QWidget* Schematic() const { return schematic_; }
-  QWidget* Panel() const { return panel_; }
+  QWidget* schematic() const { return schematic_; }
+  QWidget* panel() const { return panel_; }
   // The window's client size while the view is shown.
-  QSize ShownSize() const { return shownSize_; }
+  QSize shownSize() const { return shownSize_; }
 
   // Where the view writes on the schematic, in client coordinates: each
   // node's voltage (by node index; empty rectangle: not written), for the
   // tests that look for the texts on screen.
-  QRect NodeLabelRect(int node) const;
+  QRect nodeLabelRect(int node) const;
   // The frame round the truth table's row of the present inputs, in client
   // coordinates; empty while it is not drawn.
-  QRect TruthRowRect() const;
+  QRect truthRowRect() const;
   // Each text the view draws itself, with the box it must stay inside and
   // where its ink falls, in client coordinates: what shows whether every
   // line of it is drawn whole.
   struct TDrawnText {
-    QString Text;
-    QRect Box;
-    QRect Ink;
+    QString captionText;
+    QRect box;
+    QRect ink;
   };
-  std::vector<TDrawnText> DrawnTexts() const;
+  std::vector<TDrawnText> drawnTexts() const;
 
 private:
-  void Build();
-  void Apply();
-  void Place();
-  void UpdateTexts();
-  void LayOutSteps(const QString& text);
-  void ClearHints();
+  void build();
+  void apply();
+  void place();
+  void updateTexts();
+  void layOutSteps(const QString& text);
+  void clearHints();
 
   struct TState {
-    GateSolution Solution;
-    TWhyExplanation Explanation;
+    GateSolution solution;
+    TWhyExplanation explanation;
   };
   std::array<TState, 4> states_;
   TGateForm& window_;
@@ -130,9 +130,9 @@ private:
 
 // Attaches the view to every gate window made from now on, with its
 // choice (Gate > Show why) and its paragraph of the About box.
-void AttachWhyView();
+void attachWhyView();
 // What the About box says of the view and its model, after the version.
-QString WhyAboutText();
+QString whyAboutText();
 // The names of the designed controls the view binds on a window of that
 // layout; nullopt where the layout has no geometry of the view.
-std::vector<const char*> WhyBoundNames(const char* windowName, bool* hasGeometry);
+std::vector<const char*> whyBoundNames(const char* windowName, bool* hasGeometry);

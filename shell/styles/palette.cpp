@@ -7,7 +7,7 @@
 // colours (the window colour, the face of buttons and grids) next to fixed
 // ones (black wires and frames, white schematic frames, black status
 // labels); only a light scheme keeps every text readable on both.
-QPalette ProgramPalette() {
+QPalette programPalette() {
   const QColor black(0, 0, 0), white(255, 255, 255), face(240, 240, 240), grey(109, 109, 109);
   QPalette pal(black, face, white, QColor(160, 160, 160), QColor(160, 160, 160), black, white, white, face);
   pal.setColor(QPalette::Midlight, QColor(227, 227, 227));

@@ -5,4 +5,4 @@
 
 // The colours the layouts were drawn against, whatever colour scheme the
 // desktop uses.
-QPalette ProgramPalette();
+QPalette programPalette();

@@ -8,16 +8,16 @@ namespace {
 
 // Whether the standard handle leads somewhere: a GUI program started from a
 // console without redirection has none, so the C streams write into nothing.
-bool Connected(DWORD which) {
+bool connected(DWORD which) {
   const HANDLE h = GetStdHandle(which);
   return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
 }
 
 }  // namespace
 
-void UseParentConsole() {
-  const bool out = Connected(STD_OUTPUT_HANDLE);
-  const bool err = Connected(STD_ERROR_HANDLE);
+void useParentConsole() {
+  const bool out = connected(STD_OUTPUT_HANDLE);
+  const bool err = connected(STD_ERROR_HANDLE);
   if (out && err) return;
   // Fails where the parent has no console (Explorer): nothing is shown then,
   // as for any GUI program.

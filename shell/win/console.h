@@ -9,7 +9,7 @@
 // streams that lead nowhere at it. Streams redirected to a file or a pipe
 // are left as they are. Elsewhere there is nothing to do.
 #ifdef Q_OS_WIN
-void UseParentConsole();
+void useParentConsole();
 #else
-inline void UseParentConsole() {}
+inline void useParentConsole() {}
 #endif

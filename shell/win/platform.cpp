@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QGuiApplication>
 
-void PrepareWindowsPlatform(int argc, char** argv) {
+void prepareWindowsPlatform(int argc, char** argv) {
   if (platformAsked(argc, argv).isEmpty()) qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
   if (toolkitOption(argc, argv, "style").isNull() && !qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE"))
     qputenv("QT_STYLE_OVERRIDE", "Fusion");
@@ -16,7 +16,7 @@ void PrepareWindowsPlatform(int argc, char** argv) {
     qputenv("QT_QPA_FONTDIR", qgetenv("WINDIR") + "\\Fonts");
 }
 
-void SetWindowsTextHinting() {
+void setWindowsTextHinting() {
   QFont font = QGuiApplication::font();
   font.setHintingPreference(QFont::PreferVerticalHinting);
   QGuiApplication::setFont(font);

@@ -12,10 +12,10 @@
 // Elsewhere there is nothing to do.
 #ifdef Q_OS_WIN
 // Before the application object exists.
-void PrepareWindowsPlatform(int argc, char** argv);
+void prepareWindowsPlatform(int argc, char** argv);
 // After it exists, before any window.
-void SetWindowsTextHinting();
+void setWindowsTextHinting();
 #else
-inline void PrepareWindowsPlatform(int, char**) {}
-inline void SetWindowsTextHinting() {}
+inline void prepareWindowsPlatform(int, char**) {}
+inline void setWindowsTextHinting() {}
 #endif

@@ -30,19 +30,19 @@ constexpr int kAreaMargin = 2;  // the click area starts this far above the hand
 class Random {
 public:
   explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
+  std::uint64_t next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
   }
-  int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
+  int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
 
 private:
   std::uint64_t state_;
 };
 
-std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
   const QByteArray v = qgetenv(name);
   if (v.isEmpty()) return fallback;
   bool ok = false;
@@ -51,13 +51,13 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   return n;
 }
 
-int RowIndex(const TFormSpec& spec, const char* name) {
-  for (std::size_t i = 0; i < spec.Controls.size(); ++i)
-    if (qstrcmp(spec.Controls[i].Name, name) == 0) return static_cast<int>(i);
-  qFatal("%s has no control %s in its layout", spec.Name, name);
+int rowIndex(const TFormSpec& spec, const char* name) {
+  for (std::size_t i = 0; i < spec.controls.size(); ++i)
+    if (qstrcmp(spec.controls[i].name, name) == 0) return static_cast<int>(i);
+  qFatal("%s has no control %s in its layout", spec.name, name);
 }
 
-bool IsWindowed(TControlKind k) {
+bool isWindowed(TControlKind k) {
   return k == TControlKind::StaticText || k == TControlKind::Memo || k == TControlKind::StringGrid ||
          k == TControlKind::RadioButton;
 }
@@ -96,7 +96,7 @@ struct ProgramModel {
 
 // The output's choices in the order the keys cycle them: high, then low,
 // or for a gate with a pull-up resistor low at 0 V and low above it.
-int OutputChoices(int gate) { return Transistors(gate) == 4 ? 2 : 3; }
+int outputChoiceCount(int gate) { return transistorCount(gate) == 4 ? 2 : 3; }
 
 // The true answers of a state, from the gate's described logic: N channel
 // M1, M2 conduct with A, B, P channel M3, M4 without; current flows from
@@ -107,18 +107,18 @@ struct Truth {
   bool current = false;
   int output = 0;
 };
-Truth TruthOf(int gate, bool a, bool b) {
+Truth truthOf(int gate, bool a, bool b) {
   Truth t;
   t.conducts = {a, b, !a, !b};
-  const bool high = OutputLit(gate, a, b);
-  const bool resistor = Transistors(gate) == 2;
+  const bool high = outputLit(gate, a, b);
+  const bool resistor = transistorCount(gate) == 2;
   t.current = resistor && !high;
   t.output = high ? 0 : resistor ? 2 : 1;
   return t;
 }
 
 // A new question: every answer open; a complete round starts afresh.
-void Ask(PracticeModel& p) {
+void ask(PracticeModel& p) {
   if (std::count(p.done.begin(), p.done.end(), true) == 4) p = PracticeModel{};
   p.conducts = {};
   p.current.reset();
@@ -126,10 +126,10 @@ void Ask(PracticeModel& p) {
   p.checked = false;
 }
 
-void Check(PracticeModel& p, int gate, bool a, bool b) {
+void checkModel(PracticeModel& p, int gate, bool a, bool b) {
   if (p.checked) return;
-  const Truth t = TruthOf(gate, a, b);
-  const int n = Transistors(gate);
+  const Truth t = truthOf(gate, a, b);
+  const int n = transistorCount(gate);
   int right = 0;
   for (int k = 0; k < n; ++k) right += p.conducts[k] == t.conducts[k];
   right += p.current == t.current;
@@ -159,16 +159,16 @@ struct GateView {
 };
 
 // Where input k's click area stands in the model.
-QRect AreaBox(const GateView& v, const GateModel& m, int k) {
+QRect areaBox(const GateView& v, const GateModel& m, int k) {
   int top = v.areaDesignedTop[k];
   if (m.activated) top = v.restTopV[k] + (m.closed[k] ? kTravel : 0) - kAreaMargin;
   return {v.areaLeft[k], top, kAreaWidth, kAreaHeight};
 }
 
-QString Text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-QString Text(int v) { return QString::number(v); }
-QString Text(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
-QString Text(TBrushStyle v) {
+QString captionText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString captionText(int v) { return QString::number(v); }
+QString captionText(const QString& v) { return QLatin1Char('"') + v + QLatin1Char('"'); }
+QString captionText(TBrushStyle v) {
   switch (v) {
     case bsSolid: return QStringLiteral("bsSolid");
     case bsClear: return QStringLiteral("bsClear");
@@ -177,8 +177,10 @@ QString Text(TBrushStyle v) {
   }
   return QStringLiteral("brush %1").arg(int(v));
 }
-QString Text(const std::optional<bool>& v) { return v.has_value() ? Text(*v) : QStringLiteral("open"); }
-QString TextColour(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
+QString captionText(const std::optional<bool>& v) {
+  return v.has_value() ? captionText(*v) : QStringLiteral("open");
+}
+QString textColour(TColor c) { return QStringLiteral("#%1").arg(c, 6, 16, QLatin1Char('0')); }
 
 // ---------------------------------------------------------------- log
 
@@ -196,7 +198,7 @@ struct Step {
 constexpr Qt::Key kAnswerKeys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,     Qt::Key_4,
                                    Qt::Key_I, Qt::Key_O, Qt::Key_Return};
 
-QString Describe(const Step& s) {
+QString describe(const Step& s) {
   switch (s.kind) {
     case Kind::Click:
       return QStringLiteral("click gate %1 at %2,%3 (%4)")
@@ -229,11 +231,11 @@ private slots:
   void randomUse();
 
 private:
-  void Bind();
-  QString Mismatches(const QWidget* expectedActive) const;
-  QPoint ClickPoint(int gate, Random& rng, int& hit) const;
-  bool WaitActive(QWidget* w) const;
-  void Report(const QString& what, long index) const;
+  void bind();
+  QString mismatches(const QWidget* expectedActive) const;
+  QPoint clickPoint(int gate, Random& rng, int& hit) const;
+  bool waitActive(QWidget* w) const;
+  void report(const QString& what, long index) const;
 
   std::unique_ptr<TApplication> app_;
   std::array<GateView, 4> views_{};
@@ -247,16 +249,16 @@ private:
 // keep that out of the log of a long run, pass everything else on.
 QtMessageHandler gPreviousHandler = nullptr;
 
-void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtWarningMsg && text == QLatin1String("This plugin does not support raise()")) return;
   gPreviousHandler(type, context, text);
 }
 
 void TestRandomUse::initTestCase() {
-  gPreviousHandler = qInstallMessageHandler(DropRaiseNotice);
-  app_ = StartProgram();
-  QVERIFY(WaitActive(fQuorvel));
-  Bind();
+  gPreviousHandler = qInstallMessageHandler(dropRaiseNotice);
+  app_ = startProgram();
+  QVERIFY(waitActive(fQuorvel));
+  bind();
 }
 
 void TestRandomUse::cleanupTestCase() {
@@ -266,44 +268,44 @@ void TestRandomUse::cleanupTestCase() {
 
 // Finds the controls the checks read and takes the designed geometry from
 // the layout tables.
-void TestRandomUse::Bind() {
+void TestRandomUse::bind() {
   for (int k = 0; k < 4; ++k) {
     const QByteArray name = QStringLiteral("rbGate%1").arg(k + 1).toLatin1();
-    radios_[k] = fQuorvel->Control<TRadioButton>(name.constData());
+    radios_[k] = fQuorvel->control<TRadioButton>(name.constData());
     QVERIFY(radios_[k] != nullptr);
   }
   // The model here knows four gates; the program's table must hold as many.
-  QCOMPARE(GateCount(), int(views_.size()));
+  QCOMPARE(gateCount(), int(views_.size()));
   for (int g = 0; g < 4; ++g) {
     GateView& v = views_[g];
-    v.window = GateWindow(g);
-    v.layout = &LayoutOf(g);
+    v.window = gateWindow(g);
+    v.layout = &layoutOf(g);
     QVERIFY(v.window != nullptr);
     auto need = [&](auto* c, const char* name) {
-      if (c == nullptr) qFatal("%s has no control %s", v.layout->Name, name);
+      if (c == nullptr) qFatal("%s has no control %s", v.layout->name, name);
       return c;
     };
     const char* lamps[] = {"shLed1", "shLed2", "shLed3"};
-    for (int i = 0; i < 3; ++i) v.lamps[i] = need(v.window->Control<TShape>(lamps[i]), lamps[i]);
-    const int transistors = Transistors(g);
+    for (int i = 0; i < 3; ++i) v.lamps[i] = need(v.window->control<TShape>(lamps[i]), lamps[i]);
+    const int transistors = transistorCount(g);
     for (int i = 0; i < transistors; ++i) {
       const QByteArray name = QStringLiteral("laM%1Status").arg(i + 1).toLatin1();
-      v.status[i] = need(v.window->Control<TLabel>(name.constData()), name.constData());
+      v.status[i] = need(v.window->control<TLabel>(name.constData()), name.constData());
     }
-    const std::span<const TControlRow> rows = v.layout->Controls;
+    const std::span<const TControlRow> rows = v.layout->controls;
     std::array<QRect, 2> sweptBoxes;
     for (int k = 0; k < 2; ++k) {
       const QByteArray h = QStringLiteral("shSwitch%1H").arg(k + 1).toLatin1();
       const QByteArray vv = QStringLiteral("shSwitch%1V").arg(k + 1).toLatin1();
       const QByteArray a = QStringLiteral("imSwitch%1").arg(k + 1).toLatin1();
-      v.bladeH[k] = need(v.window->Control<TShape>(h.constData()), h.constData());
-      v.handleV[k] = need(v.window->Control<TShape>(vv.constData()), vv.constData());
-      v.area[k] = need(v.window->Control<TImage>(a.constData()), a.constData());
-      const int areaRow = RowIndex(*v.layout, a.constData());
-      v.areaLeft[k] = rows[areaRow].Left;
+      v.bladeH[k] = need(v.window->control<TShape>(h.constData()), h.constData());
+      v.handleV[k] = need(v.window->control<TShape>(vv.constData()), vv.constData());
+      v.area[k] = need(v.window->control<TImage>(a.constData()), a.constData());
+      const int areaRow = rowIndex(*v.layout, a.constData());
+      v.areaLeft[k] = rows[areaRow].left;
       v.areaDesignedTop[k] = rows[areaRow].Top;
-      v.restTopH[k] = rows[RowIndex(*v.layout, h.constData())].Top;
-      v.restTopV[k] = rows[RowIndex(*v.layout, vv.constData())].Top;
+      v.restTopH[k] = rows[rowIndex(*v.layout, h.constData())].Top;
+      v.restTopV[k] = rows[rowIndex(*v.layout, vv.constData())].Top;
 
       // Every place the click area can stand: designed, open, closed.
       const int lowest = std::min(v.areaDesignedTop[k], v.restTopV[k] - kAreaMargin);
@@ -312,42 +314,42 @@ void TestRandomUse::Bind() {
       sweptBoxes[k] = swept;
       for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         const TControlRow& r = rows[i];
-        if (i == areaRow || (i < areaRow && !IsWindowed(r.Kind))) continue;
-        QRect box(r.Left, r.Top, r.Width, r.Height);
+        if (i == areaRow || (i < areaRow && !isWindowed(r.kind))) continue;
+        QRect box(r.left, r.Top, r.width, r.height);
         // Labels size themselves to their caption: allow for that.
-        if (r.Kind == TControlKind::Label) box.adjust(-2, -2, 12, 8);
+        if (r.kind == TControlKind::Label) box.adjust(-2, -2, 12, 8);
         if (box.intersects(swept)) v.coveredBy[k].push_back(box);
       }
     }
     // The model's hit test assumes the two areas never overlap.
-    QVERIFY2(!sweptBoxes[0].intersects(sweptBoxes[1]), v.layout->Name);
+    QVERIFY2(!sweptBoxes[0].intersects(sweptBoxes[1]), v.layout->name);
   }
 }
 
-bool TestRandomUse::WaitActive(QWidget* w) const { return WaitUntilActive(w); }
+bool TestRandomUse::waitActive(QWidget* w) const { return waitUntilActive(w); }
 
 // A click point in the window's client area: half of them inside a click
 // area where the model has it, the others anywhere. Points on a control
 // stacked above a click area are avoided. hit: the input the model expects
 // the click to toggle, or -1.
-QPoint TestRandomUse::ClickPoint(int gate, Random& rng, int& hit) const {
+QPoint TestRandomUse::clickPoint(int gate, Random& rng, int& hit) const {
   const GateView& v = views_[gate];
   const GateModel& m = model_.gates[gate];
   for (;;) {
     QPoint p;
     // While practising, the answers and the panel of questions stand over
     // the schematic and the truth table: clicks only on the switches then.
-    if (rng.Below(2) == 0 || model_.practice) {
-      const QRect box = AreaBox(v, m, rng.Below(2));
-      p = QPoint(box.left() + rng.Below(box.width()), box.top() + rng.Below(box.height()));
+    if (rng.below(2) == 0 || model_.practice) {
+      const QRect box = areaBox(v, m, rng.below(2));
+      p = QPoint(box.left() + rng.below(box.width()), box.top() + rng.below(box.height()));
     } else {
-      p = QPoint(rng.Below(v.layout->ClientWidth), rng.Below(v.layout->ClientHeight));
+      p = QPoint(rng.below(v.layout->clientWidth), rng.below(v.layout->clientHeight));
     }
     bool covered = false;
     hit = -1;
     for (int k = 0; k < 2; ++k) {
       for (const QRect& c : v.coveredBy[k]) covered = covered || c.contains(p);
-      const QRect box = AreaBox(v, m, k);
+      const QRect box = areaBox(v, m, k);
       // x in [left, left + width), y in [top, top + height)
       if (p.x() >= box.left() && p.x() < box.left() + kAreaWidth && p.y() >= box.top() &&
           p.y() < box.top() + kAreaHeight)
@@ -358,11 +360,12 @@ QPoint TestRandomUse::ClickPoint(int gate, Random& rng, int& hit) const {
 }
 
 // Every difference between what the program shows and the model.
-QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
+QString TestRandomUse::mismatches(const QWidget* expectedActive) const {
   QStringList out;
   auto differ = [&](const QString& what, const auto& actual, const auto& expected) {
     if (actual != expected)
-      out << QStringLiteral("%1: shows %2, expected %3").arg(what, Text(actual), Text(expected));
+      out << QStringLiteral("%1: shows %2, expected %3")
+                 .arg(what, captionText(actual), captionText(expected));
   };
   differ(QStringLiteral("selector visible"), fQuorvel->isVisible(), true);
   differ(QStringLiteral("CurrentGate()"), fQuorvel->CurrentGate(), model_.chosen);
@@ -377,20 +380,20 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
   for (int g = 0; g < 4; ++g) {
     const GateView& v = views_[g];
     const GateModel& m = model_.gates[g];
-    const QString w = QString::fromLatin1(v.layout->Name);
+    const QString w = QString::fromLatin1(v.layout->name);
     differ(w + QStringLiteral(" visible"), v.window->isVisible(), model_.visible == g);
 
     auto style = [](bool lit) { return lit ? bsSolid : bsDiagCross; };
     const bool a = m.closed[0], b = m.closed[1];
     const TBrushStyle lampA = m.activated ? style(a) : bsBDiagonal;
     const TBrushStyle lampB = m.activated ? style(b) : bsBDiagonal;
-    const TBrushStyle lampOut = m.activated ? style(OutputLit(g, a, b)) : bsSolid;
-    differ(w + QStringLiteral(".shLed1 brush"), v.lamps[0]->BrushStyle(), lampA);
-    differ(w + QStringLiteral(".shLed2 brush"), v.lamps[1]->BrushStyle(), lampB);
-    differ(w + QStringLiteral(".shLed3 brush"), v.lamps[2]->BrushStyle(), lampOut);
+    const TBrushStyle lampOut = m.activated ? style(outputLit(g, a, b)) : bsSolid;
+    differ(w + QStringLiteral(".shLed1 brush"), v.lamps[0]->brushStyle(), lampA);
+    differ(w + QStringLiteral(".shLed2 brush"), v.lamps[1]->brushStyle(), lampB);
+    differ(w + QStringLiteral(".shLed3 brush"), v.lamps[2]->brushStyle(), lampOut);
 
     // M1, M2 are N-channel on inputs A, B; M3, M4 P-channel on A, B.
-    const int transistors = Transistors(g);
+    const int transistors = transistorCount(g);
     for (int i = 0; i < transistors; ++i) {
       const bool pChannel = i >= 2;
       const bool input = (i % 2 == 0) ? a : b;
@@ -398,9 +401,9 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
       QString caption = on ? QStringLiteral("on") : QStringLiteral("off");
       if (!m.activated) caption = QLatin1Char(' ') + caption + QLatin1Char(' ');
       const QString l = w + QStringLiteral(".laM%1Status").arg(i + 1);
-      differ(l + QStringLiteral(" caption"), v.status[i]->Caption(), caption);
-      differ(l + QStringLiteral(" colour"), TextColour(v.status[i]->FontColor()),
-             TextColour(on ? clLime : clRed));
+      differ(l + QStringLiteral(" caption"), v.status[i]->caption(), caption);
+      differ(l + QStringLiteral(" colour"), textColour(v.status[i]->fontColor()),
+             textColour(on ? clLime : clRed));
     }
 
     // What the window shows beside its designed controls.
@@ -408,23 +411,24 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
                               ? (m.practice.checked ? GateMode::PracticeChecked : GateMode::PracticeAsking)
                           : model_.why ? GateMode::Why
                                        : GateMode::Plain;
-    differ(w + QStringLiteral(" mode"), int(v.window->Mode()), int(mode));
+    differ(w + QStringLiteral(" mode"), int(v.window->mode()), int(mode));
     const bool grown = model_.why || model_.practice;
-    differ(w + QStringLiteral(" width"), v.window->width() > v.layout->ClientWidth, grown);
-    differ(w + QStringLiteral(" truth table hidden"), v.window->TruthTable()->isHidden(), model_.practice);
+    differ(w + QStringLiteral(" width"), v.window->width() > v.layout->clientWidth, grown);
+    differ(w + QStringLiteral(" truth table hidden"), v.window->truthTable()->isHidden(), model_.practice);
     differ(w + QStringLiteral(" status hidden"), v.status[0]->isHidden(), mode == GateMode::PracticeAsking);
-    if (const TGatePractice* p = TGatePractice::Of(*v.window); p != nullptr && p->Built()) {
+    if (const TGatePractice* p = TGatePractice::of(*v.window); p != nullptr && p->built()) {
       const PracticeModel& pm = m.practice;
-      differ(w + QStringLiteral(" tally right"), p->Round().right(), pm.right);
-      differ(w + QStringLiteral(" tally asked"), p->Round().asked(), pm.asked);
-      differ(w + QStringLiteral(" states done"), p->Round().statesDone(),
+      differ(w + QStringLiteral(" tally right"), p->round().right(), pm.right);
+      differ(w + QStringLiteral(" tally asked"), p->round().asked(), pm.asked);
+      differ(w + QStringLiteral(" states done"), p->round().statesDone(),
              int(std::count(pm.done.begin(), pm.done.end(), true)));
       if (model_.practice) {
-        differ(w + QStringLiteral(" checked"), p->Phase() == PracticeSession::Phase::Checked, pm.checked);
+        differ(w + QStringLiteral(" checked"), p->phase() == PracticeSession::Phase::Checked, pm.checked);
         for (int i = 0; i < transistors; ++i)
-          differ(w + QStringLiteral(" answer M%1").arg(i + 1), Text(p->Answers().conducts[i]),
-                 Text(pm.conducts[i]));
-        differ(w + QStringLiteral(" answer current"), Text(p->Answers().currentFlows), Text(pm.current));
+          differ(w + QStringLiteral(" answer M%1").arg(i + 1), captionText(p->answers().conducts[i]),
+                 captionText(pm.conducts[i]));
+        differ(w + QStringLiteral(" answer current"), captionText(p->answers().currentFlows),
+               captionText(pm.current));
       }
     }
 
@@ -433,14 +437,14 @@ QString TestRandomUse::Mismatches(const QWidget* expectedActive) const {
       const QString s = w + QStringLiteral(".switch%1 ").arg(k + 1);
       differ(s + QStringLiteral("blade top"), v.bladeH[k]->y(), v.restTopH[k] + drop);
       differ(s + QStringLiteral("handle top"), v.handleV[k]->y(), v.restTopV[k] + drop);
-      differ(s + QStringLiteral("click area top"), v.area[k]->y(), AreaBox(v, m, k).top());
+      differ(s + QStringLiteral("click area top"), v.area[k]->y(), areaBox(v, m, k).top());
       differ(s + QStringLiteral("click area left"), v.area[k]->x(), v.areaLeft[k]);
     }
   }
   return out.join(QLatin1Char('\n'));
 }
 
-void TestRandomUse::Report(const QString& what, long index) const {
+void TestRandomUse::report(const QString& what, long index) const {
   constexpr std::size_t kShown = 2000;
   std::fprintf(stderr, "random use failed after step %ld of seed %llu\n", index,
                static_cast<unsigned long long>(seed_));
@@ -449,13 +453,13 @@ void TestRandomUse::Report(const QString& what, long index) const {
     std::fprintf(stderr, "(steps 0..%zu left out: replay with QUORVEL_SEED=%llu QUORVEL_EVENTS=%ld)\n",
                  first - 1, static_cast<unsigned long long>(seed_), index + 1);
   for (std::size_t i = first; i < log_.size(); ++i)
-    std::fprintf(stderr, "  %6zu %s\n", i, qPrintable(Describe(log_[i])));
+    std::fprintf(stderr, "  %6zu %s\n", i, qPrintable(describe(log_[i])));
   std::fprintf(stderr, "%s\n", qPrintable(what));
 }
 
 void TestRandomUse::randomUse() {
-  seed_ = EnvNumber("QUORVEL_SEED", kDefaultSeed);
-  const long events = static_cast<long>(EnvNumber("QUORVEL_EVENTS", kDefaultEvents));
+  seed_ = envNumber("QUORVEL_SEED", kDefaultSeed);
+  const long events = static_cast<long>(envNumber("QUORVEL_EVENTS", kDefaultEvents));
   qInfo("seed %llu, %ld events", static_cast<unsigned long long>(seed_), events);
   Random rng(seed_);
   log_.clear();
@@ -463,29 +467,29 @@ void TestRandomUse::randomUse() {
   long clicks = 0, toggles = 0, practiceToggles = 0, checks = 0;
 
   {
-    const QString start = Mismatches(fQuorvel);
+    const QString start = mismatches(fQuorvel);
     if (!start.isEmpty()) {
-      Report(start, -1);
+      report(start, -1);
       QFAIL("the start state differs from the model");
     }
   }
 
   auto check = [&](long i, const QWidget* active) {
-    const QString m = Mismatches(active);
+    const QString m = mismatches(active);
     if (m.isEmpty()) return true;
-    Report(m, i);
+    report(m, i);
     return false;
   };
   auto waitFor = [&](long i, QWidget* w) {
-    if (WaitActive(w)) return true;
-    Report(QStringLiteral("%1 never became active").arg(w->objectName()), i);
+    if (waitActive(w)) return true;
+    report(QStringLiteral("%1 never became active").arg(w->objectName()), i);
     return false;
   };
 
   for (long i = 0; i < events; ++i) {
     const int shown = model_.visible;
     // With a gate window on screen: mostly clicks; without: mostly choices.
-    const int roll = rng.Below(100);
+    const int roll = rng.below(100);
     Kind kind;
     if (roll >= 96)
       kind = roll == 99 ? Kind::TogglePractice : Kind::ToggleWhy;
@@ -507,27 +511,27 @@ void TestRandomUse::randomUse() {
     switch (kind) {
       case Kind::Click: {
         int hit = -1;
-        const QPoint p = ClickPoint(shown, rng, hit);
+        const QPoint p = clickPoint(shown, rng, hit);
         step = {kind, std::int8_t(shown), std::int16_t(p.x()), std::int16_t(p.y()), std::int8_t(hit)};
         log_.push_back(step);
-        ClickWindowAt(views_[shown].window, p);
+        clickWindowAt(views_[shown].window, p);
         QCoreApplication::processEvents();
         ++clicks;
         if (hit >= 0) {
           model_.gates[shown].closed[hit] = !model_.gates[shown].closed[hit];
-          Ask(model_.gates[shown].practice);
+          ask(model_.gates[shown].practice);
           ++toggles;
         }
         active = views_[shown].window;
         break;
       }
       case Kind::Choose: {
-        const int r = rng.Below(4);
+        const int r = rng.below(4);
         step.gate = std::int8_t(r);
         log_.push_back(step);
-        ChooseGate(r);
+        chooseGate(r);
         if (QTest::currentTestFailed()) {
-          Report(QStringLiteral("no radio button rbGate%1").arg(r + 1), i);
+          report(QStringLiteral("no radio button rbGate%1").arg(r + 1), i);
           return;
         }
         if (r != model_.chosen) {
@@ -535,7 +539,7 @@ void TestRandomUse::randomUse() {
           model_.visible = r;
           model_.gates[r].activated = true;
           model_.gates[r].closed = {false, false};
-          Ask(model_.gates[r].practice);
+          ask(model_.gates[r].practice);
           if (!waitFor(i, views_[r].window)) QFAIL("a chosen gate window did not become active");
           active = views_[r].window;
         } else {
@@ -555,7 +559,7 @@ void TestRandomUse::randomUse() {
           views_[shown].window->activateWindow();
           if (!waitFor(i, views_[shown].window)) QFAIL("the gate window did not become active again");
           model_.gates[shown].closed = {false, false};
-          Ask(model_.gates[shown].practice);
+          ask(model_.gates[shown].practice);
           active = views_[shown].window;
         }
         break;
@@ -572,13 +576,13 @@ void TestRandomUse::randomUse() {
       case Kind::TogglePractice: {
         log_.push_back(step);
         const bool practice = kind == Kind::TogglePractice;
-        (practice ? PracticeChoice() : WhyChoice())->toggle();
+        (practice ? practiceChoice() : whyChoice())->toggle();
         QCoreApplication::processEvents();
         if (practice) {
           model_.practice = !model_.practice;
           // Practice begins with a question in every gate window.
           if (model_.practice)
-            for (GateModel& g : model_.gates) Ask(g.practice);
+            for (GateModel& g : model_.gates) ask(g.practice);
           ++practiceToggles;
         } else {
           model_.why = !model_.why;
@@ -587,9 +591,9 @@ void TestRandomUse::randomUse() {
         break;
       }
       case Kind::Answer: {
-        const int transistors = Transistors(shown);
+        const int transistors = transistorCount(shown);
         // A transistor's key, I, O or Return.
-        const int pick = rng.Below(transistors + 3);
+        const int pick = rng.below(transistors + 3);
         const int key = pick < transistors ? pick : 4 + (pick - transistors);
         step.gate = std::int8_t(shown);
         step.hit = std::int8_t(key);
@@ -599,12 +603,12 @@ void TestRandomUse::randomUse() {
         GateModel& g = model_.gates[shown];
         PracticeModel& p = g.practice;
         if (key == 6) {
-          Check(p, shown, g.closed[0], g.closed[1]);
+          checkModel(p, shown, g.closed[0], g.closed[1]);
           ++checks;
         } else if (!p.checked) {
           if (key < 4) p.conducts[key] = !p.conducts[key].has_value() ? true : !*p.conducts[key];
           if (key == 4) p.current = !p.current.has_value() ? true : !*p.current;
-          if (key == 5) p.output = (p.output + 1) % OutputChoices(shown);
+          if (key == 5) p.output = (p.output + 1) % outputChoiceCount(shown);
         }
         active = views_[shown].window;
         break;
@@ -615,8 +619,8 @@ void TestRandomUse::randomUse() {
   qInfo("%ld clicks, %ld of them on a switch; practice turned on or off %ld times, %ld checks", clicks,
         toggles, practiceToggles, checks);
   // Leave the choices as a fresh program has them.
-  WhyChoice()->setChecked(false);
-  PracticeChoice()->setChecked(false);
+  whyChoice()->setChecked(false);
+  practiceChoice()->setChecked(false);
   // A run whose clicks never reached a switch would prove little.
   if (events >= 100) QVERIFY2(toggles > 0, "no click toggled a switch");
   if (events >= 1000) QVERIFY2(checks > 0, "no answers were ever checked");

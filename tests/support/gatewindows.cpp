@@ -3,41 +3,41 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-void AddGateRows() {
+void addGateRows() {
   QTest::addColumn<int>("gate");
-  for (int g = 0; g < GateCount(); ++g) QTest::addRow("%s", GateName(g)) << g;
+  for (int g = 0; g < gateCount(); ++g) QTest::addRow("%s", gateName(g)) << g;
 }
 
-const TFormSpec& LayoutOf(int gate) {
+const TFormSpec& layoutOf(int gate) {
   const TFormSpec* layouts[] = {&kNand1Layout, &kNor1Layout, &kNand2Layout, &kNor2Layout};
   return *layouts[gate];
 }
 
-const TControlRow& DesignedRow(int gate, const char* name) {
-  for (const TControlRow& r : LayoutOf(gate).Controls)
-    if (qstrcmp(r.Name, name) == 0) return r;
+const TControlRow& designedRow(int gate, const char* name) {
+  for (const TControlRow& r : layoutOf(gate).controls)
+    if (qstrcmp(r.name, name) == 0) return r;
   qFatal("no control %s in the layout", name);
 }
 
-int Transistors(int gate) { return gate >= 2 ? 4 : 2; }
+int transistorCount(int gate) { return gate >= 2 ? 4 : 2; }
 
-bool IsNand(int gate) { return gate == 0 || gate == 2; }
+bool isNand(int gate) { return gate == 0 || gate == 2; }
 
-bool OutputLit(int gate, bool a, bool b) { return IsNand(gate) ? !(a && b) : !(a || b); }
+bool outputLit(int gate, bool a, bool b) { return isNand(gate) ? !(a && b) : !(a || b); }
 
-void ChooseGate(int gate) {
-  auto* rb = fQuorvel->Control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
+void chooseGate(int gate) {
+  auto* rb = fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
   QVERIFY(rb != nullptr);
   QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
 }
 
-void ClickWindowAt(TForm* form, QPoint clientPoint) {
-  QWidget* client = form->Client();
+void clickWindowAt(TForm* form, QPoint clientPoint) {
+  QWidget* client = form->client();
   const QPoint p = client == form ? clientPoint : client->mapTo(form, clientPoint);
   QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p);
 }
 
-bool WaitUntilActive(QWidget* w, int timeoutMs) {
+bool waitUntilActive(QWidget* w, int timeoutMs) {
   QDeadlineTimer deadline(timeoutMs);
   for (int spins = 0; QApplication::activeWindow() != w; ++spins) {
     if (deadline.hasExpired()) return false;
@@ -47,62 +47,62 @@ bool WaitUntilActive(QWidget* w, int timeoutMs) {
   return true;
 }
 
-TGateForm* OpenGate(int gate) {
-  ChooseGate(gate);
-  TGateForm* w = GateWindow(gate);
-  return WaitUntilActive(w) ? w : nullptr;
+TGateForm* openGate(int gate) {
+  chooseGate(gate);
+  TGateForm* w = gateWindow(gate);
+  return waitUntilActive(w) ? w : nullptr;
 }
 
-QPoint SwitchPoint(TGateForm* w, int input) {
-  return w->Control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2")->geometry().center();
+QPoint switchPoint(TGateForm* w, int input) {
+  return w->control<TImage>(input == 1 ? "imSwitch1" : "imSwitch2")->geometry().center();
 }
 
-void ClickSwitch(TGateForm* w, int input) { ClickWindowAt(w, SwitchPoint(w, input)); }
+void clickSwitch(TGateForm* w, int input) { clickWindowAt(w, switchPoint(w, input)); }
 
-QImage ClientPixels(const TForm* w) { return w->Client()->grab().toImage(); }
+QImage clientPixels(const TForm* w) { return w->client()->grab().toImage(); }
 
-QString AccessibleName(QObject* o) {
+QString accessibleNameOf(QObject* o) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
   return iface != nullptr ? iface->text(QAccessible::Name) : QString();
 }
 
-void CheckStatus(TGateForm* w, int k, bool on) {
-  auto* l = w->Control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
+void checkStatus(TGateForm* w, int k, bool on) {
+  auto* l = w->control<TLabel>(QStringLiteral("laM%1Status").arg(k).toLatin1().constData());
   QVERIFY(l != nullptr);
   QCOMPARE(l->text(), on ? QStringLiteral("on") : QStringLiteral("off"));
-  QCOMPARE(l->FontColor(), on ? clLime : clRed);
+  QCOMPARE(l->fontColor(), on ? clLime : clRed);
   QCOMPARE(l->palette().color(QPalette::WindowText), on ? QColor(0, 255, 0) : QColor(255, 0, 0));
   QVERIFY(l->autoFillBackground());
   QCOMPARE(l->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
-void CheckLever(TGateForm* w, int gate, int input, bool closed) {
+void checkLever(TGateForm* w, int gate, int input, bool closed) {
   const char* h = input == 1 ? "shSwitch1H" : "shSwitch2H";
   const char* v = input == 1 ? "shSwitch1V" : "shSwitch2V";
   const char* a = input == 1 ? "imSwitch1" : "imSwitch2";
   const int drop = closed ? 10 : 0;
-  QCOMPARE(w->Control<TShape>(h)->y(), DesignedRow(gate, h).Top + drop);
-  QCOMPARE(w->Control<TShape>(v)->y(), DesignedRow(gate, v).Top + drop);
-  QCOMPARE(w->Control<TImage>(a)->y(), DesignedRow(gate, v).Top + drop - 2);
-  QCOMPARE(w->Control<TShape>(h)->x(), DesignedRow(gate, h).Left);
-  QCOMPARE(w->Control<TImage>(a)->x(), DesignedRow(gate, a).Left);
-  QCOMPARE(AccessibleName(w->Control<TImage>(a)),
+  QCOMPARE(w->control<TShape>(h)->y(), designedRow(gate, h).Top + drop);
+  QCOMPARE(w->control<TShape>(v)->y(), designedRow(gate, v).Top + drop);
+  QCOMPARE(w->control<TImage>(a)->y(), designedRow(gate, v).Top + drop - 2);
+  QCOMPARE(w->control<TShape>(h)->x(), designedRow(gate, h).left);
+  QCOMPARE(w->control<TImage>(a)->x(), designedRow(gate, a).left);
+  QCOMPARE(accessibleNameOf(w->control<TImage>(a)),
            QStringLiteral("Switch %1, %2").arg(input == 1 ? "A" : "B", closed ? "closed" : "open"));
 }
 
-void CheckState(TGateForm* w, int gate, bool a, bool b) {
-  QCOMPARE(w->Control<TShape>("shLed1")->BrushStyle(), a ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed2")->BrushStyle(), b ? bsSolid : bsDiagCross);
-  QCOMPARE(w->Control<TShape>("shLed3")->BrushStyle(), OutputLit(gate, a, b) ? bsSolid : bsDiagCross);
+void checkState(TGateForm* w, int gate, bool a, bool b) {
+  QCOMPARE(w->control<TShape>("shLed1")->brushStyle(), a ? bsSolid : bsDiagCross);
+  QCOMPARE(w->control<TShape>("shLed2")->brushStyle(), b ? bsSolid : bsDiagCross);
+  QCOMPARE(w->control<TShape>("shLed3")->brushStyle(), outputLit(gate, a, b) ? bsSolid : bsDiagCross);
   for (const char* lamp : {"shLed1", "shLed2", "shLed3"})
-    QCOMPARE(w->Control<TShape>(lamp)->BrushColor(), clYellow);
+    QCOMPARE(w->control<TShape>(lamp)->brushColor(), clYellow);
   // N-channel M1, M2 conduct with their input; P-channel M3, M4 without.
-  CheckStatus(w, 1, a);
-  CheckStatus(w, 2, b);
-  if (Transistors(gate) == 4) {
-    CheckStatus(w, 3, !a);
-    CheckStatus(w, 4, !b);
+  checkStatus(w, 1, a);
+  checkStatus(w, 2, b);
+  if (transistorCount(gate) == 4) {
+    checkStatus(w, 3, !a);
+    checkStatus(w, 4, !b);
   }
-  CheckLever(w, gate, 1, a);
-  CheckLever(w, gate, 2, b);
+  checkLever(w, gate, 1, a);
+  checkLever(w, gate, 2, b);
 }

@@ -8,26 +8,26 @@
 
 #include <QtTest>
 
-std::unique_ptr<TApplication> StartProgram(const QStringList& uiLanguages, QString* language) {
+std::unique_ptr<TApplication> startProgram(const QStringList& uiLanguages, QString* language) {
   // QTEST_MAIN has made the QApplication: Initialize takes it and leaves
   // the arguments alone.
   static char name[] = "quorvel";
   static char* argv[] = {name, nullptr};
   int argc = 1;
   auto app = std::make_unique<TApplication>();
-  app->Initialize(argc, argv);
+  app->initialize(argc, argv);
   if (!uiLanguages.isEmpty()) {
-    const QString used = TApplication::UseLanguage(uiLanguages);
+    const QString used = TApplication::useLanguage(uiLanguages);
     if (language != nullptr) *language = used;
   }
-  CreateProgram(*app);
+  createProgram(*app);
   app->showVisibleForms();
   return app;
 }
 
 void TProgramTest::init() {
-  app_ = StartProgram();
-  QVERIFY(WaitUntilActive(fQuorvel));
+  app_ = startProgram();
+  QVERIFY(waitUntilActive(fQuorvel));
 }
 
 void TProgramTest::cleanup() {

@@ -14,7 +14,7 @@
 // created in start-up order, the selector shown. With uiLanguages, as on
 // a desktop whose languages those are; *language, if given, is then the
 // language in use ("" for English).
-std::unique_ptr<TApplication> StartProgram(const QStringList& uiLanguages = {}, QString* language = nullptr);
+std::unique_ptr<TApplication> startProgram(const QStringList& uiLanguages = {}, QString* language = nullptr);
 
 // Test functions of a suite derived from this run each in a program of
 // its own: started before, the selector active; ended after, every window
