@@ -11,6 +11,7 @@
 //    median of each is kept.
 //  - window creation: TApplication::CreateForm of each window (construct
 //    and Loaded), destroyed again between the samples.
+#include "bench/qtbenchmain.h"
 #include "bench/report.h"
 #include "circuit/netlist.h"
 #include "gates/nand1.h"
@@ -281,11 +282,5 @@ int main(int argc, char** argv) {
   creation("fNor2", [](benchmark::State& s) { BM_CreateForm(s, fNor2); });
   creation("all five (CreateForms)", BM_CreateForms);
 
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication qtApp(argc, argv);
-  TMarkdownReporter reporter(std::move(rows), !rowsOnly);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return reporter.failed() ? 1 : 0;
+  return runWidgetBenchmarks(argc, argv, std::move(rows), rowsOnly);
 }

@@ -8,6 +8,7 @@
 // step response anew, over a stretch of theirs. Target: a frame, 16 ms, at
 // the 99th percentile.
 #include "app/program.h"
+#include "bench/qtbenchmain.h"
 #include "bench/report.h"
 #include "gates/gateform.h"
 #include "gates/gateregistry.h"
@@ -109,11 +110,5 @@ int main(int argc, char** argv) {
                       .decimals = 2,
                       .maxValue = 16.0});
     }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication qtApp(argc, argv);
-  TMarkdownReporter reporter(std::move(rows), !rowsOnly);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return reporter.failed() ? 1 : 0;
+  return runWidgetBenchmarks(argc, argv, std::move(rows), rowsOnly);
 }

@@ -9,6 +9,7 @@
 // medians are compared (target: at most twice). Also the first turning on
 // (the view made, the state drawn) and a later one.
 #include "app/program.h"
+#include "bench/qtbenchmain.h"
 #include "bench/report.h"
 #include "gates/gateform.h"
 #include "gates/gatemode.h"
@@ -158,11 +159,5 @@ int main(int argc, char** argv) {
          .unit = "ms",
          .decimals = 2});
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication qtApp(argc, argv);
-  TMarkdownReporter reporter(std::move(rows), !rowsOnly);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return reporter.failed() ? 1 : 0;
+  return runWidgetBenchmarks(argc, argv, std::move(rows), rowsOnly);
 }
