@@ -13,7 +13,7 @@ QT_SOURCE_FOLDER=qtbase-everywhere-src-$QT_VERSION
 QT_PREBUILT=${QUORVEL_QT_PREBUILT:-../shared}
 # The tarballs' checksums, one for each kind.
 # (wasm: Qt built for size, tools/build-qt-wasm.sh says without what)
-QT_WASM_SHA256=686fd5c8323f9e0a7e10916ff29730c5de8927b97d8d6b895d42c6171d2b39cf
+QT_WASM_SHA256=801d34d793b4454732a9e5aaec63bd3166ee264574e497fdd063c10223ea80d1
 QT_MINGW_SHA256=a151708c429e060303648768e148885ec2571fadef15d6c923aa446113be42bc
 # Where a Qt built here is kept, once, across clones.
 QT_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
@@ -21,7 +21,7 @@ QT_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/quorvel
 # The name of the tarball of kind $1 (wasm, mingw).
 qt_tarball_name() {
   case "$1" in
-    wasm) echo "qt6-wasm-$QT_VERSION-small.tar.xz" ;;
+    wasm) echo "qt6-wasm-$QT_VERSION-small-2.tar.xz" ;;
     *) echo "qt6-$1-$QT_VERSION.tar.xz" ;;
   esac
 }

@@ -9,7 +9,7 @@
 #
 # Qt for WebAssembly comes from, in this order:
 #   $QUORVEL_QT_WASM                 an unpacked Qt folder, or its tarball
-#   ../shared/web/qt6-wasm-VERSION-small.tar.xz (sha256 checked; Qt built
+#   ../shared/web/qt6-wasm-VERSION-small-2.tar.xz (sha256 checked; Qt built
 #   for size, without what the program does not use -- tools/build-qt-wasm.sh
 #   says what; the version, the folder and the sums: scripts/prebuilt-qt.sh)
 #   a build from Debian's qt6-base source with tools/build-qt-wasm.sh,
@@ -32,14 +32,14 @@ packages=(
   cmake ninja-build xz-utils
   # the compiler, and the host's moc, rcc, uic and lrelease of the same Qt
   # version (Qt for WebAssembly's host tools)
-  emscripten qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+  emscripten binaryen qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
   # built into the program or fetched by the page: the fonts, Qt's own
   # translations
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei qt6-translations-l10n
   # the fonts cut to what the page shows
   fonttools
-  # the icons from the SVG, the precompressed copies
-  librsvg2-bin gzip brotli
+  # the icons from the SVG (and made a palette), the precompressed copies
+  librsvg2-bin imagemagick gzip brotli
 )
 if [ $run_tests = 1 ]; then
   # headless Chromium driven through its DevTools protocol from Debian's

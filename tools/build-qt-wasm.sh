@@ -3,7 +3,7 @@
 # platform plugin; the version of scripts/prebuilt-qt.sh) for WebAssembly,
 # static and without threads, with Debian's own emscripten (3.1.6) from
 # Debian's own qt6-base source package, and packs them as
-# WORKDIR/qt6-wasm-VERSION-small.tar.xz (unpacking to opt/qt6-wasm under
+# WORKDIR/qt6-wasm-VERSION-small-2.tar.xz (unpacking to opt/qt6-wasm under
 # any folder: Qt's CMake packages are relocatable). Nothing is installed
 # outside WORKDIR. scripts/web.sh runs this where no
 # ready tarball is at hand. No patch to Qt is needed; Qt's configure warns
@@ -27,7 +27,7 @@ features_off=(
   sql network dbus printsupport concurrent xml
   jpeg gif ico movie imageformat_ppm imageformat_xbm
   mimetype-database style-stylesheet graphicsview
-  calendarwidget datetimeedit spinbox inputdialog colordialog fontdialog wizard
+  calendarwidget datetimeedit inputdialog colordialog fontdialog wizard
   mdiarea dockwidget tabwidget tabbar toolbox
   undoview undogroup undostack undocommand lcdnumber dial splashscreen
   keysequenceedit fontcombobox textbrowser progressdialog errormessage

@@ -37,14 +37,23 @@ mkdir -p "$new/fonts" "$new/i18n"
 
 # NAME with the start of FILE's sha256 before its extension.
 named() { echo "${2%.*}.$(sha256sum "$1" | cut -c1-16).${2##*.}"; }
+# emcc's link runs wasm-opt once; running its size passes until they
+# change nothing more takes some 12 KB more off every first visit (brotli).
+wasm-opt -Oz --converge --enable-bulk-memory --enable-mutable-globals --enable-sign-ext \
+  "$program/quorvel.wasm" -o "$program/quorvel.small.wasm"
 glue=$(named "$program/quorvel.js" quorvel.js)
-wasm=$(named "$program/quorvel.wasm" quorvel.wasm)
+wasm=$(named "$program/quorvel.small.wasm" quorvel.wasm)
 cp "$program/quorvel.js" "$new/$glue"
-cp "$program/quorvel.wasm" "$new/$wasm"
+cp "$program/quorvel.small.wasm" "$new/$wasm"
 cp "$source/start.js" "$source/manifest.webmanifest" "$new/"
 cp "$icon" "$new/icon.svg"
+# The icons are a few flat colours: kept as a palette of 256 they are a
+# third of their size, drawn the same (every visitor's service worker
+# fetches them).
 for size in 180 192 512; do
-  rsvg-convert -w "$size" -h "$size" "$icon" -o "$new/icon-$size.png"
+  rsvg-convert -w "$size" -h "$size" "$icon" -o "$new/icon-$size.full.png"
+  convert "$new/icon-$size.full.png" -colors 256 -define png:compression-level=9 "PNG8:$new/icon-$size.png"
+  rm "$new/icon-$size.full.png"
 done
 
 # What one language needs besides the program: Qt's own texts (the OK of a
