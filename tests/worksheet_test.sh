@@ -35,7 +35,7 @@ paper() { pdfinfo "$1" | sed -n 's/^Page size: *\([0-9.]*\) x \([0-9.]*\) pts.*/
 # The text of page $2 of PDF $1, on one line.
 page_text() { pdftotext -raw -f "$2" -l "$2" "$1" - | tr -s ' \n' '  '; }
 
-# The issue's example: one gate, every input state, in English.
+# One gate, every input state, in English.
 rc=$(run "$work/out" "$work/err" LANG=C.UTF-8 -- --export "$work/x" --worksheet --gate cmos-nor)
 [ "$rc" = 0 ] || { cat "$work/err" >&2; fail "--worksheet: status $rc"; }
 want="$work/x/cmos-nor-worksheet.pdf"$'\n'"$work/x/cmos-nor-answers.pdf"
