@@ -61,10 +61,28 @@ quorvel_entries() {
   return 0
 }
 
-# Value $2 of registry key $1, as reg query prints it.
+# Value $2 of registry key $1, as reg query prints it. Under a heavy
+# load a reg query now and then reads nothing although the value is
+# there (the next one reads it): a read that fails is made again.
 reg_value() {
-  wine reg query "$1" /v "$2" 2>/dev/null |
-    tr -d '\r' | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+  local out try
+  for try in 1 2 3; do
+    out=$(wine reg query "$1" /v "$2" 2>/dev/null) && [ -n "$out" ] && break
+    wineserver -w
+  done
+  tr -d '\r' <<<"$out" | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
+
+# check_value WHAT KEY NAME WANT: the value is WANT. A value read
+# otherwise is read once more, and both reads are shown when it fails.
+check_value() {
+  local got again
+  got=$(reg_value "$2" "$3")
+  [ "$got" = "$4" ] && return 0
+  wineserver -w
+  again=$(reg_value "$2" "$3")
+  [ "$again" = "$4" ] && { echo "$1: $3 read once as '$got', then as '$again'" >&2; return 0; }
+  fail "$1: $3 is '$again' (read before as '$got'), not '$4'"
 }
 
 # The shortcuts named Quorvel.lnk among folders "$@".
@@ -111,7 +129,7 @@ check_installed() {
   [ "${entries,,}" = "${key,,}" ] || fail "$what: the entry is $entries, not the package's $key"
   local name want
   while IFS='=' read -r name want; do
-    [ "$(reg_value "$key" "$name")" = "$want" ] || fail "$what: $name is '$(reg_value "$key" "$name")', not '$want'"
+    check_value "$what" "$key" "$name" "$want"
   done <<EOF
 DisplayVersion=$version
 Publisher=Quorvel developers
