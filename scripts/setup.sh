@@ -15,6 +15,11 @@ fi
 mapfile -t packages < <(grep -v -E '^\s*(#|$)' scripts/packages.txt)
 scripts/install-missing.sh "${packages[@]}"
 
-# The build is the default preset's (CMakePresets.json): build/.
+# The build is the default preset's (CMakePresets.json): build/. Built
+# under scripts/desktop-build.sh's lock: the test command's web stage may
+# already run, and build there too.
+mkdir -p build
+exec 9>build/.desktop-build.lock
+flock 9
 cmake --preset default "$@"
 cmake --build --preset default -j"$(nproc)" "${target[@]}"

@@ -5,15 +5,17 @@
 #             UndefinedBehaviorSanitizer (build-sanitize/)
 #   windows   the Windows build under Wine (build-windows/)
 #   web       the web build in headless Chromium (build-web/)
-# The normal build comes first: the Windows and web tests compare with it.
-# Then the four stages run side by side, each in a build folder of its
-# own; the builds give way to the tests (nice). Each stage writes its
-# output to build/stages/NAME.log, shown whole when the stage ends. Any
-# stage failing fails the command, which names it; the others still run
-# to their end.
+# The web stage starts at once: it takes longest (where no Qt for
+# WebAssembly is at hand it builds one first) and needs the normal build
+# only for its tests. Then the normal build, which the Windows and web
+# tests compare with (scripts/desktop-build.sh keeps the builds there one
+# at a time); then the other three stages, side by side with the web one,
+# each in a build folder of its own; the builds give way to the tests
+# (nice). Each stage writes its output to build/stages/NAME.log, shown
+# whole when the stage ends. Any stage failing fails the command, which
+# names it; the others still run to their end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 
 jobs=$(nproc)
 logs=build/stages
@@ -31,16 +33,20 @@ web() { nice bash scripts/web.sh --test; }
 
 # Each stage in a process group of its own, so that an interrupted
 # command ends all of each stage.
-set -m
 declare -A pid started
-for stage in normal sanitize windows web; do
-  (set -e; "$stage") >"$logs/$stage.log" 2>&1 &
-  pid[$stage]=$!
-  started[$stage]=$EPOCHSECONDS
-done
-set +m
+launch() {
+  set -m
+  (set -e; "$1") >"$logs/$1.log" 2>&1 &
+  pid[$1]=$!
+  started[$1]=$EPOCHSECONDS
+  set +m
+}
 stop() { for p in "${pid[@]}"; do kill -- -"$p" 2>/dev/null || true; done; }
 trap 'stop; exit 130' INT TERM
+
+launch web
+scripts/setup.sh || { echo "FAILED: the normal build" >&2; stop; exit 1; }
+for stage in normal sanitize windows; do launch "$stage"; done
 
 failed=()
 summary=()

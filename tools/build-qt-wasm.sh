@@ -80,5 +80,6 @@ cp -r "$QT_SOURCE_FOLDER/LICENSES" "$stage$prefix/LICENSES"
 mkdir -p "$stage$prefix/lib/fonts"
 cp "$QT_SOURCE_FOLDER"/src/3rdparty/wasm/*.ttf "$QT_SOURCE_FOLDER"/src/3rdparty/wasm/*-LICENSE \
   "$stage$prefix/lib/fonts/"
-tar -C "$stage" -cJf "$work/$(qt_tarball_name wasm)" "${prefix#/}"
+# (xz on every core: where web.sh builds Qt, it waits for this.)
+tar -C "$stage" -I 'xz -T0' -cf "$work/$(qt_tarball_name wasm)" "${prefix#/}"
 ls -la "$work/$(qt_tarball_name wasm)"

@@ -37,9 +37,10 @@ mkdir -p "$new/fonts" "$new/i18n"
 
 # NAME with the start of FILE's sha256 before its extension.
 named() { echo "${2%.*}.$(sha256sum "$1" | cut -c1-16).${2##*.}"; }
-# emcc's link runs wasm-opt once; running its size passes until they
-# change nothing more takes some 12 KB more off every first visit (brotli).
-wasm-opt -Oz --converge --enable-bulk-memory --enable-mutable-globals --enable-sign-ext \
+# emcc's link runs wasm-opt once; its size passes run twice more take
+# some 11 KB more off every first visit (brotli) in 6 s. (Run until they
+# change nothing more they take 1 KB more, in 50 s.)
+wasm-opt -Oz -Oz --enable-bulk-memory --enable-mutable-globals --enable-sign-ext \
   "$program/quorvel.wasm" -o "$program/quorvel.small.wasm"
 glue=$(named "$program/quorvel.js" quorvel.js)
 wasm=$(named "$program/quorvel.small.wasm" quorvel.wasm)
