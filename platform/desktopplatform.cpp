@@ -34,6 +34,8 @@ public:
 
   bool mainWindowMayClose() const override { return true; }
 
+  bool keysStampedAtInput() const override { return true; }
+
   void offerFile(QWidget* window, const TFileOffer& offer) const override {
     if (offer.types.isEmpty()) return;
     QStringList filters;

@@ -68,6 +68,13 @@ public:
   // Puts data on the clipboard and takes it over.
   virtual void putOnClipboard(QMimeData* data) const = 0;
 
+  // Whether a key's press and release carry the moment the window system
+  // saw them (a desktop's), so that a release and a press of one moment
+  // are a held key's repeat (an X server sends them so), never two
+  // presses. A page stamps keys when the program handles them: presses
+  // queued while it was busy share a moment.
+  virtual bool keysStampedAtInput() const = 0;
+
   // What the page gives the program as it starts, by name (the gate a
   // link names: "gate"); empty on a desktop.
   virtual QString fromPage(const char* name) const = 0;

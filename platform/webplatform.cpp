@@ -5,6 +5,7 @@
 #include "platform/ownbox.h"
 #include "platform/pageaccessibility.h"
 #include "platform/platform.h"
+#include "platform/titlebartouch.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +78,9 @@ public:
     // The page builds elements for assistive technology from the
     // program's own accessibility tree.
     exposeAccessibilityToPage();
+    // A finger moves a window by its title bar and closes it by its close
+    // box, as the mouse does.
+    qApp->installEventFilter(new TTitleBarTouch(qApp));
   }
 
   // In a page show() means full screen; setVisible() is what show() does
@@ -106,6 +110,10 @@ public:
   // Ending the event loop would leave a page that no longer answers; only
   // closing the tab ends the program.
   bool mainWindowMayClose() const override { return false; }
+
+  // Qt for WebAssembly stamps each key with the moment it hands it on,
+  // and marks no repeats.
+  bool keysStampedAtInput() const override { return false; }
 
   void offerFile(QWidget* window, const TFileOffer& offer) const override {
     // A page cannot ask for a path: the file goes to the browser as a

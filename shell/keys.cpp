@@ -1,6 +1,7 @@
 #include "shell/keys.h"
 
 #include "forms/image.h"
+#include "platform/platform.h"
 #include "shell/styles/menubarstyle.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@ TClickKeys::TClickKeys(QWidget* window) : QObject(window) { window->installEvent
 void TClickKeys::add(Qt::Key key, TImage* control) { keys_.emplace_back(key, control); }
 
 bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::WindowDeactivate) held_.clear();  // its releases go elsewhere now
   if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
     return QObject::eventFilter(watched, e);
   auto* k = static_cast<QKeyEvent*>(e);
@@ -20,21 +22,36 @@ bool TClickKeys::eventFilter(QObject* watched, QEvent* e) {
     if (!k->isAutoRepeat()) {
       releasedKey_ = k->key();
       releasedAt_ = k->timestamp();
+      held_.erase(k->key());
     }
     return false;
   }
   if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) return false;
   for (const auto& [key, control] : keys_) {
     if (k->key() != key) continue;
-    // A held key repeats its press; only the first one counts. The X
-    // server sends each repeat as a release and a press of the same
-    // moment, and Qt marks them as repeats only when it sees both at
-    // once: a press at the very time of the last release is a repeat too.
-    const bool repeat = k->isAutoRepeat() || (k->key() == releasedKey_ && k->timestamp() == releasedAt_);
-    if (!repeat) emit control->clicked();
+    if (!repeats(*k)) emit control->clicked();
     return true;
   }
   return false;
+}
+
+// A held key repeats its press; only the first one counts. Qt marks the
+// repeats where the window system says which they are. The X server
+// sends each one as a release and a press of the same moment, which Qt
+// marks only when it sees both at once: a press at the very moment of the
+// last release is a repeat too, where keys carry the moment they were
+// pressed. A page sends repeats as presses without a release between
+// them: a press of a key pressed less than a second before and not
+// released is one. (A release lost to another window leaves no key held
+// for long.)
+bool TClickKeys::repeats(const QKeyEvent& press) {
+  const int key = press.key();
+  const quint64 at = press.timestamp();
+  const auto held = held_.find(key);
+  const bool stillHeld = held != held_.end() && at >= held->second && at - held->second < 1000;
+  held_[key] = at;
+  if (press.isAutoRepeat() || stillHeld) return true;
+  return TPlatform::current().keysStampedAtInput() && key == releasedKey_ && at == releasedAt_;
 }
 
 namespace {

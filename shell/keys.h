@@ -6,9 +6,11 @@
 #include <QKeySequence>
 #include <QObject>
 
+#include <map>
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QMenuBar;
 class TImage;
 
@@ -25,9 +27,14 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+  bool repeats(const QKeyEvent& press);
+
   std::vector<std::pair<Qt::Key, TImage*>> keys_;
   int releasedKey_ = 0;
   quint64 releasedAt_ = 0;
+  // The keys pressed and not released yet, with the moment of their last
+  // press.
+  std::map<int, quint64> held_;
 };
 
 // The key triggers the menu item from every window of the program, as

@@ -12,10 +12,11 @@ namespace {
 
 Qt::Key keyOf(int input) { return input == 1 ? Qt::Key_A : Qt::Key_B; }
 
-// How a held key's repeats reach the program: marked as repeats, or, as
-// the X server sends them when Qt sees a release before the press that
-// follows it, as a release and a press of the same moment.
-enum class Repeats { Marked, SameMoment };
+// How a held key's repeats reach the program: marked as repeats; as the
+// X server sends them when Qt sees a release before the press that
+// follows it, as a release and a press of the same moment; or, as a web
+// page sends them, as presses without a release between them.
+enum class Repeats { Marked, SameMoment, PressesOnly };
 
 // One press of a key and its release, through the window; with repeats,
 // that many auto-repeated presses come between them, as a held key gives.
@@ -31,6 +32,10 @@ void pressKey(TGateForm* w, Qt::Key key, Qt::KeyboardModifiers mods = {}, int re
     if (how == Repeats::Marked) {
       QTest::simulateEvent(window, false, key, mods, text, true);
       QTest::simulateEvent(window, true, key, mods, text, true);
+      continue;
+    }
+    if (how == Repeats::PressesOnly) {
+      QTest::simulateEvent(window, true, key, mods, text, false);
       continue;
     }
     const quint64 moment = 100000 + 40 * quint64(i);
@@ -108,6 +113,7 @@ void TestKeys::heldKeyTogglesOnce_data() {
       QTest::addRow("%s, %s held, repeats marked", gateName(g), letter) << g << input << Repeats::Marked;
       QTest::addRow("%s, %s held, release and press at one moment", gateName(g), letter)
           << g << input << Repeats::SameMoment;
+      QTest::addRow("%s, %s held, presses only", gateName(g), letter) << g << input << Repeats::PressesOnly;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/filedialog.h"
 #include "platform/pageaccessibility.h"
 #include "platform/platform.h"
+#include "platform/titlebartouch.h"
 #include "platform/toolkitoptions.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -44,6 +46,8 @@ private slots:
   void pageFitsWindows_data();
   void pageFitsWindows();
   void pageKeepsTitleBarOfWindowLargerThanScreen();
+  void fingerDragsWindowByItsTitleBar_data();
+  void fingerDragsWindowByItsTitleBar();
 };
 
 namespace {
@@ -367,6 +371,83 @@ void TestPlatform::pageKeepsTitleBarOfWindowLargerThanScreen() {
   TPlatform::web().showWindow(window);
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTRY_COMPARE(window.frameGeometry().topLeft(), room.topLeft());
+}
+
+namespace {
+
+// A window that counts the presses it gets itself.
+class TPressed : public QWidget {
+public:
+  int presses = 0;
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    ++presses;
+    QWidget::mousePressEvent(event);
+  }
+};
+
+}  // namespace
+
+// A finger's press above a window's client area (the press Qt makes of a
+// touch on the title bar) and its moves drag the window; a move within
+// the drag distance is a tap, not a drag; however far the finger goes the
+// title bar stays on the screen; a press in the client area, or the
+// mouse's, is the window's own.
+void TestPlatform::fingerDragsWindowByItsTitleBar_data() {
+  QTest::addColumn<int>("pressY");  // in the window, above its client area where negative
+  QTest::addColumn<bool>("finger");
+  QTest::addColumn<QPoint>("by");
+  QTest::addColumn<QPoint>("moved");  // how far the window's frame moves; (-1, -1): to the screen's edge
+  QTest::newRow("drag") << -6 << true << QPoint(-40, 30) << QPoint(-40, 30);
+  QTest::newRow("tap") << -6 << true << QPoint(1, 1) << QPoint(0, 0);
+  QTest::newRow("far up and left") << -6 << true << QPoint(-5000, -5000) << QPoint(-1, -1);
+  QTest::newRow("client area") << 20 << true << QPoint(-40, 30) << QPoint(0, 0);
+  QTest::newRow("mouse") << -6 << false << QPoint(-40, 30) << QPoint(0, 0);
+}
+
+void TestPlatform::fingerDragsWindowByItsTitleBar() {
+  QFETCH(int, pressY);
+  QFETCH(bool, finger);
+  QFETCH(QPoint, by);
+  QFETCH(QPoint, moved);
+  const QPointingDevice touchScreen(QStringLiteral("finger"), 77, QInputDevice::DeviceType::TouchScreen,
+                                    QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position,
+                                    1, 0);
+  const QPointingDevice* device = finger ? &touchScreen : QPointingDevice::primaryPointingDevice();
+  TTitleBarTouch touch;
+  qApp->installEventFilter(&touch);
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  TPressed window;
+  window.resize(300, 200);
+  window.move(room.topLeft() + QPoint(200, 150));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect before = window.frameGeometry();
+
+  const QPoint at(40, pressY);
+  auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, window.mapFromGlobal(global), window.mapFromGlobal(global), global,
+                      Qt::LeftButton, buttons, Qt::NoModifier, device);
+    QApplication::sendEvent(&window, &event);
+  };
+  const QPoint start = window.mapToGlobal(at);
+  send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+  for (int step = 1; step <= 4; ++step) send(QEvent::MouseMove, start + by * step / 4, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, start + by, Qt::NoButton);
+
+  const QRect after = window.frameGeometry();
+  if (moved == QPoint(-1, -1)) {
+    // Up to the top of the screen, and at its left at least a part of
+    // the title bar (a quarter of the window here) is left on the screen.
+    QCOMPARE(after.top(), room.top());
+    QVERIFY2(after.right() >= room.left() + 60,
+             qPrintable(QStringLiteral("right edge at %1").arg(after.right())));
+  } else {
+    QCOMPARE(after.topLeft() - before.topLeft(), moved);
+  }
+  // The window sees its own presses only.
+  QCOMPARE(window.presses, pressY >= 0 || !finger ? 1 : 0);
 }
 
 QTEST_MAIN(TestPlatform)

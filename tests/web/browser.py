@@ -273,14 +273,32 @@ class Page:
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
             self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
+    def drag(self, x, y, dx, dy, touch, steps=8):
+        """Presses at (x, y), moves by (dx, dy) in steps and lets go: a
+        finger's or the left mouse button's."""
+        if touch:
+            for i in range(steps + 1):
+                self.call("Input.dispatchTouchEvent", type="touchMove" if i else "touchStart",
+                          touchPoints=[{"x": x + dx * i / steps, "y": y + dy * i / steps}])
+            self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            return
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", buttons=1, clickCount=1)
+        for i in range(1, steps + 1):
+            self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x + dx * i / steps, y=y + dy * i / steps,
+                      button="left", buttons=1)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x + dx, y=y + dy, button="left", buttons=1,
+                  clickCount=1)
+
     KEYS = {
         "Up": ("ArrowUp", 38), "Down": ("ArrowDown", 40), "Space": (" ", 32), "F1": ("F1", 112),
         "Enter": ("Enter", 13), "Escape": ("Escape", 27), "Tab": ("Tab", 9), "PageDown": ("PageDown", 34),
     }
 
-    def key(self, name, modifiers=0):
+    def key(self, name, modifiers=0, repeats=0):
         """Presses and releases a key: a letter, or a name in KEYS.
-        modifiers: 2 Ctrl, 8 Shift."""
+        modifiers: 2 Ctrl, 8 Shift. Held, with that many repeats of its
+        press before the release, as a browser sends a held key."""
         if name in self.KEYS:
             key, code = self.KEYS[name]
             text = " " if name == "Space" else ("\r" if name == "Enter" else "")
@@ -296,6 +314,8 @@ class Page:
         if text:
             down["text"] = text
         self.call("Input.dispatchKeyEvent", **down)
+        for _ in range(repeats):
+            self.call("Input.dispatchKeyEvent", **down, autoRepeat=True)
         self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=dom_code,
                   windowsVirtualKeyCode=code, nativeVirtualKeyCode=code, modifiers=modifiers)
 

@@ -261,10 +261,18 @@ def case_keys(site):
     p.wait_for("resistor-nor-10", "fNor1", "A to close switch A")
     p.page.key("B")
     p.wait_for("resistor-nor-11", "fNor1", "B to close switch B")
+    # (The release of Ctrl+A and the press of A that follows at once come
+    # to the program at one moment: in a page that is no held key.)
     p.page.key("a", modifiers=2)
     p.page.key("a")
     p.wait_for("resistor-nor-01", "fNor1", "A to open switch A again, Ctrl+A doing nothing")
     print("ok: A and B work the switches, Ctrl+A does not")
+    # A held key works its switch once, however often it repeats (an odd
+    # number of repeats: every press counted would leave it as it was).
+    p.page.key("a", repeats=5)
+    p.page.key("b", repeats=3)
+    p.wait_for("resistor-nor-10", "fNor1", "A and B held to close A and open B, once each")
+    print("ok: a held key works its switch once")
     # Every activation resets: a click into the selector and back.
     p.activate("fQuorvel", 290, 60)
     p.activate("fNor1", 5, 5)
@@ -480,14 +488,21 @@ def lamp_lit(shot, origin, factor, scale, window, name):
     return np.count_nonzero(np.all(inner == (255, 255, 0), axis=2)) > 0.9 * inner.shape[0] * inner.shape[1]
 
 
+# The small pages: phones (390x844 of ratio 3, 360x640 of ratio 2), a
+# tablet (1024x660, touch, ratio 2) and small laptops (1024x660, mouse, of
+# ratio 2 and of ratio 1, where the browser does the scaling that Qt does
+# not).
+SMALL_PAGES = ((390, 844, 3, True), (360, 640, 2, True), (1024, 660, 2, True),
+               (1024, 660, 2, False), (1024, 660, 1, False))
+
+
 def case_small(site):
-    """On a phone (390x844, touch, ratio 3), a tablet (1024x660, touch,
-    ratio 2) and a small laptop (1024x660, mouse, ratio 2) the page scales the
-    program down until its windows fit (on a touch screen either way
-    round): every gate window opens whole inside the page, a tap or a click
-    on switch A closes it, and two fingers zoom the page."""
+    """On the small pages the page scales the program down until its
+    windows fit (on a touch screen either way round): every gate window
+    opens whole inside the page, a tap or a click on switch A closes it,
+    and two fingers zoom the page."""
     browser = open_browser()
-    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
+    for width, height, scale, touch in SMALL_PAGES:
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
         for gate, window in GATES.items():
             page = browser.new_page(width, height, scale)
@@ -536,6 +551,46 @@ def case_small(site):
             page.close()
 
 
+def case_title_bar(site):
+    """On each of the small pages a finger (or the mouse) drags a gate
+    window by its title bar, and a tap (or a click) on its close box
+    closes it, leaving the selector."""
+    browser = open_browser()
+    for width, height, scale, touch in SMALL_PAGES:
+        where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
+        page = browser.new_page(width, height, scale)
+        if touch:
+            page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=scale, mobile=True)
+        page.navigate(site.url + "?gate=resistor-nand")
+        page.wait_running()
+        bar = wait_until(lambda: title_bar(page.screenshot()), 20, f"{where}: fNand1 to show")
+        # Held a third of the way along, away from the icon and the close
+        # box; taken down (the phones' pages have room below the window,
+        # the others to its left).
+        x = (bar[0] + (bar[2] - bar[0]) / 3) / scale
+        y = (bar[1] + bar[3]) / 2 / scale
+        dx, dy = (-10, 60) if width < 500 else (-60, 20)
+        page.drag(x, y, dx, dy, touch)
+
+        def moved():
+            b = title_bar(page.screenshot())
+            return b if b and b != bar else None
+        after = wait_until(moved, 20, f"{where}: the window to follow the {'finger' if touch else 'mouse'}")
+        shift = ((after[0] - bar[0]) / scale, (after[1] - bar[1]) / scale)
+        check(abs(shift[0] - dx) <= 2 and abs(shift[1] - dy) <= 2,
+              f"{where}: dragged by its title bar by ({dx}, {dy}), the window moved by ({shift[0]:.0f}, {shift[1]:.0f})")
+        # The close box: the right end of the title bar, as high as the bar.
+        side = after[3] - after[1] + 1
+        (page.tap if touch else page.click)((after[2] - side / 2) / scale, (after[1] + after[3]) / 2 / scale)
+        wait_until(lambda: page.eval("!document.querySelector('#access [aria-label^=\"Switch A\"]') && "
+                                     "!!document.querySelector('#access [role=radio]')"), 20,
+                   f"{where}: a {'tap' if touch else 'click'} on the close box to close fNand1, leaving the selector")
+        print(f"ok: {where}: the close box closes fNand1")
+        page.close()
+
+
 def case_resized(site):
     """A page made smaller (a browser window resized, with a mouse: the
     program keeps its size) moves the open window into it again, whole."""
@@ -555,6 +610,26 @@ def case_resized(site):
     page.click(origin[0] + sl + sw // 2, origin[1] + menu + st + sh // 2 - 5)
     wait_until(lambda: lamp_lit(page.screenshot(), origin, 1, 1, "fNor2", "shLed1"), 20, "a click on switch A")
     print("ok: the moved window answers a click")
+    # Smaller than the room the windows were drawn for: the browser draws
+    # the program smaller (Qt's own scaling is set once, at the start), the
+    # window whole in the page, and a click still lands where it points.
+    page.set_size(1024, 660)
+    factor = wait_until(lambda: (lambda f: f if f < 1 else None)(float(page.eval("document.documentElement.dataset.scale"))),
+                        20, "the program to be drawn smaller on a 1024x660 page")
+    check(factor == 0.8, f"on a 1024x660 page the program is drawn at {factor}")
+
+    def whole():
+        b = title_bar(page.screenshot())
+        if not b:
+            return None
+        o = client_origin(page.screenshot(), b, 1)
+        return o if o[0] + factor * w <= 1024 and o[1] + factor * (menu + h) <= 660 else None
+    origin = wait_until(whole, 20, "fNor2 to lie whole in the 1024x660 page")
+    sl, st, sw, sh = controls[("fNor2", "imSwitch2")]
+    page.click(origin[0] + factor * (sl + sw / 2), origin[1] + factor * (menu + st + sh / 2 - 5))
+    wait_until(lambda: lamp_lit(page.screenshot(), origin, factor, 1, "fNor2", "shLed2"), 20,
+               "a click on switch B of the program drawn smaller")
+    print("ok: drawn smaller after the resize, the window answers a click")
 
 
 def ax_nodes(page):
@@ -580,12 +655,11 @@ def ax_box(page, node):
 def case_reader(site):
     """Screen readers: the page's accessibility tree holds the program's
     own (the selector's radio buttons, the switches with their state, the
-    lamps, the transistors). On a phone, a tablet and a small laptop (of
-    ratio 2: at ratio 1 the page does not scale the program), choosing a
-    gate through its node opens its window with every node inside the
-    page, and a tap or a click on a switch's node closes it."""
+    lamps, the transistors). On each of the small pages, choosing a gate
+    through its node opens its window with every node inside the page,
+    and a tap or a click on a switch's node closes it."""
     browser = open_browser()
-    for width, height, scale, touch in ((390, 844, 3, True), (1024, 660, 2, True), (1024, 660, 2, False)):
+    for width, height, scale, touch in SMALL_PAGES:
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
         for i, gate in enumerate(GATES):
             page = browser.new_page(width, height, scale)

@@ -92,28 +92,63 @@
   // The program's windows were drawn for a screen of at least this many
   // pixels (the largest, the gate windows with the why view beside their
   // truth table, with the title bars Qt draws). A smaller page gets the
-  // program scaled down until that room fits: Qt then draws at the page's
-  // own device pixels (sharp text), and places the windows in the room
-  // (the program moves a window into the page when it opens, and again on
-  // a resize). The room fits either way round, so that a rotation leaves
-  // every window whole.
+  // program scaled down until that room fits, and the program places its
+  // windows in the room (it moves a window into the page when it opens,
+  // and again on a resize). On a touch screen the room fits either way
+  // round, so that a rotation leaves every window whole.
   const room = { width: 1024, height: 820 };
-  function fittingScale() {
+  // In hundredths, so that a factor reads the same to the program.
+  function fitting() {
     const w = window.innerWidth;
     const h = window.innerHeight;
-    let scale = Math.min(1, w / room.width, h / room.height);
+    let fit = Math.min(1, w / room.width, h / room.height);
     if (matchMedia('(pointer: coarse)').matches)
-      scale = Math.min(scale, Math.min(w, h) / room.width, Math.max(w, h) / room.height);
-    // Never below one device pixel for each of the program's pixels: Qt
-    // for WebAssembly of this version leaves parts of a window undrawn
-    // below that (a page of ratio 1 keeps the windows' size, moved into
-    // the page).
-    // In hundredths, so that a factor reads the same to the program.
-    const least = Math.ceil(100 / (window.devicePixelRatio || 1)) / 100;
-    return Math.min(1, Math.max(Math.floor(scale * 100) / 100, least));
+      fit = Math.min(fit, Math.min(w, h) / room.width, Math.max(w, h) / room.height);
+    return Math.floor(fit * 100) / 100;
   }
-  const scale = fittingScale();
-  document.documentElement.dataset.scale = String(scale);
+  // Qt scales the program (QT_SCALE_FACTOR, set once at the start) and
+  // then draws at the page's own device pixels (sharp text), but no
+  // further than one device pixel for each of the program's pixels: Qt
+  // for WebAssembly of this version leaves parts of a window undrawn
+  // below that.
+  const least = Math.ceil(100 / (window.devicePixelRatio || 1)) / 100;
+  const scale = Math.min(1, Math.max(fitting(), least));
+  // The rest, on a page of ratio 1 smaller than the room or on a phone of
+  // ratio 2, is the browser's: the canvas, as large as the room, is drawn
+  // smaller (a CSS transform: softer text). Qt takes the canvas's size
+  // from its bounding box, which the transform shrinks, so the canvas
+  // reports the size it is laid out with; the page hands the program
+  // each touch where it falls on that canvas. Laid out again on a resize
+  // (before Qt reads the new size: this listener comes first).
+  let pageScale = 1;
+  const boundingBox = HTMLElement.prototype.getBoundingClientRect;
+  canvas.getBoundingClientRect = function () {
+    const box = boundingBox.call(this);
+    return pageScale === 1 ? box : new DOMRect(box.x, box.y, this.offsetWidth, this.offsetHeight);
+  };
+  function layOutCanvas() {
+    pageScale = Math.min(1, fitting() / scale);
+    canvas.style.width = pageScale < 1 ? window.innerWidth / pageScale + 'px' : '';
+    canvas.style.height = pageScale < 1 ? window.innerHeight / pageScale + 'px' : '';
+    canvas.style.transform = pageScale < 1 ? 'scale(' + pageScale + ')' : '';
+    // The program's pixel in CSS pixels, for the tests.
+    document.documentElement.dataset.scale = String(scale * pageScale);
+  }
+  layOutCanvas();
+  // A point of the page (CSS pixels) where it falls on the canvas as the
+  // program has it.
+  function onCanvas(x, y) {
+    if (pageScale === 1) return { x: x, y: y };
+    const box = boundingBox.call(canvas);
+    return { x: box.left + (x - box.left) / pageScale, y: box.top + (y - box.top) / pageScale };
+  }
+  function programTouch(t) {
+    const at = onCanvas(t.clientX, t.clientY);
+    return new Touch({
+      identifier: t.identifier, target: canvas, clientX: at.x, clientY: at.y,
+      pageX: at.x + window.scrollX, pageY: at.y + window.scrollY, screenX: t.screenX, screenY: t.screenY,
+    });
+  }
 
   // Screen readers: the program hands the page its accessibility tree (the
   // names, roles, states and descriptions a desktop's screen reader gets)
@@ -151,8 +186,11 @@
     else if (e.getAttribute(name) !== value) e.setAttribute(name, value);
   }
   let descriptions = new Map();
+  let tree = '[]';
   window.quorvelAccessibleTree = function (json) {
+    tree = json;
     const nodes = JSON.parse(json);
+    const factor = scale * pageScale;
     const boxes = new Map();
     const said = new Map();
     const seen = new Set();
@@ -171,10 +209,10 @@
         if (text) e.prepend(text);
       }
       const parent = boxes.get(n.parent) || { x: 0, y: 0 };
-      e.style.left = (n.x - parent.x) * scale + 'px';
-      e.style.top = (n.y - parent.y) * scale + 'px';
-      e.style.width = n.width * scale + 'px';
-      e.style.height = n.height * scale + 'px';
+      e.style.left = (n.x - parent.x) * factor + 'px';
+      e.style.top = (n.y - parent.y) * factor + 'px';
+      e.style.width = n.width * factor + 'px';
+      e.style.height = n.height * factor + 'px';
       const container = n.parent && elements.has(n.parent) && seen.has(n.parent) ? elements.get(n.parent) : access;
       // Under its parent; a new one after those there already.
       if (e.parentNode !== container) container.appendChild(e);
@@ -194,6 +232,10 @@
     descriptions = said;
     if (announce) spoken.textContent = announce;
   };
+  window.addEventListener('resize', function () {
+    layOutCanvas();
+    window.quorvelAccessibleTree(tree);
+  });
 
   // A gate to open at once, for a link to one gate (?gate=cmos-nand).
   const gate = site.gates.includes(params.get('gate')) ? params.get('gate') : '';
@@ -340,8 +382,8 @@
     function copy(type, e) {
       canvas.dispatchEvent(new TouchEvent(type, {
         bubbles: true, cancelable: true, composed: true, view: window,
-        touches: Array.from(e.touches), targetTouches: Array.from(e.targetTouches),
-        changedTouches: Array.from(e.changedTouches),
+        touches: Array.from(e.touches, programTouch), targetTouches: Array.from(e.targetTouches, programTouch),
+        changedTouches: Array.from(e.changedTouches, programTouch),
         ctrlKey: e.ctrlKey, shiftKey: e.shiftKey, altKey: e.altKey, metaKey: e.metaKey,
       }));
     }
@@ -365,15 +407,13 @@
   // Qt for WebAssembly of this version places a scaled program's mouse
   // wrongly (its touches it places right): on a scaled page the mouse's
   // press, moves while pressed and release go to the program as a finger's.
-  // (Pointing without a press, and moving a window by its title bar with
-  // the mouse, are then lost.)
+  // (Pointing without a press is then lost; the program moves a window
+  // by its title bar for a finger too.)
   function mouseAsFinger() {
     let down = false;
     function finger(type, e) {
-      const t = new Touch({
-        identifier: 1, target: canvas, clientX: e.clientX, clientY: e.clientY,
-        screenX: e.screenX, screenY: e.screenY, pageX: e.pageX, pageY: e.pageY,
-      });
+      const t = programTouch({ identifier: 1, clientX: e.clientX, clientY: e.clientY,
+                               screenX: e.screenX, screenY: e.screenY });
       const now = type === 'touchend' ? [] : [t];
       canvas.dispatchEvent(new TouchEvent(type, {
         bubbles: true, cancelable: true, composed: true, view: window,
