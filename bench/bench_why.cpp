@@ -7,17 +7,23 @@
 // 40 clicks with the view off and 40 with it on alternate, each block
 // starting from rest (the switches run through 10, 11, 01, 00); the
 // medians are compared (target: at most twice). Also the first turning on
-// (the view made, the state drawn) and a later one.
+// (the view made, the state drawn) and a later one; and the accessibility
+// tree a web page is handed after each change (written as JSON, the
+// selector and the window with its view on), beside the click it follows
+// (target: at most 2 ms here, an eighth of a frame at 60 Hz, leaving room
+// for WebAssembly being slower than native code).
 #include "app/program.h"
 #include "bench/qtbenchmain.h"
 #include "bench/report.h"
 #include "gates/gateform.h"
 #include "gates/gatemode.h"
 #include "gates/selector.h"
+#include "platform/pageaccessibility.h"
 
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -124,6 +130,45 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
   state.counters["again_on_ms"] = median(againOn);
 }
 
+void BM_PageTree(benchmark::State& state, int gate, int clicks) {
+  TApplication app;
+  int argc = 0;
+  app.initialize(argc, nullptr);
+  createProgram(app);
+  fQuorvel->show();
+  TGateForm* w = gateWindow(gate);
+  w->showActivated();
+  if (!QTest::qWaitForWindowActive(w)) {
+    state.SkipWithError("the gate window did not become active");
+    return;
+  }
+  whyChoice()->setChecked(true);
+  QCoreApplication::processEvents();
+  std::vector<double> click, tree;
+  for (auto _ : state) {
+    // Clicks and trees in turn, so that the machine's load changes both alike.
+    for (int i = 0; i < clicks; ++i) {
+      const std::vector<double> one = timedClicks(*w, 1);
+      if (one.empty()) {
+        state.SkipWithError("a click did not toggle its switch");
+        return;
+      }
+      click.push_back(one.front());
+      const auto t0 = Clock::now();
+      const QByteArray json = accessibleTreeJson();
+      tree.push_back(millisecondsSince(t0));
+      if (!json.contains("Switch A")) {
+        state.SkipWithError("the tree holds no switch");
+        return;
+      }
+    }
+    state.SetIterationTime(median(tree) / 1e3);
+  }
+  whyChoice()->setChecked(false);
+  state.counters["tree_ms"] = median(tree);
+  state.counters["click_ms"] = median(click);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +203,23 @@ int main(int argc, char** argv) {
          .referenceName = "turning it on again",
          .unit = "ms",
          .decimals = 2});
+  }
+  for (int g = 0; g < 4; ++g) {
+    const std::string name = std::string("PageTree/") + kGateNames[g];
+    const int trees = std::max(1, clicks / 4);
+    benchmark::RegisterBenchmark(name.c_str(), [g, trees](benchmark::State& s) { BM_PageTree(s, g, trees); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    rows.push_back({.benchmark = name,
+                    .measure = std::string("a page's accessibility tree after a click, why view on, ") +
+                               kGateNames[g] + " (" + platform + ", median of " + std::to_string(trees) + ")",
+                    .subject = "tree_ms",
+                    .reference = "click_ms",
+                    .referenceName = "the click, view on",
+                    .unit = "ms",
+                    .decimals = 3,
+                    .maxValue = 2.0});
   }
   return runWidgetBenchmarks(argc, argv, std::move(rows), rowsOnly);
 }

@@ -27,9 +27,15 @@ sanitize() {
   nice cmake --build --preset sanitize -j"$jobs"
   ctest --preset sanitize -j"$jobs"
 }
-# The Windows and web stages build most of their time.
+# The Windows and web stages build most of their time. (Qt for
+# WebAssembly, where it has to be built, is not put behind the others: its
+# configure runs one compiler at a time, and the whole command waits for
+# it.)
 windows() { nice bash scripts/windows.sh --test; }
-web() { nice bash scripts/web.sh --test; }
+web() {
+  bash scripts/web.sh --qt-only
+  nice bash scripts/web.sh --test
+}
 
 # Each stage in a process group of its own, so that an interrupted
 # command ends all of each stage.

@@ -16,16 +16,21 @@
 #   kept in ~/.cache/quorvel (about 6 minutes on 15 cores, once)
 # A tarball is unpacked under build-web/qt/, so that a clone keeps to its
 # own folder.
-# Usage: scripts/web.sh [--test]
+# With --qt-only it stops once Qt for WebAssembly is at hand (the test
+# command gets it first, at full priority: where none is at hand, building
+# one is the longest step of its longest stage).
+# Usage: scripts/web.sh [--test | --qt-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
 run_tests=0
+qt_only=0
 case "${1:-}" in
   --test) run_tests=1 ;;
+  --qt-only) qt_only=1 ;;
   "") ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--test | --qt-only]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -58,6 +63,7 @@ find_prebuilt_qt wasm
 [ -x "$qt/bin/qt-cmake" ] && [ -d "$qt/emsdk" ] ||
   { echo "web.sh: no Qt for WebAssembly in $qt" >&2; exit 1; }
 qt=$(cd "$qt" && pwd)
+[ $qt_only = 0 ] || exit 0
 
 # Qt's wasm CMake files find Debian's emscripten through the emsdk
 # stand-in that comes with Qt; emcc runs Debian's node-acorn, which a node

@@ -742,6 +742,52 @@ def case_explained(site):
           f"the changed explanation is said, and is the schematic's description now: {said[:60]}")
 
 
+def case_practice(site):
+    """Practice through the page's elements alone: the questions are
+    there with the answers given so far, an answer given by its element
+    reads back, and after Check each question's mark is there, right or
+    wrong as the gate's state makes it."""
+    page = open_browser().new_page(1400, 1100, 1)
+    page.navigate(site.url + "?gate=cmos-nand")
+    page.wait_running()
+
+    def labels():
+        return page.eval("Array.from(document.querySelectorAll('#access [aria-label]'), e => e.getAttribute('aria-label'))")
+
+    def press(label):
+        return page.eval("""(() => {
+            const e = Array.from(document.querySelectorAll('#access [aria-label]'))
+              .find(e => e.getAttribute('aria-label') === %s);
+            if (!e) return false;
+            e.click();
+            return true; })()""" % json.dumps(label))
+    wait_until(lambda: press("Gate"), 20, "the Gate menu's node")
+    wait_until(lambda: press("Practice"), 20, "Practice in the opened menu")
+    asked = wait_until(lambda: [n for n in labels() if ", on or off? Your answer: " in n] or None, 20,
+                       "the practice questions in the page")
+    check(asked == [f"M{d}, on or off? Your answer: ?" for d in "₁₂₃₄"],
+          f"a question for each transistor, none answered yet: {asked}")
+    check("Output? high" in labels() and "Output? low: 0\u00a0V" in labels(), "the output's choices")
+    # A part of a window with a name of its own (the practice panel, the
+    # hidden output lamp) is a named group, not a nameless element.
+    check(page.eval("""Array.from(document.querySelectorAll('#access [aria-label]'))
+                       .some(e => e.getAttribute('aria-label') === 'Practice questions'
+                                  && e.getAttribute('role') === 'group')"""), "the practice panel is a named group")
+    press("M₁, on or off? Your answer: ?")
+    answered = wait_until(lambda: next((n for n in labels() if n.startswith("M₁, on or off? Your answer: ")
+                                        and not n.endswith("?")), None), 20, "M₁'s answer to read back")
+    said = answered.split(": ")[-1]
+    check(said in ("conducts", "does not conduct"), f"M₁'s answer reads back: {answered}")
+    press("Output? high")
+    wait_until(lambda: press("Check"), 20, "the Check button's node")
+    marks = wait_until(lambda: [n for n in labels() if n.startswith(("M₁: ", "Output: ", "Current: "))] or None, 20,
+                       "the marks after Check")
+    # Both inputs low: M₁ (N channel) does not conduct, the output is high.
+    want = {f"M₁: {said}, {'right' if said == 'does not conduct' else 'wrong'}", "Output: high, right",
+            "Current: ?, not answered"}
+    check(want <= set(marks), f"each question's mark as the state makes it: {marks}")
+
+
 def case_offline(site):
     """After the first visit the page starts with no network (the server
     stopped), a link with ?gate= too; it stores nothing but the service

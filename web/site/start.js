@@ -158,7 +158,7 @@
   const access = document.getElementById('access');
   const spoken = document.getElementById('access-live');
   const roles = {
-    0x02: 'menubar', 0x0B: 'menu', 0x0C: 'menuitem', 0x09: 'dialog', 0x12: 'dialog', 0x14: 'group',
+    0x02: 'menubar', 0x0A: 'group', 0x0B: 'menu', 0x0C: 'menuitem', 0x09: 'dialog', 0x12: 'dialog', 0x14: 'group',
     0x18: 'table', 0x19: 'columnheader', 0x1C: 'row', 0x1D: 'cell', 0x21: 'list', 0x22: 'listitem',
     0x28: 'img', 0x2B: 'button', 0x2C: 'checkbox', 0x2D: 'radio', 0x29: 'note', 0x2A: 'textbox',
     0x35: 'img', 0x10: 'group', 0x08: 'alert',
