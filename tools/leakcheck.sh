@@ -75,6 +75,11 @@ check_leaks() {
         # Summaries and the still reachable / possibly lost kinds are not reports of ours.
         skip = (line ~ /SUMMARY|(possibly lost|still reachable) in loss record/)
       }
+      # A worker of the global thread pool (Qt draws large images in
+      # parallel), made under a paint of ours: Qt ends and deletes its
+      # workers on its own schedule, and one still ending at exit is
+      # reported lost now and then.
+      if (line ~ /QThreadPoolPrivate::startThread/) skip = 1
       body = body line "\n"
       if (own(line)) hasown = 1
     }
