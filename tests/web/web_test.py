@@ -551,6 +551,54 @@ def case_small(site):
             page.close()
 
 
+def case_rotated(site):
+    """A phone turned (390x844 to 844x390 and back, touch, ratio 3), the
+    window taken down the page before each turn: the open window is laid
+    out again for the page each time, whole, and a tap still works its
+    switch."""
+    browser = open_browser()
+    page = browser.new_page(390, 844, 3)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    left, top, w, h, menu = windows["fNor2"]
+    closed = False
+    for width, height, angle in ((390, 844, 0), (844, 390, 90), (390, 844, 0)):
+        where = f"{width}x{height}"
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3,
+                  mobile=True, screenOrientation={"type": "portraitPrimary" if angle == 0 else "landscapePrimary",
+                                                  "angle": angle})
+        if not closed and angle == 0 and not page.eval("document.documentElement.dataset.quorvel === 'running'"):
+            page.navigate(site.url + "?gate=cmos-nor")
+            page.wait_running()
+        factor = float(page.eval("document.documentElement.dataset.scale"))
+
+        def whole():
+            shot = page.screenshot()
+            b = title_bar(shot)
+            if not b or b[2] >= width * 3 - 1:
+                return None
+            o = client_origin(shot, b, 3)
+            inside = o[0] >= 0 and o[0] + factor * w <= width and o[1] + factor * (menu + h) <= height
+            return o if inside else None
+        origin = wait_until(whole, 20, f"{where}: fNor2 laid out whole in the turned page")
+        print(f"ok: {where}: fNor2 whole in the page at ({origin[0]:.0f}, {origin[1]:.0f}), scaled by {factor}")
+        # The click area follows the lever 10 px down when the switch
+        # closes (and stands 6 px below its designed top while open): 28 px
+        # below the designed top lies in it either way.
+        cl, ct, cw, ch = controls[("fNor2", "imSwitch1")]
+        page.tap(origin[0] + factor * (cl + cw / 2), origin[1] + factor * (menu + ct + 28))
+        closed = not closed
+        wait_until(lambda: lamp_lit(page.screenshot(), origin, factor, 3, "fNor2", "shLed1") == closed, 20,
+                   f"{where}: a tap on switch A")
+        print(f"ok: {where}: a tap works switch A")
+        if angle == 0:
+            # Taken down the page by its title bar: turned, the page is too
+            # short for it there.
+            bar = title_bar(page.screenshot())
+            page.drag((bar[0] + bar[2]) / 6, (bar[1] + bar[3]) / 6, 0, 400, True)
+            wait_until(lambda: (lambda b: b and b[1] / 3 > 390)(title_bar(page.screenshot())), 20,
+                       f"{where}: the window taken down the page")
+
+
 def case_title_bar(site):
     """On each of the small pages a finger (or the mouse) drags a gate
     window by its title bar, and a tap (or a click) on its close box
