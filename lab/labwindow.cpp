@@ -29,7 +29,8 @@ QString labText(const char* text) { return QCoreApplication::translate("TLab", t
 constexpr const char* kTitle = QT_TRANSLATE_NOOP("TLab", "Lab: %1");
 
 //: The legend under the lab's schematic (12 px, wraps in about 450 px, at most
-//: five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.
+//: five lines): the model. Keep β, V_T, λ and C_L as they are; the units as the
+//: why view writes them (Russian: мА/В², В).
 constexpr const char* kModel = QT_TRANSLATE_NOOP(
     "TLab",
     "Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, "

@@ -1019,6 +1019,10 @@ void TestTranslations::termsChosen_data() {
   // Italian speaks to the user as its older texts do.
   row("it: the register of the older texts", "it", "TGatePractice", {}, "(?<!\\w)(premi|Clicca|tua)(?!\\w)",
       false);
+  // The lab writes its units as the why view does (Russian: В, мА, кОм);
+  // the node names +5V and 0V and the symbols V_T, V_OL ... stay.
+  row("ru: the lab's units", "ru", "TLab", {}, "(?<![\\w+])(V|mA|kΩ|Ω|pF|ns)(?!\\w)", false);
+  row("ru: the lab's volts", "ru", "TLab", "%1 V", "^%1[\\s ]В$", true);
   // The bar before a language's own threshold symbol holds to it.
   for (const char* lang : {"de", "pl", "cs", "ru"}) {
     const QString name = QStringLiteral("%1: bars of the threshold").arg(QLatin1String(lang));

@@ -746,7 +746,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, inputs ideal sources, C_L the only capacitance. Every number here is this model&apos;s: where it differs from the why view&apos;s switch model (a conducting MOSFET 100 Ω) in the third decimal, the lab&apos;s is shown.</source>
-        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.</extracomment>
+        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ and C_L as they are; the units as the why view writes them (Russian: мА/В², В).</extracomment>
         <translation>Modèle&#xa0;: loi quadratique (niveau 1), β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0, sans effet de substrat&#xa0;; alimentation 5&#xa0;V, entrées sources idéales, C_L seule capacité. Tous les nombres ici sont ceux de ce modèle&#xa0;: là où il diffère à la troisième décimale du modèle à interrupteurs de l’explication (un MOSFET passant vaut 100&#xa0;Ω), c’est la valeur du labo qui est affichée.</translation>
     </message>
     <message>

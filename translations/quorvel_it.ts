@@ -746,7 +746,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, inputs ideal sources, C_L the only capacitance. Every number here is this model&apos;s: where it differs from the why view&apos;s switch model (a conducting MOSFET 100 Ω) in the third decimal, the lab&apos;s is shown.</source>
-        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.</extracomment>
+        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ and C_L as they are; the units as the why view writes them (Russian: мА/В², В).</extracomment>
         <translation>Modello: legge quadratica (livello 1), β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0, senza effetto body; alimentazione 5&#xa0;V, ingressi generatori ideali, C_L unica capacità. Tutti i numeri qui sono di questo modello: dove differisce alla terza cifra decimale dal modello a interruttori della spiegazione (un MOSFET che conduce vale 100&#xa0;Ω), è mostrato quello del laboratorio.</translation>
     </message>
     <message>

@@ -676,7 +676,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Out (V)</source>
         <extracomment>The vertical axis of the transfer plot&apos;s upper panel and of the step plot: the output&apos;s voltage; Out stays as it is (the node&apos;s name).</extracomment>
-        <translation>Out (V)</translation>
+        <translation>Out (В)</translation>
     </message>
     <message>
         <source>Input %1 swept (square law, level 1)</source>
@@ -686,12 +686,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Input voltage V_in (V)</source>
         <extracomment>The plot&apos;s horizontal axis: the swept input&apos;s voltage; V_in stays as it is.</extracomment>
-        <translation>Входное напряжение V_in (V)</translation>
+        <translation>Входное напряжение V_in (В)</translation>
     </message>
     <message>
         <source>Supply current (mA)</source>
         <extracomment>The transfer plot&apos;s lower vertical axis: the current the 5 V supply gives.</extracomment>
-        <translation>Ток питания (mA)</translation>
+        <translation>Ток питания (мА)</translation>
     </message>
     <message>
         <source>Input %1 rises at t = 0 (square law, level 1)</source>
@@ -706,17 +706,17 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Time (ns)</source>
         <extracomment>The step plot&apos;s horizontal axis: time after the input&apos;s step, in nanoseconds.</extracomment>
-        <translation>Время (ns)</translation>
+        <translation>Время (нс)</translation>
     </message>
     <message>
         <source>%1 to %2 V</source>
         <extracomment>Beside Out on the lab&apos;s schematic where every Out in a range solves the circuit: %1 and %2 the range&apos;s ends (&quot;1.90&quot;, &quot;3.10&quot;). 13 px, about 110 px.</extracomment>
-        <translation>от %1 до %2 V</translation>
+        <translation>от %1 до %2 В</translation>
     </message>
     <message>
         <source>%1 V</source>
         <extracomment>A node&apos;s voltage on the lab&apos;s schematic, 13 px bold: %1 the value (&quot;2.47&quot;).</extracomment>
-        <translation>%1 V</translation>
+        <translation>%1 В</translation>
     </message>
     <message>
         <source>off</source>
@@ -736,7 +736,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>I = %1 mA</source>
         <extracomment>Beside the current&apos;s path on the lab&apos;s schematic: %1 the supply&apos;s current (&quot;0.490&quot;). 13 px bold, about 110 px.</extracomment>
-        <translation>I = %1 mA</translation>
+        <translation>I = %1 мА</translation>
     </message>
     <message>
         <source>Lab: %1</source>
@@ -745,13 +745,13 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     </message>
     <message>
         <source>Model: the square law (level 1), β = 2.5 mA/V², |V_T| = 1 V, λ = 0, no body effect; supply 5 V, inputs ideal sources, C_L the only capacitance. Every number here is this model&apos;s: where it differs from the why view&apos;s switch model (a conducting MOSFET 100 Ω) in the third decimal, the lab&apos;s is shown.</source>
-        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ, mA/V², C_L and Ω as they are.</extracomment>
-        <translation>Модель: квадратичный закон (уровень 1), β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0, без влияния подложки; питание 5&#xa0;V, входы — идеальные источники, C_L — единственная ёмкость. Все числа здесь из этой модели: где она расходится с моделью выключателей из объяснения (открытый МОП-транзистор — 100&#xa0;Ω) в третьем знаке после запятой, показано значение лаборатории.</translation>
+        <extracomment>The legend under the lab&apos;s schematic (12 px, wraps in about 450 px, at most five lines): the model. Keep β, V_T, λ and C_L as they are; the units as the why view writes them (Russian: мА/В², В).</extracomment>
+        <translation>Модель: квадратичный закон (уровень 1), β&#xa0;=&#xa0;2,5&#xa0;мА/В², |V_T|&#xa0;=&#xa0;1&#xa0;В, λ&#xa0;=&#xa0;0, без влияния подложки; питание 5&#xa0;В, входы — идеальные источники, C_L — единственная ёмкость. Все числа здесь из этой модели: где она расходится с моделью выключателей из объяснения (открытый МОП-транзистор — 100&#xa0;Ом) в третьем знаке после запятой, показано значение лаборатории.</translation>
     </message>
     <message>
         <source>A wire&apos;s colour goes from blue at 0 V to vermilion at 5 V, mixed in proportion between them; its voltage is written beside it. lin. = linear region, sat. = saturated, and a lamp glows as its voltage.</source>
         <extracomment>The legend&apos;s second paragraph (12 px, wraps in about 450 px, at most three lines): how the schematic shows a level. lin. and sat. as the schematic writes them.</extracomment>
-        <translation>Цвет провода меняется от синего при 0&#xa0;V до киноварного при 5&#xa0;V, между ними смешан пропорционально; рядом написано его напряжение. лин.&#xa0;=&#xa0;линейная область, нас.&#xa0;=&#xa0;насыщение, закр.&#xa0;=&#xa0;закрыт; лампа светится по своему напряжению.</translation>
+        <translation>Цвет провода меняется от синего при 0&#xa0;В до киноварного при 5&#xa0;В, между ними смешан пропорционально; рядом написано его напряжение. лин.&#xa0;=&#xa0;линейная область, нас.&#xa0;=&#xa0;насыщение, закр.&#xa0;=&#xa0;закрыт; лампа светится по своему напряжению.</translation>
     </message>
     <message>
         <source>What to try</source>
@@ -761,12 +761,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>Set a CMOS gate&apos;s swept input to 2.5 V: both networks conduct, and a crowbar current flows from +5V to 0V.</source>
         <extracomment>First experiment, one sentence (12 px, wraps in about 450 px, at most two lines).</extracomment>
-        <translation>Поставьте изменяемый вход КМОП-элемента на 2,5&#xa0;V: обе сети открыты, и от +5V к 0V течёт сквозной ток.</translation>
+        <translation>Поставьте изменяемый вход КМОП-элемента на 2,5&#xa0;В: обе сети открыты, и от +5V к 0V течёт сквозной ток.</translation>
     </message>
     <message>
         <source>Move R₁ from 1 kΩ to 100 kΩ: V_OL and the static current fall, and Out rises ever more slowly.</source>
         <extracomment>Second experiment, one sentence, as the first. Keep R₁ and V_OL.</extracomment>
-        <translation>Переведите R₁ от 1&#xa0;kΩ до 100&#xa0;kΩ: V_OL и статический ток падают, а Out нарастает всё медленнее.</translation>
+        <translation>Переведите R₁ от 1&#xa0;кОм до 100&#xa0;кОм: V_OL и статический ток падают, а Out нарастает всё медленнее.</translation>
     </message>
     <message>
         <source>Raise C_L: the delay grows with it, and Out charges through R₁ far more slowly than it discharges through the transistors.</source>
@@ -846,12 +846,12 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>rising, 0 → 5 V</source>
         <extracomment>The swept input steps from 0 to 5 V (about 150 px).</extracomment>
-        <translation>нарастающий, 0 → 5 V</translation>
+        <translation>нарастающий, 0 → 5 В</translation>
     </message>
     <message>
         <source>falling, 5 → 0 V</source>
         <extracomment>The swept input steps from 5 to 0 V (about 150 px).</extracomment>
-        <translation>спадающий, 5 → 0 V</translation>
+        <translation>спадающий, 5 → 0 В</translation>
     </message>
     <message>
         <source>Schematic at these inputs</source>
@@ -871,15 +871,15 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source> kΩ</source>
         <extracomment>The unit after a typed value in the lab: V, kΩ or pF as this language writes them.</extracomment>
-        <translation> kΩ</translation>
+        <translation> кОм</translation>
     </message>
     <message>
         <source> pF</source>
-        <translation> pF</translation>
+        <translation> пФ</translation>
     </message>
     <message>
         <source> V</source>
-        <translation> V</translation>
+        <translation> В</translation>
     </message>
     <message>
         <source>Lab (L)</source>
@@ -889,7 +889,7 @@ Heading of the practice panel, bold 17 px, one line of at most 155 px.</extracom
     <message>
         <source>The key L in a gate window, or Gate &gt; Lab, opens the lab: sliders for the inputs, R₁ and C_L, the voltages between the rails, the transfer curve and the step response. Its model: the square law, β = 2.5 mA/V², |V_T| = 1 V, λ = 0.</source>
         <extracomment>A paragraph of the About box, after the why view&apos;s (the box is at most about 500 px wide; it wraps): how to open the lab and its model. Keep &quot;L&quot;, β, V_T, λ and the units.</extracomment>
-        <translation>Клавиша L в окне элемента или Элемент &gt; Лаборатория открывает лабораторию: ползунки входов, R₁ и C_L, напряжения между 0 и 5&#xa0;V, передаточную и переходную характеристики. Её модель: квадратичный закон, β&#xa0;=&#xa0;2,5&#xa0;mA/V², |V_T|&#xa0;=&#xa0;1&#xa0;V, λ&#xa0;=&#xa0;0.</translation>
+        <translation>Клавиша L в окне элемента или Элемент &gt; Лаборатория открывает лабораторию: ползунки входов, R₁ и C_L, напряжения между 0 и 5&#xa0;В, передаточную и переходную характеристики. Её модель: квадратичный закон, β&#xa0;=&#xa0;2,5&#xa0;мА/В², |V_T|&#xa0;=&#xa0;1&#xa0;В, λ&#xa0;=&#xa0;0.</translation>
     </message>
 </context>
 <context>
