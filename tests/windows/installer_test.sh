@@ -33,11 +33,8 @@ unix_path() { echo "$prefix/drive_c/${1#C:\\}" | tr '\\' /; }
 # Everything in the prefix but Wine's own registry files, for before/after.
 files() { (cd "$prefix" && find . -path ./dosdevices -prune -o -print | grep -v -x -e './system.reg' -e './user.reg' -e './userdef.reg' | LC_ALL=C sort); }
 
-# Value $3 of key $2 in hive $1 (HKCU, HKLM), as reg query prints it.
-value() {
-  wine reg query "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvel" /v "$2" 2>/dev/null |
-    tr -d '\r' | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
-}
+# Value $2 of the program's Apps & features key in hive $1 (HKCU, HKLM).
+value() { reg_value "$1\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvel" "$2"; }
 
 # install MODE DIR SHORTCUTS HIVE [ARGS...]: a silent install and all the
 # checks, then the installed program started and ended.

@@ -61,18 +61,6 @@ quorvel_entries() {
   return 0
 }
 
-# Value $2 of registry key $1, as reg query prints it. Under a heavy
-# load a reg query now and then reads nothing although the value is
-# there (the next one reads it): a read that fails is made again.
-reg_value() {
-  local out try
-  for try in 1 2 3; do
-    out=$(wine reg query "$1" /v "$2" 2>/dev/null) && [ -n "$out" ] && break
-    wineserver -w
-  done
-  tr -d '\r' <<<"$out" | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
-}
-
 # check_value WHAT KEY NAME WANT: the value is WANT. A value read
 # otherwise is read once more, and both reads are shown when it fails.
 check_value() {

@@ -104,3 +104,15 @@ wine_role_sizes() {
     { echo "$QUORVEL_LAYOUTBOXES failed" >&2; return 1; }
   awk -v f="${1:-1}" '$1 == "window" { printf "%s=%dx%d ", $2, f * $5, f * ($6 + $7) } END { print "" }' <<<"$boxes"
 }
+
+# Value $2 of registry key $1, as reg query prints it. Under a heavy
+# load a reg query now and then reads nothing although the value is
+# there (the next one reads it): a read that fails is made again.
+reg_value() {
+  local out try
+  for try in 1 2 3; do
+    out=$(wine reg query "$1" /v "$2" 2>/dev/null) && [ -n "$out" ] && break
+    wineserver -w
+  done
+  tr -d '\r' <<<"$out" | awk -v n="$2" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'
+}
