@@ -104,12 +104,15 @@ int main(int argc, char** argv) {
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   if (!dir.mkpath(QStringLiteral("."))) return 2;
   bool ok = true;
+  // On an X server shared with other tests, with Wine, a window may take
+  // longer than Qt's default five seconds to be shown.
+  constexpr int kShowMs = 30000;
   {
     TApplication app;
     app.initialize(argc, argv);
     createProgram(app);
     fQuorvel->show();
-    if (!QTest::qWaitForWindowExposed(fQuorvel)) return 1;
+    if (!QTest::qWaitForWindowExposed(fQuorvel, kShowMs)) return 1;
     ok = save(dir, fQuorvel, QStringLiteral("start")) && ok;
     // Keyboard focus on the first radio button in the tab order, then the
     // pointer over a radio button.
@@ -123,7 +126,7 @@ int main(int argc, char** argv) {
           fQuorvel->control<TRadioButton>(QStringLiteral("rbGate%1").arg(gate + 1).toLatin1().constData());
       QTest::mouseClick(rb, Qt::LeftButton, {}, QPoint(10, rb->height() / 2));
       TGateForm* w = gateWindow(gate);
-      if (!QTest::qWaitForWindowExposed(w)) return 1;
+      if (!QTest::qWaitForWindowExposed(w, kShowMs)) return 1;
       ok = save(dir, w, QStringLiteral("00")) && ok;
       const struct {
         const char* area;
