@@ -66,15 +66,22 @@ std::vector<double> timedClicks(TGateForm& w, int count) {
   return ms;
 }
 
-void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
-  TApplication app;
+// The program started as a user starts it, the window of `gate` shown
+// and active; null where it did not become active.
+TGateForm* startWithGate(TApplication& app, int gate) {
   int argc = 0;
   app.initialize(argc, nullptr);
   createProgram(app);
   fQuorvel->show();
   TGateForm* w = gateWindow(gate);
   w->showActivated();
-  if (!QTest::qWaitForWindowActive(w)) {
+  return QTest::qWaitForWindowActive(w) ? w : nullptr;
+}
+
+void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
+  TApplication app;
+  TGateForm* w = startWithGate(app, gate);
+  if (w == nullptr) {
     state.SkipWithError("the gate window did not become active");
     return;
   }
@@ -132,13 +139,8 @@ void BM_WhyClick(benchmark::State& state, int gate, int clicks) {
 
 void BM_PageTree(benchmark::State& state, int gate, int clicks) {
   TApplication app;
-  int argc = 0;
-  app.initialize(argc, nullptr);
-  createProgram(app);
-  fQuorvel->show();
-  TGateForm* w = gateWindow(gate);
-  w->showActivated();
-  if (!QTest::qWaitForWindowActive(w)) {
+  TGateForm* w = startWithGate(app, gate);
+  if (w == nullptr) {
     state.SkipWithError("the gate window did not become active");
     return;
   }

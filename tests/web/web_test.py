@@ -496,6 +496,17 @@ SMALL_PAGES = ((390, 844, 3, True), (360, 640, 2, True), (1024, 660, 2, True),
                (1024, 660, 2, False), (1024, 660, 1, False))
 
 
+def small_page(browser, width, height, scale, touch):
+    """A page of one of SMALL_PAGES: a touch screen's (a phone's or a
+    tablet's, as Chromium's device emulation makes it) or a mouse's."""
+    page = browser.new_page(width, height, scale)
+    if touch:
+        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=scale, mobile=True)
+    return page
+
+
 def case_small(site):
     """On the small pages the page scales the program down until its
     windows fit (on a touch screen either way round): every gate window
@@ -505,11 +516,7 @@ def case_small(site):
     for width, height, scale, touch in SMALL_PAGES:
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
         for gate, window in GATES.items():
-            page = browser.new_page(width, height, scale)
-            if touch:
-                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                          deviceScaleFactor=scale, mobile=True)
+            page = small_page(browser, width, height, scale, touch)
             page.navigate(site.url + "?gate=" + gate)
             page.wait_running()
             viewport = page.eval("document.querySelector('meta[name=viewport]').content")
@@ -606,11 +613,7 @@ def case_title_bar(site):
     browser = open_browser()
     for width, height, scale, touch in SMALL_PAGES:
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
-        page = browser.new_page(width, height, scale)
-        if touch:
-            page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-            page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=scale, mobile=True)
+        page = small_page(browser, width, height, scale, touch)
         page.navigate(site.url + "?gate=resistor-nand")
         page.wait_running()
         bar = wait_until(lambda: title_bar(page.screenshot()), 20, f"{where}: fNand1 to show")
@@ -710,11 +713,7 @@ def case_reader(site):
     for width, height, scale, touch in SMALL_PAGES:
         where = f"{width}x{height} ({'touch' if touch else 'mouse'}, ratio {scale})"
         for i, gate in enumerate(GATES):
-            page = browser.new_page(width, height, scale)
-            if touch:
-                page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-                page.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                          deviceScaleFactor=scale, mobile=True)
+            page = small_page(browser, width, height, scale, touch)
             page.call("Accessibility.enable")
             page.call("DOM.enable")
             page.navigate(site.url)
