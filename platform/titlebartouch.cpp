@@ -5,6 +5,7 @@
 #include <QInputDevice>
 #include <QMouseEvent>
 #include <QPointingDevice>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -30,11 +31,10 @@ QRect titleBar(const QWidget& window) {
   return {frame.left() + border, frame.top() + border, frame.width() - 2 * border, height};
 }
 
-}  // namespace
-
-TTitleBarTouch::TTitleBarTouch(QObject* parent) : QObject(parent) {}
-
-QRect TTitleBarTouch::closeBox(const QWidget& window) {
+// Where a window's close box lies (global coordinates): the right end of
+// its title bar, as high as the bar (the left end for right-to-left
+// languages); empty for a window without a title bar or close box.
+QRect closeBox(const QWidget& window) {
   const QRect bar = titleBar(window);
   if (bar.isEmpty() || !window.windowFlags().testFlag(Qt::WindowSystemMenuHint)) return {};
   const int side = bar.height();
@@ -42,6 +42,10 @@ QRect TTitleBarTouch::closeBox(const QWidget& window) {
       QGuiApplication::layoutDirection() == Qt::RightToLeft ? bar.left() : bar.right() - side + 1;
   return {left, bar.top(), side, side};
 }
+
+}  // namespace
+
+TTitleBarTouch::TTitleBarTouch(QObject* parent) : QObject(parent) {}
 
 bool TTitleBarTouch::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {

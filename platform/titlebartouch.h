@@ -18,11 +18,6 @@ class TTitleBarTouch : public QObject {
 public:
   explicit TTitleBarTouch(QObject* parent = nullptr);
 
-  // Where a window's close box lies (global coordinates): the right end
-  // of its title bar, as high as the bar (the left end for right-to-left
-  // languages); empty for a window without a title bar or close box.
-  static QRect closeBox(const QWidget& window);
-
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
